@@ -1,0 +1,101 @@
+#include "engine/engine.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/actions/action_runner.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/time/device_clock.h"
+#include "engine/time/random.h"
+#include "engine/time/scheduler.h"
+
+namespace reef {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+/// In the order of their building: a service may use the ones above it, also while it is destroyed.
+struct Engine::Services {
+    Diagnostics diagnostics;
+    DeviceClock clock;
+    Random random;
+    Scheduler scheduler;
+    ActionRunner actions;
+    std::vector<std::shared_ptr<void>> kept;
+};
+
+Engine::Engine(const EngineOptions&) {
+    if (current != nullptr) fail("an engine is already running");
+    services_ = std::make_unique<Services>();
+    current = this;
+}
+
+Engine::~Engine() {
+    runScene(nullptr);
+    services_->scheduler.cancelAll();
+    releaseKept();
+    current = nullptr;
+}
+
+bool Engine::exists() {
+    return current != nullptr;
+}
+
+void Engine::step(double seconds) {
+    services_->clock.advance(seconds);
+    services_->scheduler.advance(seconds);
+    services_->actions.advance(static_cast<float>(seconds));
+    releaseKept();
+}
+
+void Engine::runScene(std::shared_ptr<Node> scene) {
+    if (auto previous = std::exchange(scene_, std::move(scene))) {
+        previous->exitScene();
+        previous->cleanUp();
+        keepUntilFrameEnd(std::move(previous));
+    }
+    if (scene_) scene_->enterScene();
+}
+
+void Engine::keepUntilFrameEnd(std::shared_ptr<void> object) {
+    services_->kept.push_back(std::move(object));
+}
+
+void Engine::releaseKept() {
+    // One at a time, because a destructor may keep further objects.
+    for (auto& kept = services_->kept; !kept.empty();) {
+        const auto last = std::move(kept.back());
+        kept.pop_back();
+    }
+}
+
+Engine& engine() {
+    if (current == nullptr) fail("no engine is running");
+    return *current;
+}
+
+Diagnostics& diagnostics() {
+    return engine().services().diagnostics;
+}
+
+DeviceClock& deviceClock() {
+    return engine().services().clock;
+}
+
+Random& rng() {
+    return engine().services().random;
+}
+
+Scheduler& scheduler() {
+    return engine().services().scheduler;
+}
+
+ActionRunner& actionRunner() {
+    return engine().services().actions;
+}
+
+}  // namespace reef
