@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "engine/system/system_services.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
@@ -20,7 +21,10 @@ Engine* current = nullptr;
 
 /// In the order of their building: a service may use the ones above it, also while it is destroyed.
 struct Engine::Services {
+    explicit Services(const EngineOptions& options) : system(options.system) {}
+
     Diagnostics diagnostics;
+    SystemServices system;
     DeviceClock clock;
     Random random;
     Scheduler scheduler;
@@ -28,9 +32,9 @@ struct Engine::Services {
     std::vector<std::shared_ptr<void>> kept;
 };
 
-Engine::Engine(const EngineOptions&) {
+Engine::Engine(const EngineOptions& options) {
     if (current != nullptr) fail("an engine is already running");
-    services_ = std::make_unique<Services>();
+    services_ = std::make_unique<Services>(options);
     current = this;
 }
 
@@ -80,6 +84,30 @@ Engine& engine() {
 
 Diagnostics& diagnostics() {
     return engine().services().diagnostics;
+}
+
+Files& files() {
+    return engine().services().system.files;
+}
+
+KeyValueStore& keyValueStore() {
+    return engine().services().system.keyValueStore;
+}
+
+ProtectedStore& protectedStore() {
+    return engine().services().system.protectedStore;
+}
+
+Device& device() {
+    return *engine().services().system.device;
+}
+
+NativeBridge& nativeBridge() {
+    return engine().services().system.nativeBridge;
+}
+
+Audio& audio() {
+    return engine().services().system.audio;
 }
 
 DeviceClock& deviceClock() {

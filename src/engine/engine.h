@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "engine/system/system_options.h"
+
 namespace reef {
 
 class Node;
 
 /// What differs between a played game, a test and a benchmark.
-struct EngineOptions {};
+struct EngineOptions {
+    SystemOptions system;
+};
 
 /// Owns the running scene and every service of the platform layer. One engine exists at a time, and each service is
 /// reached through the function declared beside its class, such as `scheduler()`.
