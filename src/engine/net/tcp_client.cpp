@@ -13,7 +13,8 @@ void TcpClient::connect(const std::string& host, std::uint16_t port) {
     connected_ = false;
     socket_ = std::make_unique<TcpSocket>(host, port);
     connectDeadline_ = scheduler().time() + CONNECT_TIMEOUT_POLLS * pollInterval_;
-    scheduler().every(pollInterval_, [this] { connected_ ? pollConnected() : pollConnecting(); }, connection_.watch());
+    scheduler().every(
+        pollInterval_, [this] { connected_ ? pollConnected() : pollConnecting(); }, connection_.watch());
 }
 
 bool TcpClient::send(std::string_view bytes) {

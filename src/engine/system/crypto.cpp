@@ -59,7 +59,8 @@ std::optional<std::string> runCipher(Direction direction, std::string_view key, 
 
 std::string md5(std::string_view bytes) {
     std::string digest(MD5_SIZE, '\0');
-    if (EVP_Digest(bytes.data(), bytes.size(), out(digest), nullptr, EVP_md5(), nullptr) != 1) fail("MD5 is unavailable");
+    if (EVP_Digest(bytes.data(), bytes.size(), out(digest), nullptr, EVP_md5(), nullptr) != 1)
+        fail("MD5 is unavailable");
     return toHex(digest);
 }
 

@@ -59,7 +59,8 @@ public:
 
     bool clear(const std::string& key) override {
         CallError error;
-        secret_password_clear_sync(&SCHEMA, nullptr, error.slot(), PROFILE, profile_.c_str(), KEY, key.c_str(), nullptr);
+        secret_password_clear_sync(&SCHEMA, nullptr, error.slot(), PROFILE, profile_.c_str(), KEY, key.c_str(),
+                                   nullptr);
         return !error;
     }
 

@@ -6,7 +6,9 @@
 namespace reef {
 
 ProtectedStore::ProtectedStore(Files& files, const std::string& folder, std::unique_ptr<Keyring> keyring)
-    : keyring_(std::move(keyring)), keyFile_(files, folder + "secrets.key"), secretsFile_(files, folder + "secrets.bin") {
+    : keyring_(std::move(keyring)),
+      keyFile_(files, folder + "secrets.key"),
+      secretsFile_(files, folder + "secrets.bin") {
     keyFile_.load([this](const std::string& key) {
         if (key.size() == cipher::KEY_SIZE) fileKey_ = key;
         return !fileKey_.empty();

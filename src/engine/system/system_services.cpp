@@ -24,7 +24,8 @@ SystemServices::SystemServices(const SystemOptions& options)
       files(options.packagePath.empty() ? packageBesideProgram() : options.packagePath,
             temporaryDirectory ? temporaryDirectory->path() : options.writablePath),
       keyValueStore(files, files.writablePath() + "settings.json"),
-      protectedStore(files, files.writablePath(), options.useDesktop ? openDesktopKeyring(files.writablePath()) : nullptr),
+      protectedStore(files, files.writablePath(),
+                     options.useDesktop ? openDesktopKeyring(files.writablePath()) : nullptr),
       device(makeDevice(options, keyValueStore)),
       audio(files, options.useDesktop) {}
 
