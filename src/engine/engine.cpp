@@ -6,6 +6,7 @@
 #include "engine/actions/action_runner.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/input/keyboard_focus.h"
 #include "engine/scene/node.h"
 #include "engine/system/system_services.h"
 #include "engine/time/device_clock.h"
@@ -27,6 +28,7 @@ struct Engine::Services {
     SystemServices system;
     DeviceClock clock;
     Random random;
+    KeyboardFocus keyboardFocus;
     Scheduler scheduler;
     ActionRunner actions;
     std::vector<std::shared_ptr<void>> kept;
@@ -116,6 +118,10 @@ DeviceClock& deviceClock() {
 
 Random& rng() {
     return engine().services().random;
+}
+
+KeyboardFocus& keyboardFocus() {
+    return engine().services().keyboardFocus;
 }
 
 Scheduler& scheduler() {

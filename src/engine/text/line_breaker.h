@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace reef {
+
+/// The characters [begin, end) of one line. Blanks at which the line was wrapped belong to no line.
+struct TextLine {
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0;
+};
+
+/// Stands for a picture within a text. A line may break on either side of it.
+inline constexpr char32_t INLINE_OBJECT = 0xFFFC;
+
+constexpr bool isControlCharacter(char32_t c) {
+    return c < U' ' || (c >= 0x7F && c < 0xA0);
+}
+
+/// Whether a line may end between two characters: after a blank or a hyphen, and around Chinese characters, but never
+/// so that closing punctuation starts a line or opening punctuation ends one.
+bool canBreakBetween(char32_t before, char32_t after);
+
+/// Cuts `text` into lines at every '\n' and, when `maxWidth` is positive, wherever it would grow wider than that.
+/// `advances` holds the width of each character. A word wider than a line is cut, and a line takes at least one
+/// character. There is always at least one line.
+std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth);
+
+}  // namespace reef

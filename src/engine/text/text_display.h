@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace reef {
+
+/// A node that puts words on the screen. Whoever wants to know what the player can read asks this, and need not look
+/// at the node's children: they are only the pieces of the same text.
+class TextDisplay {
+public:
+    virtual ~TextDisplay() = default;
+
+    /// The text as the player sees it: without markup, and masked where it is secret.
+    virtual std::string shownText() const = 0;
+    /// Whether the text needs more room than it was given.
+    virtual bool overflows() const { return false; }
+};
+
+}  // namespace reef
