@@ -5,6 +5,7 @@ reefshot_target(reefshot_tests)
 target_include_directories(reefshot_tests PRIVATE ${PROJECT_SOURCE_DIR} tests)
 target_link_libraries(reefshot_tests PRIVATE engine utils app GTest::gmock_main)
 target_precompile_headers(reefshot_tests PRIVATE ${REEFSHOT_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+add_dependencies(reefshot_tests assets)
 
 include(GoogleTest)
 gtest_discover_tests(reefshot_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
