@@ -7,11 +7,16 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/input/keyboard_focus.h"
+#include "engine/render/program_cache.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/system/system_services.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
+#include "engine/window/display.h"
 
 namespace reef {
 namespace {
@@ -26,6 +31,11 @@ struct Engine::Services {
 
     Diagnostics diagnostics;
     SystemServices system;
+    Display display;
+    ProgramCache programs;
+    Renderer renderer{programs};
+    TextureCache textures;
+    SpriteFrameCache spriteFrames;
     DeviceClock clock;
     Random random;
     KeyboardFocus keyboardFocus;
@@ -53,6 +63,7 @@ bool Engine::exists() {
 
 void Engine::step(double seconds) {
     services_->clock.advance(seconds);
+    services_->textures.update();
     services_->scheduler.advance(seconds);
     services_->actions.advance(static_cast<float>(seconds));
     releaseKept();
@@ -110,6 +121,26 @@ NativeBridge& nativeBridge() {
 
 Audio& audio() {
     return engine().services().system.audio;
+}
+
+Display& display() {
+    return engine().services().display;
+}
+
+ProgramCache& programs() {
+    return engine().services().programs;
+}
+
+Renderer& renderer() {
+    return engine().services().renderer;
+}
+
+TextureCache& textures() {
+    return engine().services().textures;
+}
+
+SpriteFrameCache& spriteFrames() {
+    return engine().services().spriteFrames;
 }
 
 DeviceClock& deviceClock() {

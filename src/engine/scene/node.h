@@ -15,6 +15,7 @@ namespace reef {
 
 class Action;
 class ActionList;
+class ProgramState;
 class Renderer;
 
 template <class T>
@@ -72,6 +73,9 @@ public:
     /// When on, this node's opacity fades its whole subtree.
     bool cascadesOpacity() const { return cascadesOpacity_; }
     void setCascadeOpacity(bool cascades) { cascadesOpacity_ = cascades; }
+    /// What this node's own pictures are drawn with; null stands for the plain sprite program.
+    const std::shared_ptr<ProgramState>& programState() const { return programState_; }
+    virtual void setProgramState(std::shared_ptr<ProgramState> state) { programState_ = std::move(state); }
     bool isVisible() const { return visible_; }
     virtual void setVisible(bool visible) { visible_ = visible; }
     /// In the running scene, and visible with all its ancestors.
@@ -190,6 +194,7 @@ private:
     int localZOrder_ = 0;
     int tag_ = 0;
     Node* parent_ = nullptr;
+    std::shared_ptr<ProgramState> programState_;
     std::vector<Ref<Node>> children_;
     std::unique_ptr<ActionList> actions_;
     std::string name_;

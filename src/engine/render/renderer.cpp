@@ -1,0 +1,131 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/error.h"
+#include "engine/render/gl/gl_device.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_texture.h"
+#include "engine/render/program_cache.h"
+
+namespace reef {
+namespace {
+
+constexpr std::size_t STENCIL_BITS = 8;
+
+int nearestPixel(float points, float pixelsPerPoint) {
+    return static_cast<int>(std::lround(points * pixelsPerPoint));
+}
+
+}  // namespace
+
+Renderer::Renderer(ProgramCache& programs)
+    : sprite_(programs.sharedState(ProgramCache::SPRITE)), alphaTest_(programs.find(ProgramCache::ALPHA_TEST)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::attach() {
+    if (!device_) device_ = std::make_shared<GlDevice>(sprite_);
+}
+
+void Renderer::beginFrame(PixelSize size) {
+    // An error may have cut the last frame short.
+    queue_.take();
+    scissors_.clear();
+    stencils_.clear();
+
+    size_ = size;
+    pixelsPerPoint_ = {static_cast<float>(size.width) / SCREEN_SIZE.width,
+                       static_cast<float>(size.height) / SCREEN_SIZE.height};
+    statistics_ = {};
+    if (device_) device_->beginFrame(size);
+}
+
+void Renderer::endFrame() {
+    flush();
+}
+
+Image Renderer::capture() const {
+    if (!device_) fail("there is no picture without a window");
+    return device_->readPixels(size_);
+}
+
+void Renderer::flush() {
+    if (queue_.empty()) return;
+    const QuadQueue::Sorted sorted = queue_.take();
+    const bool testsAlpha = formingStencil() && stencils_.back().alphaThreshold < 1;
+    statistics_.quads += static_cast<int>(sorted.quads.size());
+    statistics_.drawCalls +=
+        device_ ? device_->draw(sorted, testsAlpha ? &alphaTest_ : nullptr) : static_cast<int>(sorted.batches.size());
+}
+
+void Renderer::pushScissor(const Rect& area) {
+    flush();
+    scissors_.push_back(area.intersection(scissors_.empty() ? rectOf(SCREEN_SIZE) : scissors_.back()));
+    updateScissor();
+}
+
+void Renderer::popScissor() {
+    flush();
+    scissors_.pop_back();
+    updateScissor();
+}
+
+void Renderer::updateScissor() {
+    if (!device_) return;
+    if (scissors_.empty()) return device_->clearScissor();
+    const Rect& area = scissors_.back();
+    const int left = nearestPixel(area.x, pixelsPerPoint_.x);
+    const int bottom = nearestPixel(area.y, pixelsPerPoint_.y);
+    device_->setScissor({left, bottom, nearestPixel(area.x + area.width, pixelsPerPoint_.x) - left,
+                         nearestPixel(area.y + area.height, pixelsPerPoint_.y) - bottom});
+}
+
+bool Renderer::formingStencil() const {
+    return !stencils_.empty() && stencils_.back().forming;
+}
+
+void Renderer::beginStencil(float alphaThreshold) {
+    if (stencils_.size() == STENCIL_BITS) fail("more than {} stencil clips are nested", STENCIL_BITS);
+    if (formingStencil()) fail("a stencil holds a stencil clip");
+    flush();
+    if (alphaThreshold < 1) alphaTest_.setUniform("u_alphaThreshold", std::array{alphaThreshold});
+    if (device_) device_->writeStencil(1U << stencils_.size());
+    stencils_.push_back({.alphaThreshold = alphaThreshold});
+}
+
+void Renderer::applyStencil(bool inverted) {
+    flush();
+    stencils_.back().forming = false;
+    stencils_.back().inverted = inverted;
+    updateStencil();
+}
+
+void Renderer::endStencil() {
+    flush();
+    stencils_.pop_back();
+    updateStencil();
+}
+
+void Renderer::updateStencil() {
+    unsigned inside = 0;
+    for (std::size_t level = 0; level < stencils_.size(); ++level) {
+        if (!stencils_[level].inverted) inside |= 1U << level;
+    }
+    if (device_) device_->testStencil((1U << stencils_.size()) - 1, inside);
+}
+
+bool Renderer::prepare(Program& program) {
+    return !device_ || GlProgram::of(program, *device_);
+}
+
+void Renderer::prepare(Texture& texture) {
+    if (device_) GlTexture::bind(texture, *device_);
+}
+
+ScissorScope::ScissorScope(Renderer& renderer, const Affine& world, const Rect& area) : renderer_(renderer) {
+    renderer.pushScissor(world.apply(area));
+}
+
+}  // namespace reef

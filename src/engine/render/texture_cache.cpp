@@ -1,0 +1,86 @@
+#include "engine/render/texture_cache.h"
+
+#include <future>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+#include "engine/system/files.h"
+
+namespace reef {
+
+struct TextureCache::Request {
+    std::string name;
+    Callback callback;
+    /// Not valid where there is nothing to decode ahead: the texture is cached or missing, or nothing is ever drawn.
+    std::future<std::optional<Image>> decoded;
+
+    bool ready() const {
+        return !decoded.valid() || decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+};
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+TexturePtr TextureCache::find(std::string_view name) const {
+    const auto texture = textures_.find(name);
+    return texture == textures_.end() ? nullptr : texture->second;
+}
+
+TexturePtr TextureCache::load(std::string_view name) {
+    if (auto cached = find(name)) return cached;
+    auto bytes = files().read(name);
+    if (!bytes) {
+        warn("there is no image {}", name);
+        return nullptr;
+    }
+    const auto size = Image::peekSize(*bytes);
+    if (!size) return add(name, Image::decode(*bytes));
+    return textures_[std::string(name)] = std::make_shared<Texture>(std::move(*bytes), *size, std::string(name));
+}
+
+TexturePtr TextureCache::add(std::string_view name, std::optional<Image> image) {
+    if (!image) {
+        warn("cannot decode the image {}", name);
+        return nullptr;
+    }
+    return textures_[std::string(name)] = std::make_shared<Texture>(std::move(*image), std::string(name));
+}
+
+void TextureCache::loadAsync(std::string_view name, Callback callback) {
+    Request& request = *requests_.emplace_back(new Request{std::string(name), std::move(callback)});
+    const auto path = files().find(name);
+    if (!path || find(name) || !renderer().attached()) return;
+    request.decoded = std::async(std::launch::async, [path = *path] {
+        const auto bytes = readFile(path);
+        return bytes ? Image::decode(*bytes) : std::nullopt;
+    });
+}
+
+TexturePtr TextureCache::finish(Request& request) {
+    const bool usesDecoded = request.decoded.valid() && !find(request.name);
+    TexturePtr texture = usesDecoded ? add(request.name, request.decoded.get()) : load(request.name);
+    if (texture) renderer().prepare(*texture);
+    return texture;
+}
+
+void TextureCache::update() {
+    // What a callback asks for waits for the next frame.
+    for (auto left = requests_.size(); left > 0 && requests_.front()->ready(); --left) {
+        const std::unique_ptr<Request> request = std::move(requests_.front());
+        requests_.pop_front();
+        const TexturePtr texture = finish(*request);
+        if (request->callback) guarded([&] { request->callback(texture); });
+    }
+}
+
+void TextureCache::remove(std::string_view name) {
+    if (const auto texture = textures_.find(name); texture != textures_.end()) textures_.erase(texture);
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+}  // namespace reef

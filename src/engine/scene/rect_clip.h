@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace reef {
+
+/// Shows its children only within its own bounds, or, when it is turned, the upright box round them.
+class RectClip : public Node {
+public:
+    explicit RectClip(Size size = {}) { setSize(size); }
+
+protected:
+    void drawSubtree(Renderer& renderer, const DrawState& own, const DrawState& forChildren) override;
+};
+
+}  // namespace reef
