@@ -32,6 +32,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// For the `WindowOptions` of whoever is to borrow this window.
+    void* handle() const { return window_; }
     PixelSize drawableSize() const;
     bool isMinimised() const;
     /// Shows what was drawn, without waiting for the monitor.

@@ -1,0 +1,69 @@
+#include "app/global.h"
+
+#include "app/utils/pkg_mgr.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/system/files.h"
+#include "utils/json.h"
+
+namespace reef {
+namespace {
+
+/// Null when the file is missing or is not JSON.
+Json readSettings(std::string_view name) {
+    return Json::parse(files().read(name).value_or("")).value_or(Json{});
+}
+
+std::string requiredText(const Json& settings, std::string_view key) {
+    if (!settings[key].isString()) fail("global.json has no \"{}\"", key);
+    return settings[key].asString();
+}
+
+void readGameSettings(Global& table) {
+    const Json settings = readSettings("global.json");
+    if (!settings.isObject()) fail("global.json is missing or is not a JSON object");
+    logInfo("global.json: {}", settings.dump());
+
+    table.LANG = settings["language"].asString();
+    table.IS_UPDATE = settings["isUpdate"].as<std::optional<bool>>();
+    table.USE_SDK = settings["useSdk"].asBool();
+    table.AUTH_API = requiredText(settings, "authUrl");
+    table.AUTH_URL = table.AUTH_API + "api.php";
+    table.VERSION_URL = table.AUTH_API + "cdnApi.php";
+    table.SHOP_URL = requiredText(settings, "shopUrl") + "api.php";
+    table.GAME_NAME = settings["gameName"].asString();
+    table.PACKAGE_NAME = settings["package_name"].asString();
+    table.PID_GOOGLE = settings["pid_google"].as<std::optional<int>>();
+    table.PID_YINNI = settings["pid_yinni"].as<std::optional<int>>();
+}
+
+void readPlatformSettings(Global& table) {
+    Json settings = readSettings("platform_config.json");
+    if (settings.isNull()) settings = Json::object({{"pid", 0}, {"channel_id", 0}});
+    table.PID = settings["pid"].as<std::optional<int>>();
+    table.CHANNEL_ID = settings["channel_id"].as<std::optional<int>>();
+}
+
+void readKeys(Global& table) {
+    const Json keys = readSettings("keys.json");
+    table.API_KEY = keys["apiKey"].asString();
+    table.PLATFORM_KEY = keys["platformKey"].asString();
+    table.UPDATE_PUBLIC_KEY = keys["updatePublicKey"].asString();
+    if (table.API_KEY.empty()) warn("keys.json has no \"apiKey\": the web API will refuse every call");
+}
+
+Global readGlobal(std::string_view) {
+    Global table;
+    readGameSettings(table);
+    readPlatformSettings(table);
+    readKeys(table);
+    return table;
+}
+
+}  // namespace
+
+const Global& global() {
+    return pkgMgr().load<Global, readGlobal>("global");
+}
+
+}  // namespace reef

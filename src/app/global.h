@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace reef {
+
+/// A reward that a screen shows without asking the server: goods and an amount, or a gun by icon and name.
+struct FixedAward {
+    int goodsId = 0;
+    int amount = 0;
+    std::string_view icon;
+    std::string_view name;
+};
+
+/// The configuration table: the settings of "global.json", "platform_config.json" and "keys.json", together with the
+/// client's fixed constants. A key that its file lacks is absent.
+struct Global {
+    std::string LANG;  ///< "cn" or "English".
+    std::optional<bool> IS_UPDATE;
+    bool USE_SDK = false;
+    std::string AUTH_URL;
+    std::string VERSION_URL;
+    std::string SHOP_URL;
+    std::string AUTH_API;
+    std::string GAME_NAME;
+    std::string PACKAGE_NAME;
+    std::optional<int> PID_GOOGLE;
+    std::optional<int> PID_YINNI;
+    std::optional<int> PID;
+    std::optional<int> CHANNEL_ID;
+
+    /// The deployment's keys. They have a file of their own because "global.json" is logged.
+    std::string API_KEY;
+    std::string PLATFORM_KEY;
+    std::string UPDATE_PUBLIC_KEY;
+
+    static constexpr std::string_view VERSION = "1.0.1";
+    static constexpr int VERSION_CODE = 0;
+    static constexpr int AUTH_HEARTBEAT_INTERVAL = 5;
+    static constexpr int AVATAR_NUM = 5;
+    static constexpr int FRUIT_COST = 3000;
+    static constexpr int CREATE_VIP_ROOM_COST = 10000;
+    static constexpr std::array VIP_ROOM_LEVEL_LIMIT{100, 200, 500, 1000, 2000, 5000};
+    static constexpr std::array<FixedAward, 3> FIRST_CHARGE_AWARDS{{
+        {.goodsId = 1, .amount = 30000},
+        {.goodsId = 2, .amount = 1},
+        {.icon = "gun_05", .name = "极光魅影(1天)"},
+    }};
+    static constexpr FixedAward REPLACE_PACKAGE_AWARD{.goodsId = 1, .amount = 5000};
+    static constexpr int LUCKY_TICKET_GUESS_COST = 5;
+
+    bool isEnglish() const { return LANG == "English"; }
+    /// Use these rather than comparing the ids: an absent platform id matches no `PID`, not even an absent one.
+    bool isGoogle() const { return PID && PID == PID_GOOGLE; }
+    bool isYinni() const { return PID && PID == PID_YINNI; }
+};
+
+/// The one shared table, read on first use. Without a usable "global.json" that is an error.
+const Global& global();
+
+}  // namespace reef

@@ -1,0 +1,27 @@
+#include "app/utils/display_text.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/global.h"
+#include "app/utils/lang.h"
+
+namespace reef {
+
+std::string formatLeftTime(double seconds) {
+    constexpr double LONGEST = 1e12;  // Keeps a server's nonsense convertible to an integer.
+    const auto whole = static_cast<std::int64_t>(seconds > 0 ? std::min(seconds, LONGEST) : 0);
+    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+std::string indentNum(std::int64_t number, std::int64_t threshold, std::string_view unit) {
+    const std::int64_t worth = global().isEnglish() ? 1000 : 10000;
+    if (number < std::max(threshold, worth)) return std::to_string(number);
+
+    std::string text = std::to_string(number / worth);
+    if (const std::int64_t tenths = number % worth * 10 / worth; tenths > 0) text += fmt::format(".{}", tenths);
+    return text + (unit.empty() ? _LANG("NUMBER_INDENT_UNIT") : std::string(unit));
+}
+
+}  // namespace reef

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace reef {
+
+/// Turns the names that code and tables use for resources into file names.
+struct ResPath {
+    /// The same folder serves every platform.
+    static std::string getSound(std::string_view name) { return "sound/win32/" + std::string(name) + ".mp3"; }
+};
+
+inline constexpr ResPath resPath;
+
+}  // namespace reef
