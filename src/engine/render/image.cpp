@@ -81,11 +81,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    std::vector<Pixel> opaque = pixels_;
-    for (Pixel& pixel : opaque) pixel.a = 255;
+    std::vector<Pixel> pixels = pixels_;
     const int pitch = size_.width * static_cast<int>(sizeof(Pixel));
     const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), size_.width, size_.height, 32, pitch, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size_.width, size_.height, 32, pitch, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }

@@ -49,7 +49,7 @@ public:
     Pixel& at(int x, int y) { return pixels_[index(x, y)]; }
     const Pixel& at(int x, int y) const { return pixels_[index(x, y)]; }
 
-    /// Writes the picture as it looks over black; false when the file cannot be written.
+    /// Writes the channels as they are, which is exact for an opaque picture. False when the file cannot be written.
     bool savePng(const std::string& path) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <SDL_thread.h>
+
 #include <future>
 
 #include "engine/base/error.h"
@@ -8,6 +10,17 @@
 #include "engine/system/files.h"
 
 namespace reef {
+namespace {
+
+std::optional<Image> decodeOnWorker(const std::string& path) {
+    const auto bytes = readFile(path);
+    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    // SDL frees a thread's error text by itself only on threads that it started.
+    SDL_TLSCleanup();
+    return image;
+}
+
+}  // namespace
 
 struct TextureCache::Request {
     std::string name;
@@ -52,10 +65,7 @@ void TextureCache::loadAsync(std::string_view name, Callback callback) {
     Request& request = *requests_.emplace_back(new Request{std::string(name), std::move(callback)});
     const auto path = files().find(name);
     if (!path || find(name) || !renderer().attached()) return;
-    request.decoded = std::async(std::launch::async, [path = *path] {
-        const auto bytes = readFile(path);
-        return bytes ? Image::decode(*bytes) : std::nullopt;
-    });
+    request.decoded = std::async(std::launch::async, decodeOnWorker, *path);
 }
 
 TexturePtr TextureCache::finish(Request& request) {

@@ -2,15 +2,32 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
 
 #include "engine/base/error.h"
 
 namespace reef {
 namespace {
 
+/// The graphics driver keeps allocations in its statics. Unloaded, it would leak them, and be slow to start again.
+void keepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) {
+        for (const char* mark : {"libEGL", "libgallium", "_dri.so"}) {
+            if (library.find(mark) != std::string::npos) dlopen(library.c_str(), RTLD_LAZY | RTLD_NODELETE);
+        }
+    }
+}
+
 void startVideo(bool offscreen) {
-    // The driver keeps allocations in its statics. Unloaded, it would leak them, and be slow to start again.
-    for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0"}) dlopen(library, RTLD_LAZY | RTLD_NODELETE);
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would hear the quit event that SDL makes of an interrupt.
@@ -51,6 +68,7 @@ void Window::open(const WindowOptions& options) {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
                          options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ != nullptr) ownContext_ = SDL_GL_CreateContext(window_);
+    keepDriverLoaded();
     if (ownContext_ != nullptr) return;
     const std::string reason = SDL_GetError();
     close();
