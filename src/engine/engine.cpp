@@ -13,6 +13,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/system/system_services.h"
+#include "engine/text/font_library.h"
 #include "engine/time/device_clock.h"
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
@@ -36,6 +37,7 @@ struct Engine::Services {
     Renderer renderer{programs};
     TextureCache textures;
     SpriteFrameCache spriteFrames;
+    FontLibrary fonts;
     DeviceClock clock;
     Random random;
     KeyboardFocus keyboardFocus;
@@ -149,6 +151,10 @@ DeviceClock& deviceClock() {
 
 Random& rng() {
     return engine().services().random;
+}
+
+FontLibrary& fonts() {
+    return engine().services().fonts;
 }
 
 KeyboardFocus& keyboardFocus() {

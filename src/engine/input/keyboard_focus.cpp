@@ -37,7 +37,7 @@ bool KeyboardFocus::pressKey(EditKey key, EditModifiers modifiers) {
 }
 
 void KeyboardFocus::touchBegan(Vec2 point) {
-    if (client_ && !client_->screenArea().contains(point)) endEditing();
+    if (client_ && !client_->ownsTouchAt(point)) endEditing();
 }
 
 }  // namespace reef

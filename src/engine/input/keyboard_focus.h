@@ -27,8 +27,8 @@ public:
     virtual void keyPressed(EditKey key, EditModifiers modifiers) = 0;
     /// Called once the client no longer has the keyboard.
     virtual void focusLost() = 0;
-    /// Where the client stands on the screen, in design points.
-    virtual Rect screenArea() const = 0;
+    /// Whether a touch at this point of the screen is meant for the client.
+    virtual bool ownsTouchAt(Vec2 point) const = 0;
     /// Where an input method should put its candidates, in design points.
     virtual Rect caretArea() const = 0;
 };
@@ -51,7 +51,7 @@ public:
     void compose(std::string_view text, int caret);
     /// Whether a client took the key.
     bool pressKey(EditKey key, EditModifiers modifiers = {});
-    /// A touch outside the client ends the editing, so that what is tapped finds the text complete.
+    /// A touch on anything but the client ends the editing, so that what is tapped finds the text complete.
     void touchBegan(Vec2 point);
 
 private:

@@ -1,0 +1,28 @@
+#include "engine/text/font_library.h"
+
+#include "engine/base/error.h"
+#include "engine/system/files.h"
+
+namespace reef {
+namespace {
+
+std::string readFontFile(std::string_view file) {
+    std::optional<std::string> bytes = files().read(file);
+    if (!bytes) fail("the font {} is missing", file);
+    return std::move(*bytes);
+}
+
+}  // namespace
+
+const Font& FontLibrary::font(std::string_view file) {
+    if (const auto found = fonts_.find(file); found != fonts_.end()) return found->second;
+    return fonts_.try_emplace(std::string(file), file, readFontFile(file)).first->second;
+}
+
+std::shared_ptr<const BitmapFont> FontLibrary::bitmapFont(std::string_view file) {
+    if (const auto found = bitmapFonts_.find(file); found != bitmapFonts_.end()) return found->second;
+    auto font = std::make_shared<const BitmapFont>(BitmapFont::parse(file, readFontFile(file)));
+    return bitmapFonts_.emplace(file, std::move(font)).first->second;
+}
+
+}  // namespace reef
