@@ -83,6 +83,12 @@ TEST_F(TcpConnection, TriesEveryAddressOfAHost) {
     connect("::1");
 }
 
+TEST_F(TcpConnection, ANameIsLookedUpInTheBackground) {
+    // In capitals the name is left to the system's resolver, which knows it without asking the network.
+    connect("LOCALHOST");
+    EXPECT_THAT(reports, ElementsAre("EVENT_CONNECTED"));
+}
+
 TEST_F(TcpConnection, AListenerMayDestroyTheClient) {
     connect();
     client->events().addEventListener(TcpClient::EVENT_DATA, [&] { client.reset(); });
