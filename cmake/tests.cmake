@@ -3,7 +3,7 @@ file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(reefshot_tests ${test_sources})
 reefshot_target(reefshot_tests)
 target_include_directories(reefshot_tests PRIVATE ${PROJECT_SOURCE_DIR} tests)
-target_link_libraries(reefshot_tests PRIVATE engine utils app GTest::gmock_main)
+target_link_libraries(reefshot_tests PRIVATE engine utils app server GTest::gmock_main)
 target_precompile_headers(reefshot_tests PRIVATE ${REEFSHOT_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 add_dependencies(reefshot_tests assets)
 

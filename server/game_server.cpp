@@ -1,0 +1,131 @@
+#include "server/game_server.h"
+
+#include <utility>
+
+#include "app/protocol/protocol_map.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/system/files.h"
+#include "server/net/network.h"
+#include "server/server_options.h"
+
+namespace reef::server {
+
+GameServer::GameServer(Network& network, Scheduler& timers, const ServerOptions& options)
+    : timers_(timers), recording_(options.recordRequests), protocol_(protocolMap()) {
+    for (const std::string& file : protocol_.files) {
+        const std::string path = fmt::format("{}/{}{}", options.packagePath, PROTO_FOLDER, file);
+        const auto bytes = readFile(path);
+        if (!bytes) fail("cannot read {}", path);
+        codec_.registerDescriptorSet(file, *bytes);
+    }
+    port_ = network.listen(options.gamePort, [this](const auto& socket) { accept(socket); });
+}
+
+void GameServer::logIn(Connection& connection, Role& role) {
+    if (connection.role_ == &role) return;
+    if (Connection* earlier = connectionOf(role.id)) drop(*earlier);
+    logOut(connection);
+    connection.role_ = &role;
+    roleEntered(role);
+}
+
+void GameServer::logOut(Connection& connection) {
+    if (Role* role = std::exchange(connection.role_, nullptr)) roleLeft(*role);
+}
+
+void GameServer::drop(Connection& connection) {
+    connection.open_ = false;
+    connection.socket_->close();
+    logOut(connection);
+    std::erase_if(connections_, [&](const auto& held) { return held.get() == &connection; });
+}
+
+Connection* GameServer::connectionOf(RoleId role) const {
+    for (const auto& connection : connections_) {
+        if (connection->role_ && connection->role_->id == role) return connection.get();
+    }
+    return nullptr;
+}
+
+std::vector<RoleId> GameServer::onlineRoles() const {
+    std::vector<RoleId> roles;
+    for (const auto& connection : connections_) {
+        if (connection->role_) roles.push_back(connection->role_->id);
+    }
+    return roles;
+}
+
+std::vector<std::string> GameServer::receivedNames() const {
+    std::vector<std::string> names;
+    for (const Frame& request : received_) names.push_back(nameOf(request.id));
+    return names;
+}
+
+void GameServer::sendBytes(std::string_view bytes) {
+    for (const auto& connection : connections_) send(*connection, bytes);
+}
+
+void GameServer::dropConnections() {
+    for (const auto& connection : std::vector(connections_)) drop(*connection);
+}
+
+std::string GameServer::frameOf(const MessageDef& proto, std::string_view body) {
+    auto frame = pushFrame(proto.id, body);
+    if (!frame) fail("a push of {} with {} bytes is too long for a frame", proto.fullname, body.size());
+    return std::move(*frame);
+}
+
+void GameServer::send(Connection& connection, std::string_view bytes) {
+    connection.socket_->send(bytes);
+}
+
+void GameServer::accept(const std::shared_ptr<Socket>& socket) {
+    const auto connection = connections_.emplace_back(std::make_shared<Connection>(socket));
+    const auto onData = [this, connection](std::string_view chunk) {
+        connection->frames_.append(chunk);
+        while (connection->open_) {
+            const auto frame = connection->frames_.next();
+            if (!frame) break;
+            answer(connection, *frame);
+        }
+    };
+    socket->start({onData, [this, connection] { drop(*connection); }});
+}
+
+void GameServer::answer(const std::shared_ptr<Connection>& connection, const Frame& frame) {
+    const auto request = readRequest(frame.payload);
+    if (!request) return logInfo("server: dropped a request {} without a request id", nameOf(frame.id));
+    if (recording_) received_.push_back({frame.id, std::string(request->body)});
+
+    const ReplyRule rule = rules_.take(nameOf(frame.id));
+    EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}
+                                      : runHandler(*connection, frame.id, request->body);
+    if (rule.body) reply = {rule.refusal ? reply.errorCode : SystemError::success, *rule.body};
+
+    auto whole = responseFrame(frame.id, {request->requestId, reply.errorCode, reply.body});
+    if (!whole) {
+        reply = {SystemError::messageTooLong};
+        whole = responseFrame(frame.id, {request->requestId, reply.errorCode});
+    }
+    const bool closes = rule.ending == ReplyRule::Ending::Close;
+    rule.whenDue(timers_, [this, connection, closes, bytes = rule.bytesToSend(*whole, reply.body.size())] {
+        send(*connection, bytes);
+        if (closes) drop(*connection);
+    });
+}
+
+GameServer::EncodedReply GameServer::runHandler(Connection& connection, MessageId id, std::string_view body) {
+    const auto handler = handlers_.find(id);
+    if (handler == handlers_.end()) return {SystemError::notImplement};
+    EncodedReply reply{SystemError::unknown};
+    guarded([&] { reply = handler->second(connection, body); });
+    return reply;
+}
+
+std::string GameServer::nameOf(MessageId id) const {
+    const auto found = protocol_.protos.find(id);
+    return found == protocol_.protos.end() ? fmt::format("{:#06x}", id) : found->second.fullname;
+}
+
+}  // namespace reef::server

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "server/connection.h"
+#include "server/hook.h"
+#include "server/reply.h"
+#include "server/reply_rules.h"
+#include "utils/protocol/codec.h"
+#include "utils/protocol/module_table.h"
+
+namespace reef::server {
+
+class Network;
+struct ServerOptions;
+
+/// The game port: it keeps the connections, hands each request to its handler and sends pushes. Every request is
+/// answered, since the client would wait for ever: `notImplement` without a handler, `notLogin` before the login,
+/// `serialize` for a bad body, and `unknown` when the handler throws. A push made inside a handler goes out before
+/// the reply; one made from `after(0, ...)` follows it.
+class GameServer {
+public:
+    GameServer(Network& network, Scheduler& timers, const ServerOptions& options);
+
+    std::uint16_t port() const { return port_; }
+
+    /// Answers a request of logged-in clients, in place of any earlier handler. The handler takes `(Role&, body)`, or
+    /// `(Role&)` when there is no body, and returns a `Reply`, a body, an error code, or nothing for success.
+    template <class RequestBody, class Data, class Handler>
+    void on(const Request<RequestBody, Data>& proto, Handler handler) {
+        onConnection(proto, [handler](Connection& connection, const auto&... body) mutable -> Reply<Data> {
+            if (!connection.role()) return SystemError::notLogin;
+            return replyOf<Data>(handler, *connection.role(), body...);
+        });
+    }
+
+    /// The same for a request that needs no login: the handler takes a `Connection&` in place of the role.
+    template <class RequestBody, class Data, class Handler>
+    void onConnection(const Request<RequestBody, Data>& proto, Handler handler) {
+        handlers_[proto.id] = [this, handler](Connection& connection, std::string_view bytes) mutable -> EncodedReply {
+            Reply<Data> reply = SystemError::serialize;
+            if constexpr (std::is_same_v<RequestBody, NoBody>) {
+                reply = replyOf<Data>(handler, connection);
+            } else if (const auto body = codec_.decode<RequestBody>(bytes)) {
+                reply = replyOf<Data>(handler, connection, *body);
+            }
+            return {reply.errorCode, reply.data ? codec_.encode(*reply.data) : std::string()};
+        };
+    }
+
+    /// Does nothing while the role is offline.
+    template <class Data>
+    void push(RoleId to, const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
+        if (Connection* connection = connectionOf(to)) send(*connection, frameOf(proto, codec_.encode(body)));
+    }
+
+    /// To every logged-in client.
+    template <class Data>
+    void broadcast(const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
+        const std::string frame = frameOf(proto, codec_.encode(body));
+        for (const RoleId role : onlineRoles()) send(*connectionOf(role), frame);
+    }
+
+    /// Lets the role play on this connection, and drops any other on which it was playing.
+    void logIn(Connection& connection, Role& role);
+    void drop(Connection& connection);
+    /// Null while the role is offline.
+    Connection* connectionOf(RoleId role) const;
+    std::vector<RoleId> onlineRoles() const;
+    std::size_t connectionCount() const { return connections_.size(); }
+
+    Hook<Role&> roleEntered;
+    /// The role's connection has ended, from either side.
+    Hook<Role&> roleLeft;
+
+    /// For tests: the bodies of the requests of one kind, oldest first.
+    template <class RequestBody, class Data>
+    std::vector<RequestBody> received(const Request<RequestBody, Data>& proto) const {
+        std::vector<RequestBody> bodies;
+        for (const Frame& request : received_) {
+            if (request.id == proto.id) bodies.push_back(codec_.decode<RequestBody>(request.payload).value());
+        }
+        return bodies;
+    }
+    /// For tests: the full names of all requests, oldest first.
+    std::vector<std::string> receivedNames() const;
+    void forgetReceived() { received_.clear(); }
+
+    /// For tests: how the replies to one kind of request, or to all others, are spoiled.
+    ReplyRule& replyTo(const MessageDef& proto) { return rules_.of(proto.fullname); }
+    ReplyRule& replyToAll() { return rules_.ofAll(); }
+    template <class RequestBody, class Data>
+    ReplyRule& replaceReply(const Request<RequestBody, Data>& proto, const std::type_identity_t<Data>& body) {
+        return replyTo(proto).replaceBytes(codec_.encode(body));
+    }
+
+    /// For tests: these reach every client, logged in or not.
+    template <class Data>
+    void pushToAll(const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
+        pushBytes(proto, codec_.encode(body));
+    }
+    void pushBytes(const MessageDef& proto, std::string_view body) { sendBytes(frameOf(proto, body)); }
+    void sendBytes(std::string_view bytes);
+    void dropConnections();
+
+private:
+    struct EncodedReply {
+        ErrorCode errorCode;
+        std::string body;
+    };
+
+    template <class Data, class Handler, class... Args>
+    static Reply<Data> replyOf(Handler& handler, Args&... args) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Handler&, Args&...>>) {
+            static_assert(std::is_same_v<Data, NoBody>, "this request is answered with a body");
+            handler(args...);
+            return {};
+        } else {
+            return handler(args...);
+        }
+    }
+
+    static std::string frameOf(const MessageDef& proto, std::string_view body);
+    static void send(Connection& connection, std::string_view bytes);
+    void accept(const std::shared_ptr<Socket>& socket);
+    void answer(const std::shared_ptr<Connection>& connection, const Frame& frame);
+    EncodedReply runHandler(Connection& connection, MessageId id, std::string_view body);
+    std::string nameOf(MessageId id) const;
+    void logOut(Connection& connection);
+
+    Scheduler& timers_;
+    bool recording_;
+    ProtocolMap protocol_;
+    Codec codec_;
+    std::map<MessageId, std::function<EncodedReply(Connection&, std::string_view body)>> handlers_;
+    std::vector<std::shared_ptr<Connection>> connections_;
+    ReplyRules rules_;
+    /// Each request's id and body.
+    std::vector<Frame> received_;
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace reef::server

@@ -1,0 +1,51 @@
+#include "server/local_server.h"
+
+#include "engine/base/error.h"
+#include "engine/system/files.h"
+#include "server/feature.h"
+
+namespace reef::server {
+namespace {
+
+constexpr double SAVE_INTERVAL = 1;
+
+}  // namespace
+
+std::vector<FeatureStarter>& registeredFeatures() {
+    static std::vector<FeatureStarter> starters;
+    return starters;
+}
+
+LocalServer::LocalServer(ServerOptions options)
+    : options_(std::move(options)),
+      clock_(options_.clock),
+      random_(options_.seed ? Random(*options_.seed) : Random()),
+      state_(options_.stateFile),
+      roles_(state_),
+      game_(network_, timers_, options_),
+      web_(network_, timers_, options_) {
+    for (const FeatureStarter start : registeredFeatures()) start(*this);
+    timers_.every(SAVE_INTERVAL, [this] { state_.save(); });
+}
+
+LocalServer::~LocalServer() {
+    guarded([this] { game_.dropConnections(); });
+    guarded([this] { state_.save(); });
+}
+
+void LocalServer::step(double seconds) {
+    clock_.advance(seconds);
+    timers_.advance(seconds);
+    network_.poll();
+    // What the handlers have left for after their replies.
+    timers_.advance(0);
+    network_.poll();
+}
+
+std::string LocalServer::tableText(const std::string& name) const {
+    auto text = readFile(fmt::format("{}/src/config/{}.json", options_.packagePath, name));
+    if (!text) fail("there is no table {} in {}", name, options_.packagePath);
+    return std::move(*text);
+}
+
+}  // namespace reef::server

@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/error.h"
+#include "server/local_server.h"
+
+namespace {
+
+using reef::server::LocalServer;
+using reef::server::ServerOptions;
+
+/// The longest that a due timer waits.
+constexpr double TICK_SECONDS = 0.02;
+
+/// Keys come from the environment, because every user of the machine can read a command line.
+constexpr const char* API_KEY_VARIABLE = "REEFSHOT_API_KEY";
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void serveUntilStopped(ServerOptions options) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
+    LocalServer server(std::move(options));
+    fmt::print("{{\"gamePort\":{},\"webPort\":{}}}\n", server.game().port(), server.web().port());
+    std::fflush(stdout);
+
+    auto last = std::chrono::steady_clock::now();
+    while (!stopRequested) {
+        server.wait(TICK_SECONDS);
+        const auto now = std::chrono::steady_clock::now();
+        server.step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    ServerOptions options{.packagePath = std::filesystem::canonical("/proc/self/exe").parent_path() / "package",
+                          .recordRequests = false};
+    CLI::App command("Reefshot's local server. Once it listens, it prints its ports as one line of JSON.");
+    command.footer(fmt::format("The web-API key is read from {}.", API_KEY_VARIABLE));
+    command.add_option("--package", options.packagePath, "The built package")->capture_default_str();
+    command.add_option("--state", options.stateFile, "The file in which accounts and balances are kept");
+    command.add_option("--content", options.contentPath, "The folder to serve under /content/");
+    command.add_option("--game-port", options.gamePort, "The game server's port (default: a free one)");
+    command.add_option("--web-port", options.webPort, "The web APIs' port (default: a free one)");
+    command.add_option("--seed", options.seed, "Makes the game's luck repeatable");
+    CLI11_PARSE(command, argc, argv);
+
+    const char* apiKey = std::getenv(API_KEY_VARIABLE);
+    if (!apiKey || !*apiKey) reef::fail("{} is not set", API_KEY_VARIABLE);
+    options.apiKey = apiKey;
+    serveUntilStopped(std::move(options));
+} catch (const std::exception& error) {
+    fmt::print(stderr, "reefshot_server: {}\n", error.what());
+    return 1;
+}

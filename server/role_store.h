@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/hook.h"
+
+namespace reef::server {
+
+class SavedState;
+
+using RoleId = std::int32_t;
+
+/// What every feature may need of a player. What only one needs, it keeps itself under the role's id.
+struct Role {
+    RoleId id = 0;
+    std::string account;
+    std::string nickname;
+    int avatar = 1;
+    std::int64_t gold = 0;
+    /// Treasure cards.
+    std::int64_t treasure = 0;
+    /// The equipped gun, the multiplier in use and the owned guns.
+    int gun = 1;
+    int gunLevel = 10;
+    std::vector<int> guns{1};
+
+    static void forEachField(auto& self, auto&& visit) {
+        visit("id", self.id);
+        visit("account", self.account);
+        visit("nickname", self.nickname);
+        visit("avatar", self.avatar);
+        visit("gold", self.gold);
+        visit("treasure", self.treasure);
+        visit("gun", self.gun);
+        visit("gunLevel", self.gunLevel);
+        visit("guns", self.guns);
+    }
+};
+
+/// All roles, online or not. A role is never removed, so a reference to one stays good.
+class RoleStore {
+public:
+    explicit RoleStore(SavedState& state);
+
+    /// Gives the role its id, stores it and tells `created`.
+    Role& create(Role role);
+
+    /// Null when there is no such role.
+    Role* find(RoleId id);
+    Role* findByAccount(std::string_view account);
+    /// A missing role is an error.
+    Role& at(RoleId id);
+    const std::map<RoleId, Role>& all() const { return roles_; }
+
+    /// Where a feature gives a new role its start: gold, a welcome mail.
+    Hook<Role&> created;
+
+private:
+    std::map<RoleId, Role> roles_;
+};
+
+}  // namespace reef::server

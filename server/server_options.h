@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/time/device_clock.h"
+
+namespace reef::server {
+
+struct ServerOptions {
+    /// The built package, which holds the descriptor sets ("pb/") and the tables ("src/config/").
+    std::string packagePath;
+    /// The JSON file of accounts and balances. Without one nothing outlasts the server.
+    std::string stateFile;
+    /// The folder served under "/content/". Without one there is no content.
+    std::string contentPath;
+    /// The key in every web-API sign.
+    std::string apiKey;
+    /// 0 lets the system choose a free port.
+    std::uint16_t gamePort = 0;
+    std::uint16_t webPort = 0;
+    /// Without a seed the system gives one.
+    std::optional<std::uint64_t> seed;
+    /// The real clock, unless it is a copy of one that was set by hand: that one moves with `step`.
+    DeviceClock clock;
+    /// Whether every request is kept for `received`. A server that runs for long turns this off.
+    bool recordRequests = true;
+};
+
+}  // namespace reef::server

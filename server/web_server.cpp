@@ -1,0 +1,113 @@
+#include "server/web_server.h"
+
+#include "app/models/login/login_const.h"
+#include "engine/base/error.h"
+#include "engine/system/crypto.h"
+#include "server/net/network.h"
+#include "server/server_options.h"
+
+namespace reef::server {
+namespace {
+
+namespace ApiError = LoginConst::ErrorCode;
+
+constexpr const char* API_PATH = "/api.php";
+
+/// What tests call a request: its method when it is an API call, else its path.
+std::string nameOf(const HttpRequest& request) {
+    return request.path == API_PATH ? request.text("method") : request.path;
+}
+
+}  // namespace
+
+ApiReply ApiReply::error(int code, Json data) {
+    ApiReply reply(std::move(data));
+    reply.errorCode = code;
+    return reply;
+}
+
+HttpResponse ApiReply::response() const {
+    Json body = Json::object({{"errorCode", errorCode}});
+    if (!data.isNull()) body.set("data", data);
+    return {.body = body.dump(), .headers = {{"Content-Type", "application/json"}}};
+}
+
+WebServer::WebServer(Network& network, Scheduler& timers, const ServerOptions& options)
+    : timers_(timers), apiKey_(options.apiKey), recording_(options.recordRequests) {
+    route(API_PATH, [this](const HttpRequest& request) { return runMethod(request).response(); });
+    port_ = network.listen(options.webPort, [this](const auto& socket) { accept(socket); });
+}
+
+std::string WebServer::url() const {
+    return fmt::format("http://127.0.0.1:{}/", port_);
+}
+
+bool WebServer::hasValidSign(const HttpRequest& request) const {
+    return request.text("sign") == md5(request.text("pid") + request.text("method") + apiKey_);
+}
+
+std::vector<HttpRequest> WebServer::received(std::string_view methodOrPath) const {
+    std::vector<HttpRequest> requests;
+    for (const HttpRequest& request : received_) {
+        if (nameOf(request) == methodOrPath) requests.push_back(request);
+    }
+    return requests;
+}
+
+void WebServer::accept(const std::shared_ptr<Socket>& socket) {
+    auto onData = [this, socket, reader = std::make_shared<HttpRequestReader>()](std::string_view chunk) mutable {
+        if (!reader) return;  // One request for each connection.
+        switch (reader->append(chunk)) {
+            case HttpRequestReader::Progress::Incomplete: return;
+            case HttpRequestReader::Progress::Complete: answer(socket, reader->request()); break;
+            case HttpRequestReader::Progress::Malformed:
+                socket->send(HttpResponse{HTTP_BAD_REQUEST}.head());
+                socket->close();
+                break;
+        }
+        reader.reset();
+    };
+    socket->start({std::move(onData)});
+}
+
+void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request) {
+    if (recording_) received_.push_back(request);
+    const ReplyRule rule = rules_.take(nameOf(request));
+    HttpResponse response = respond(request, rule);
+    if (rule.body) response.body = *rule.body;
+
+    const bool closes = rule.ending != ReplyRule::Ending::StayOpen;
+    std::string bytes = rule.bytesToSend(response.head() + response.body, response.body.size());
+    rule.whenDue(timers_, [socket, closes, bytes = std::move(bytes)] {
+        socket->send(bytes);
+        if (closes) socket->close();
+    });
+}
+
+HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule) const {
+    if (rule.status) return {*rule.status};
+    if (rule.refusal) return ApiReply::error(*rule.refusal).response();
+    HttpResponse response{HTTP_SERVER_ERROR};
+    guarded([&] { response = runRoute(request); });
+    if (rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
+    return response;
+}
+
+HttpResponse WebServer::runRoute(const HttpRequest& request) const {
+    // Backwards, so that the longest path that fits is met first.
+    for (auto route = routes_.rbegin(); route != routes_.rend(); ++route) {
+        const auto& [path, handler] = *route;
+        if (path.ends_with('/') ? request.path.starts_with(path) : request.path == path) return handler(request);
+    }
+    return {HTTP_NOT_FOUND};
+}
+
+ApiReply WebServer::runMethod(const HttpRequest& request) const {
+    if (request.verb != "POST") return ApiReply::error(ApiError::EC_HTTP_METHOD_ERROR);
+    if (!hasValidSign(request)) return ApiReply::error(ApiError::EC_PARAM_INVILD);
+    const auto method = methods_.find(request.text("method"));
+    if (method == methods_.end()) return ApiReply::error(ApiError::EC_NOT_SUPPORT_API_METHOD);
+    return method->second(request);
+}
+
+}  // namespace reef::server

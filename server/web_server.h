@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/net/http.h"
+#include "server/reply_rules.h"
+#include "utils/json.h"
+
+namespace reef::server {
+
+class Network;
+class Socket;
+struct ServerOptions;
+
+/// What a web-API method answers: `return Json::object({...});`, or `return ApiReply::error(code);`.
+struct ApiReply {
+    ApiReply(Json result = {}) : data(std::move(result)) {}
+    static ApiReply error(int code, Json data = {});
+
+    /// As {"errorCode": ..., "data": ...}.
+    HttpResponse response() const;
+
+    int errorCode = 0;
+    Json data;
+};
+
+/// The web port: the account and shop APIs, which share "/api.php", and whatever other paths the features serve.
+/// An API call reaches its method only when it is a POST with a valid sign.
+class WebServer {
+public:
+    using Method = std::function<ApiReply(const HttpRequest&)>;
+    using Route = std::function<HttpResponse(const HttpRequest&)>;
+
+    WebServer(Network& network, Scheduler& timers, const ServerOptions& options);
+
+    std::uint16_t port() const { return port_; }
+    /// "http://127.0.0.1:PORT/": both `authUrl` and `shopUrl` of a client's "global.json".
+    std::string url() const;
+
+    /// Answers a web-API method, in place of any earlier handler.
+    void on(const std::string& method, Method handler) { methods_[method] = std::move(handler); }
+    /// Answers a path or, when it ends in "/", all below it, in place of any earlier handler.
+    void route(const std::string& path, Route handler) { routes_[path] = std::move(handler); }
+    /// Whether the field `sign` is the digest of `pid`, `method` and the key.
+    bool hasValidSign(const HttpRequest& request) const;
+
+    /// For tests: the requests for a method or a path, or all of them, oldest first.
+    std::vector<HttpRequest> received(std::string_view methodOrPath) const;
+    const std::vector<HttpRequest>& received() const { return received_; }
+    void forgetReceived() { received_.clear(); }
+
+    /// For tests: how the replies for one method or path, or for all others, are spoiled.
+    ReplyRule& replyTo(std::string_view methodOrPath) { return rules_.of(methodOrPath); }
+    ReplyRule& replyToAll() { return rules_.ofAll(); }
+    ReplyRule& replaceReply(std::string_view methodOrPath, const ApiReply& reply) {
+        return replyTo(methodOrPath).replaceBytes(reply.response().body);
+    }
+
+private:
+    void accept(const std::shared_ptr<Socket>& socket);
+    void answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request);
+    HttpResponse respond(const HttpRequest& request, const ReplyRule& rule) const;
+    HttpResponse runRoute(const HttpRequest& request) const;
+    ApiReply runMethod(const HttpRequest& request) const;
+
+    Scheduler& timers_;
+    std::string apiKey_;
+    bool recording_;
+    std::map<std::string, Method> methods_;
+    std::map<std::string, Route> routes_;
+    ReplyRules rules_;
+    std::vector<HttpRequest> received_;
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace reef::server

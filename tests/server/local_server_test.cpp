@@ -1,0 +1,254 @@
+#include "app/protocol/auth.h"
+#include "app/protocol/modules.h"
+#include "engine/net/tcp_socket.h"
+#include "engine/system/crypto.h"
+#include "engine/system/temporary_directory.h"
+#include "engine/system/url.h"
+#include "msg/common.h"
+#include "server/feature.h"
+#include "support/wire_test.h"
+
+namespace reef::test {
+namespace {
+
+using namespace reef::server;
+using msg::common::Award;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+struct PiggyMessages : ModuleTable {
+    using ModuleTable::ModuleTable;
+
+    Request<std::int32_t, NoBody> enter{this, 0x01, "enter"};
+    Request<Award, std::int64_t> deposit{this, 0x02, "deposit"};
+    Request<NoBody, msg::auth::LoginRequest> unanswered{this, 0x03, "unanswered"};
+    Push<std::int32_t> handleRattle{this, 0xa1, "handleRattle"};
+};
+
+constexpr ErrorCode NOTHING_TO_DEPOSIT{0xf001};
+
+/// A feature that uses a bit of all that the server offers.
+class PiggyService : public Feature {
+public:
+    struct Piggy {
+        std::vector<Award> deposits;
+        std::optional<double> openedAt;
+
+        static void forEachField(auto& self, auto&& visit) {
+            visit("deposits", self.deposits);
+            visit("openedAt", self.openedAt);
+        }
+    };
+
+    explicit PiggyService(LocalServer& server) : Feature(server) { keep("piggy", piggies); }
+
+    void answer(const PiggyMessages& messages) {
+        onConnection(messages.enter, [this](Connection& from, RoleId id) { game().logIn(from, roles().at(id)); });
+        on(messages.deposit, &PiggyService::deposit);
+        onWeb("echo", &PiggyService::echo);
+        roles().created.add([this](Role& role) { piggies[role.id].openedAt = clock().now(); });
+        rattle_ = &messages.handleRattle;
+    }
+
+    std::map<RoleId, Piggy> piggies;
+
+private:
+    Reply<std::int64_t> deposit(Role& role, const Award& award) {
+        if (award.amount <= 0) return NOTHING_TO_DEPOSIT;
+        piggies[role.id].deposits.push_back(award);
+        after(0, [this, &role] { push(role.id, *rattle_, 2); });
+        push(role.id, *rattle_, 1);
+        return role.gold -= award.amount;
+    }
+
+    ApiReply echo(const HttpRequest& request) const { return Json(request.text("value")); }
+
+    const Push<std::int32_t>* rattle_ = nullptr;
+};
+
+class LocalServerTest : public WireTest {
+protected:
+    LocalServerTest() {
+        options.stateFile = folder.path() + "state.json";
+        options.contentPath = folder.path() + "content";
+        restartServer();
+        server->feature<PiggyService>().answer(M_Piggy);
+        ann = server->roles().create({.account = "ann", .gold = 100}).id;
+    }
+    ~LocalServerTest() override { server.reset(); }
+
+    std::unique_ptr<Session> playAs(RoleId role) {
+        auto client = connect();
+        EXPECT_TRUE(ask(*client, M_Piggy.enter, role).ok());
+        return client;
+    }
+
+    /// Sends a request in two pieces, and gives all that comes back until the server closes.
+    std::string exchange(const std::string& request) {
+        TcpSocket socket("127.0.0.1", server->web().port());
+        waitUntil([&] { return socket.poll() == TcpSocket::State::Connected; });
+        socket.send(request.substr(0, request.size() - 3));
+        step();
+        socket.send(request.substr(request.size() - 3));
+        std::string reply;
+        waitUntil([&] {
+            reply += socket.receive();
+            return socket.poll() != TcpSocket::State::Connected;
+        });
+        return reply;
+    }
+
+    std::string get(std::string_view target, std::string_view headers = {}) {
+        return exchange(fmt::format("GET {} HTTP/1.1\r\n{}\r\n", target, headers));
+    }
+
+    std::string call(const std::string& method, const std::string& key = "246810") {
+        const std::string form =
+            encodeForm({{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + key)}, {"value", "a&b=c 中文"}});
+        return exchange(fmt::format(
+            "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            form.size(), form));
+    }
+
+    const PiggyMessages M_Piggy{ServerModule{"piggy", 0xf0}};
+    TemporaryDirectory folder;
+    RoleId ann = 0;
+};
+
+TEST_F(LocalServerTest, AnswersEveryRequestWithItsHandlerOrAReason) {
+    const auto client = connect();
+    EXPECT_EQ(ask(*client, M_Auth.getServerTime).data.time, START_TIME);
+    EXPECT_EQ(ask(*client, M_Piggy.unanswered).errorCode, SystemError::notImplement);
+    EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{.amount = 1}).errorCode, SystemError::notLogin);
+    EXPECT_EQ(ask(*client, M_Piggy.enter, 5).errorCode, SystemError::unknown);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre("there is no role 5"));
+
+    ask(*client, M_Piggy.enter, ann);
+    EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{}).errorCode, NOTHING_TO_DEPOSIT);
+    EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{.amount = 30}).data, 70);
+    EXPECT_THAT(game().received(M_Piggy.deposit), ElementsAre(Award{.amount = 1}, Award{}, Award{.amount = 30}));
+
+    game().on(M_Piggy.unanswered, [](Role&) { return msg::auth::LoginRequest{.token = std::string(maxMsgSize, 'x')}; });
+    EXPECT_EQ(ask(*client, M_Piggy.unanswered).errorCode, SystemError::messageTooLong);
+}
+
+TEST_F(LocalServerTest, PushesReachOnlyTheirRoleAndKeepTheirPlaceAroundTheReply) {
+    const auto client = playAs(ann);
+    const auto other = playAs(server->roles().create({.account = "bob"}).id);
+    std::vector<std::int64_t> heard;
+    client->addEventListener(M_Piggy.handleRattle, [&](const auto& push) { heard.push_back(*push.data); });
+    other->addEventListener(M_Piggy.handleRattle, [](const auto&) { ADD_FAILURE() << "overheard"; });
+
+    client->request(M_Piggy.deposit, {.amount = 10}, [&](const auto& result) { heard.push_back(result.data); });
+    waitUntil([&] { return heard.size() == 3; });
+    EXPECT_THAT(heard, ElementsAre(1, 90, 2));
+}
+
+TEST_F(LocalServerTest, ARolePlaysOnOneConnectionAtATime) {
+    std::vector<std::string> events;
+    game().roleEntered.add([&](Role&) { events.emplace_back("entered"); });
+    game().roleLeft.add([&](Role&) { events.emplace_back("left"); });
+
+    const auto first = playAs(ann);
+    const auto second = playAs(ann);
+    waitUntil([&] { return !first->isConnected(); });
+    second->close();
+    waitUntil([&] { return game().connectionCount() == 0; });
+    EXPECT_THAT(events, ElementsAre("entered", "left", "entered", "left"));
+}
+
+TEST_F(LocalServerTest, GameRepliesCanBeRefusedReplacedAndDelayed) {
+    const auto client = playAs(ann);
+    const auto deposit = [&] { return ask(*client, M_Piggy.deposit, Award{.amount = 10}); };
+
+    game().replyTo(M_Piggy.deposit).refuse(SystemError::busy).once();
+    EXPECT_EQ(deposit().errorCode, SystemError::busy);
+    EXPECT_EQ(deposit().data, 90);
+
+    game().replaceReply(M_Piggy.deposit, -5).delay(3);
+    const double asked = deviceClock().now();
+    EXPECT_EQ(deposit().data, -5);
+    EXPECT_NEAR(deviceClock().now() - asked, 3, 0.5);
+
+    game().replyTo(M_Piggy.deposit).restore();
+    EXPECT_EQ(deposit().data, 70);
+}
+
+TEST_F(LocalServerTest, StateIsSavedWhileRunningAndSurvivesARestart) {
+    ask(*playAs(ann), M_Piggy.deposit, Award{.goodsId = 2, .amount = 40});
+    pass(1);
+    EXPECT_THAT(readFile(options.stateFile).value(), HasSubstr(R"("gold":60)"));
+    server->roles().at(ann).guns = {1, 7};
+
+    restartServer();
+    restartServer();  // This one ran without the feature, whose section must not get lost.
+    EXPECT_THAT(server->roles().findByAccount("ann")->guns, ElementsAre(1, 7));
+    EXPECT_GT(server->roles().create({}).id, ann);
+    const auto& piggy = server->feature<PiggyService>().piggies.at(ann);
+    EXPECT_THAT(piggy.deposits, ElementsAre(Award{.goodsId = 2, .amount = 40}));
+    EXPECT_EQ(piggy.openedAt, START_TIME);
+}
+
+TEST_F(LocalServerTest, ABrokenStateFileStopsTheServerAndIsLeftAlone) {
+    server.reset();
+    files().save(options.stateFile, R"({"roles":)");
+    EXPECT_THROW(restartServer(), Error);
+    EXPECT_EQ(readFile(options.stateFile), R"({"roles":)");
+}
+
+TEST_F(LocalServerTest, ReadsTheClientsTables) {
+    EXPECT_GT(server->table("gun").size(), 0U);
+    EXPECT_THROW(server->table("no_such_table"), Error);
+}
+
+TEST_F(LocalServerTest, OnlyASignedPostReachesAWebMethod) {
+    EXPECT_THAT(call("echo"), EndsWith(R"({"errorCode":0,"data":"a&b=c 中文"})"));
+    EXPECT_THAT(call("echo", "000000"), EndsWith(R"({"errorCode":1})"));
+    EXPECT_THAT(call("other"), EndsWith(R"({"errorCode":5})"));
+    EXPECT_THAT(get("/api.php?method=echo"), EndsWith(R"({"errorCode":13})"));
+    EXPECT_THAT(get("/elsewhere"), StartsWith("HTTP/1.1 404"));
+    EXPECT_THAT(exchange("\x01 not HTTP\r\n\r\n"), StartsWith("HTTP/1.1 400"));
+    EXPECT_EQ(server->web().received("echo").size(), 3U);
+}
+
+TEST_F(LocalServerTest, WebRepliesCanBeSpoiled) {
+    WebServer& web = server->web();
+    web.replyTo("echo").refuse(1004).once();
+    EXPECT_THAT(call("echo"), EndsWith(R"({"errorCode":1004})"));
+    web.replyTo("echo").failWithStatus(503).once();
+    EXPECT_THAT(call("echo"), StartsWith("HTTP/1.1 503"));
+    web.replaceReply("echo", Json(7)).once();
+    EXPECT_THAT(call("echo"), EndsWith(R"({"errorCode":0,"data":7})"));
+    web.replyTo("echo").cut(4).once();
+    EXPECT_THAT(call("echo"), EndsWith("\r\n\r\n{\"er"));
+    web.replyToAll().hangUp();
+    EXPECT_EQ(call("echo"), "");
+}
+
+TEST_F(LocalServerTest, ContentIsServedWholeOrInRangesAndOnlyFromItsFolder) {
+    files().save(options.contentPath + "/patch/a.bin", "0123456789");
+    pass(1);
+    ASSERT_TRUE(readFile(options.stateFile));
+
+    struct Case {
+        const char *target, *range, *status, *body;
+    };
+    for (const auto& [target, range, status, body] : {
+             Case{"patch/a.bin?v=2", "", "200", "0123456789"},
+             Case{"patch/a.bin", "bytes=7-", "206", "789"},
+             Case{"patch/a.bin", "bytes=2-3", "206", "23"},
+             Case{"patch/a.bin", "bytes=10-", "416", ""},
+             Case{"patch/a.bin", "bytes=5-2", "200", "0123456789"},
+             Case{"patch", "", "404", ""},
+             Case{"%2e%2e/state.json", "", "404", ""},
+         }) {
+        const std::string reply = get(fmt::format("/content/{}", target), fmt::format("Range: {}\r\n", range));
+        EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {}", status))) << target << range;
+        EXPECT_THAT(reply, EndsWith(fmt::format("\r\n\r\n{}", body))) << target << range;
+    }
+}
+
+}  // namespace
+}  // namespace reef::test
