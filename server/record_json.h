@@ -13,13 +13,17 @@ namespace reef::server {
 ///
 ///     static void forEachField(auto& self, auto&& visit) { visit("gold", self.gold); visit("guns", self.guns); }
 template <class T>
-concept Record = requires(T& record) { T::forEachField(record, [](std::string_view, auto&) {}); };
+concept Record = requires(T& record) {
+    T::forEachField(record, [](std::string_view, auto&) {});
+};
 
 template <class T>
-concept RecordMap = requires { typename T::mapped_type; };
+concept RecordMap = requires {
+    typename T::mapped_type;
+};
 
 template <class T>
-concept RecordList = !RecordMap<T> && !std::is_same_v<T, std::string> && requires(T& list) {
+concept RecordList = !RecordMap<T> && !std::is_same_v<T, std::string> && requires(T & list) {
     list.insert(list.end(), typename T::value_type{});
 };
 

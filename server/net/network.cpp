@@ -43,17 +43,18 @@ public:
 private:
     /// The pending read owns the listener, so a listener that holds this socket makes no cycle.
     void read(Listener listener) {
-        socket_.async_read_some(asio::buffer(buffer_), [this, self = shared_from_this(), listener = std::move(listener)](
-                                                           Failure failure, std::size_t size) mutable {
-            if (closed_) return;
-            if (failure) {
-                close();
-                if (listener.onClosed) guarded(listener.onClosed);
-                return;
-            }
-            guarded([&] { listener.onData({buffer_.data(), size}); });
-            if (!closed_) read(std::move(listener));
-        });
+        socket_.async_read_some(asio::buffer(buffer_),
+                                [this, self = shared_from_this(), listener = std::move(listener)](
+                                    Failure failure, std::size_t size) mutable {
+                                    if (closed_) return;
+                                    if (failure) {
+                                        close();
+                                        if (listener.onClosed) guarded(listener.onClosed);
+                                        return;
+                                    }
+                                    guarded([&] { listener.onData({buffer_.data(), size}); });
+                                    if (!closed_) read(std::move(listener));
+                                });
     }
 
     void write() {

@@ -65,7 +65,8 @@ TEST_F(SessionTest, WritesRequestFramesAndNumbersThemAll) {
     client->reset();
     client->request(M_Auth.heartbeat);
 
-    const std::string expected = hex("0004 0103 0001  0008 1202 0002 fffffffe  000a 0203 0003 0a0408051006  0004 0103 0001");
+    const std::string expected =
+        hex("0004 0103 0001  0008 1202 0002 fffffffe  000a 0203 0003 0a0408051006  0004 0103 0001");
     waitUntil([&] {
         peer.poll();
         return sent.size() >= expected.size();
@@ -80,17 +81,17 @@ TEST(PendingRequestIds, WrapAfter32767) {
 }
 
 TEST_F(SessionTest, AStreamWithBadFramesGivesTheSameCallbacksWhereverItIsSplit) {
-    const std::string stream = hex(
-        "000a 1205 0002 0000 00000007"  // the second request is answered first
-        "0004 7777 abcd"                // an unknown id
-        "0000  0001 12"                 // no room for an id
-        "0005 1205 0001 00"             // no room for the error code
-        "0004 a0a1 0809"                // a push
-        "0008 1205 0001 0000 0007"      // an integer that is too short
-        "0006 1205 0063 0000"           // nobody asked
-        "0003 a0a1 ff  0002 a0a1"       // pushes with a bad body and with none
-        "0007 1202 0004 0000 ff"        // a bad message
-        "0006 1205 0003 1201");         // an error without a body
+    const std::string stream =
+        hex("000a 1205 0002 0000 00000007"  // the second request is answered first
+            "0004 7777 abcd"                // an unknown id
+            "0000  0001 12"                 // no room for an id
+            "0005 1205 0001 00"             // no room for the error code
+            "0004 a0a1 0809"                // a push
+            "0008 1205 0001 0000 0007"      // an integer that is too short
+            "0006 1205 0063 0000"           // nobody asked
+            "0003 a0a1 ff  0002 a0a1"       // pushes with a bad body and with none
+            "0007 1202 0004 0000 ff"        // a bad message
+            "0006 1205 0003 1201");         // an error without a body
     game().replyToAll().withhold();
     for (std::size_t split = 0; split < stream.size(); ++split) {
         client->reset();
@@ -182,7 +183,8 @@ TEST_F(SessionTest, FrozenPushesAreLostUnlessSomebodyKeepsThem) {
 
 TEST_F(SessionTest, RefusesBadListenersAndMissingDescriptorSets) {
     using ::testing::ThrowsMessage;
-    EXPECT_THAT([&] { client->addEventListener(M_LOBBY.syncLobbyInfo, {}); }, ThrowsMessage<Error>("listener is invalid."));
+    EXPECT_THAT([&] { client->addEventListener(M_LOBBY.syncLobbyInfo, {}); },
+                ThrowsMessage<Error>("listener is invalid."));
     EXPECT_THAT([] { Session().addEventListener(M_LOBBY.syncLobbyInfo, [](auto) {}); },
                 ThrowsMessage<Error>("event is invalid."));
     EXPECT_THROW(Session().registerAllProtos("nowhere/", protocolMap()), Error);

@@ -53,7 +53,8 @@ TEST_F(CodecTest, ReadsWhatProtocEncodesWithDefaultsAndAbsenceIntact) {
 }
 
 TEST_F(CodecTest, FollowsRenumberedFields) {
-    codec.registerDescriptorSet("", edited("catch_fish.pb", [](auto& field) { field.set_number(15 - field.number()); }));
+    codec.registerDescriptorSet("",
+                                edited("catch_fish.pb", [](auto& field) { field.set_number(15 - field.number()); }));
 
     EXPECT_EQ(codec.encode(msg::catch_fish::Hit{.bulletId = 1, .fishId = 2}), hex("6802 7001"));
     EXPECT_EQ(codec.decode<RoomInfo>(codec.encode(room)), room);
@@ -61,10 +62,10 @@ TEST_F(CodecTest, FollowsRenumberedFields) {
 
 TEST_F(CodecTest, ConvertsOtherFieldTypesAndSkipsFieldsThatTheSetLacks) {
     codec.registerDescriptorSet("", edited("auth.pb", [](FieldDescriptorProto& field) {
-        if (field.name() == "signTime") field.set_type(FieldDescriptorProto::TYPE_STRING);
-        if (field.name() == "pid") field.set_type(FieldDescriptorProto::TYPE_DOUBLE);
-        if (field.name() == "imei") field.set_name("device");
-    }));
+                                    if (field.name() == "signTime") field.set_type(FieldDescriptorProto::TYPE_STRING);
+                                    if (field.name() == "pid") field.set_type(FieldDescriptorProto::TYPE_DOUBLE);
+                                    if (field.name() == "imei") field.set_name("device");
+                                }));
 
     const std::string bytes = codec.encode(msg::auth::LoginRequest{.signTime = 1234, .pid = -3, .imei = "x"});
     EXPECT_NE(bytes.find("1234"), std::string::npos);
