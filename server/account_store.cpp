@@ -1,0 +1,38 @@
+#include "server/account_store.h"
+
+#include "engine/base/error.h"
+
+namespace reef::server {
+namespace {
+
+const FeatureRegistration<AccountStore> registration;
+
+}  // namespace
+
+AccountStore::AccountStore(LocalServer& server) : Feature(server) {
+    keep("accounts", accounts_);
+}
+
+Account& AccountStore::create(const std::string& name, std::string_view password) {
+    if (find(name) != nullptr) fail("the account {} exists already", name);
+    return accounts_[name] = {.name = name, .password = PasswordHash::of(password, hashRounds)};
+}
+
+Account* AccountStore::find(std::string_view nameOrPhone) {
+    const auto named = accounts_.find(nameOrPhone);
+    return named != accounts_.end() ? &named->second : findByPhone(nameOrPhone);
+}
+
+Account* AccountStore::findByPhone(std::string_view phone) {
+    if (phone.empty()) return nullptr;
+    for (auto& [name, account] : accounts_) {
+        if (account.phone == phone) return &account;
+    }
+    return nullptr;
+}
+
+void AccountStore::setPassword(Account& account, std::string_view password) const {
+    account.password = PasswordHash::of(password, hashRounds);
+}
+
+}  // namespace reef::server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "server/feature.h"
+#include "server/password_hash.h"
+
+namespace reef::server {
+
+struct Account {
+    std::string name;
+    PasswordHash password;
+    /// A bound phone number logs in just as the name does. Empty while there is none.
+    std::string phone;
+
+    static void forEachField(auto& self, auto&& visit) {
+        visit("name", self.name);
+        visit("password", self.password);
+        visit("phone", self.phone);
+    }
+};
+
+/// All accounts, for every feature that logs players in or changes their credentials. An account is never removed, so
+/// a reference to one stays good.
+class AccountStore : public Feature {
+public:
+    explicit AccountStore(LocalServer& server);
+
+    /// A name that `find` knows already is an error.
+    Account& create(const std::string& name, std::string_view password);
+    /// By name, or else by bound phone number. Both give null when there is no such account.
+    Account* find(std::string_view nameOrPhone);
+    Account* findByPhone(std::string_view phone);
+    void setPassword(Account& account, std::string_view password) const;
+
+    /// The work that hashing a new password takes. Tests lower it.
+    int hashRounds = 100000;
+
+private:
+    std::map<std::string, Account, std::less<>> accounts_;
+};
+
+}  // namespace reef::server
