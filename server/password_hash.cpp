@@ -14,9 +14,10 @@ constexpr int DIGEST_SIZE = 32;
 
 std::string digestOf(std::string_view password, const std::string& salt, int rounds) {
     std::string digest(DIGEST_SIZE, '\0');
-    const int done = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                                       reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                                       rounds, EVP_sha256(), DIGEST_SIZE, reinterpret_cast<unsigned char*>(digest.data()));
+    const int done =
+        PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
+                          EVP_sha256(), DIGEST_SIZE, reinterpret_cast<unsigned char*>(digest.data()));
     if (done != 1) fail("a password could not be hashed");
     return toHex(digest);
 }

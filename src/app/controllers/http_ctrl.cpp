@@ -10,12 +10,6 @@
 #include "utils/http/http.h"
 
 namespace reef {
-namespace {
-
-constexpr int STATUS_OK = 200;
-constexpr int STATUS_PARTIAL_CONTENT = 206;
-
-}  // namespace
 
 std::string HttpCtrl::getHttpParam(const HttpParams& params) {
     FormFields fields;
@@ -27,6 +21,10 @@ std::string HttpCtrl::getHttpParam(const HttpParams& params) {
 
 std::string HttpCtrl::getSign(std::string_view method) {
     return md5(Json(global().PID).asString() + std::string(method) + global().API_KEY);
+}
+
+bool HttpCtrl::gotThrough(int status) {
+    return status == HTTP_OK || status == HTTP_PARTIAL_CONTENT;
 }
 
 void HttpCtrl::request(HttpParams params, Callback callback, bool showRequest) {
@@ -54,7 +52,7 @@ void HttpCtrl::onHttpResponse(int status, const std::string& body, const Callbac
 
 std::optional<Json> HttpCtrl::readReply(int status, const std::string& body, bool showRequest) {
     if (showRequest) viewManager->hideRequest();
-    if (status == STATUS_OK || status == STATUS_PARTIAL_CONTENT) return Json::parse(body);
+    if (gotThrough(status)) return Json::parse(body);
     viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"));
     return std::nullopt;
 }

@@ -27,6 +27,13 @@ public:
     static std::string getHttpParam(const HttpParams& params);
     static std::string getSign(std::string_view method);
 
+    /// Whether an HTTP status says that the call was answered.
+    static bool gotThrough(int status);
+    /// Nothing unless "errorCode" is a whole number: a code sent as text matches none.
+    static std::optional<int> errorCodeOf(const Json& reply);
+    /// Shows what the player should know about a code; most codes have nothing.
+    static void showRefusal(int errorCode);
+
     /// Adds "sign", "pid" and "channelId" and posts the form. The controller lives until the reply has been handled.
     virtual void request(HttpParams params, Callback callback = {}, bool showRequest = true);
     using CtrlBase::request;
@@ -41,10 +48,6 @@ protected:
     /// Hides the overlay and decodes the body. Gives nothing when that is not JSON, or, after a toast, when the call
     /// did not get through.
     static std::optional<Json> readReply(int status, const std::string& body, bool showRequest);
-    /// Nothing unless "errorCode" is a whole number: a code sent as text matches none.
-    static std::optional<int> errorCodeOf(const Json& reply);
-    /// Shows what the player should know about a code; most codes have nothing.
-    static void showRefusal(int errorCode);
 };
 
 }  // namespace reef

@@ -75,6 +75,9 @@ public:
     void call(HttpParams params, std::function<void(const ApiReply&)> handler = {}, bool showRequest = true);
 
 private:
+    /// Here its callback gets the whole reply, code and all, which `call` takes apart.
+    using HttpCtrl::request;
+
     void onHttpResponse(int status, const std::string& body, const Callback& callback, bool showRequest) override;
     /// The account in use; null before there is one, which leaves it out of a form.
     Json accountField() const;

@@ -60,7 +60,8 @@ std::vector<Credentials> remembered() {
 
 void remember(const Credentials& credentials) {
     auto list = remembered();
-    if (std::ranges::count(list, credentials.account, &Credentials::account) == 0) list.insert(list.begin(), credentials);
+    if (std::ranges::count(list, credentials.account, &Credentials::account) == 0)
+        list.insert(list.begin(), credentials);
     protectedStore().set(passwordKeyOf(credentials.account), credentials.pwd);
     saveNames(list);
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/models/login/login_records.h"
+#include "engine/system/url.h"
+#include "engine/time/scope.h"
+
+namespace reef {
+
+class LoginModel;
+
+/// The first half of the login road: it logs an account in, or registers it, with the account service, and lets the
+/// player choose a game server that is open. Every stop on the way is told to the model's listeners.
+class AccountLogin : public Scope {
+public:
+    using ServerChosen = std::function<void(const ServerInfo&)>;
+
+    AccountLogin(LoginModel& model, ServerChosen onServerChosen)
+        : model_(model), onServerChosen_(std::move(onServerChosen)) {}
+
+    void logIn(Credentials credentials);
+    void registerAccount(Credentials credentials);
+
+    /// First the name that was typed or stored; after a success, the one that the service knows the account by.
+    const std::string& account() const { return attempt_.account; }
+
+private:
+    void getServerList();
+    FormFields formFor(std::string_view method) const;
+    void post(const FormFields& form);
+    void handlettpResult(int status, const std::string& response);
+    void parseHttpResponseData(const Json& responseData);
+    void chooseServer();
+    bool _checkAllowStatus(const ServerInfo& server);
+    void failRequest();
+
+    LoginModel& model_;
+    ServerChosen onServerChosen_;
+    Credentials attempt_;
+};
+
+}  // namespace reef

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace reef {
+
+struct ServerInfo;
+
+/// The opening arguments of the server list.
+struct ServerListParams {
+    /// Runs at every press of the enter button.
+    std::function<void(const ServerInfo&)> onChosen;
+};
+
+/// Those of the confirmation before a switch of accounts.
+struct LoginSucParams {
+    std::string accountStr;
+    std::string pwdStr;
+};
+
+/// Those of the tip that a phone number is not bound.
+struct GetLoginInfoFailParams {
+    /// The customer service's contact number, if any.
+    std::string qq;
+};
+
+/// Those of the notices and of the service agreement.
+struct ReadingParams {
+    /// Runs once, however the window is closed.
+    std::function<void()> closeHandler;
+};
+
+}  // namespace reef
