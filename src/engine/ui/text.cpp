@@ -1,0 +1,104 @@
+#include "engine/ui/text.h"
+
+#include "engine/text/label.h"
+
+namespace reef {
+namespace {
+
+void collectOverflows(Node& node, std::vector<Node*>& found) {
+    if (!node.isVisible()) return;
+    const auto* display = dynamic_cast<const TextDisplay*>(&node);
+    if (display != nullptr && display->overflows()) found.push_back(&node);
+    for (const auto& child : node.children()) collectOverflows(*child, found);
+}
+
+}  // namespace
+
+Text::Text(std::string text, TextStyle style) : label_(create<Label>(std::move(text), std::move(style))) {
+    label_->setAnchor(anchor::BOTTOM_LEFT);
+    fitContent();
+}
+
+const std::string& Text::text() const {
+    return label_->text();
+}
+
+void Text::setText(std::string text) {
+    label_->setText(std::move(text));
+    fitContent();
+}
+
+const TextStyle& Text::style() const {
+    return label_->style();
+}
+
+void Text::setStyle(TextStyle style) {
+    label_->setStyle(std::move(style));
+    fitContent();
+}
+
+void Text::setFontSize(float size) {
+    label_->setFontSize(size);
+    fitContent();
+}
+
+void Text::setTextColor(Color color) {
+    label_->setTextColor(color);
+}
+
+void Text::setOutline(Color color, float width) {
+    TextStyle changed = style();
+    changed.outline = TextOutline{color, width};
+    setStyle(std::move(changed));
+}
+
+void Text::setShadow(const TextShadow& shadow) {
+    TextStyle changed = style();
+    changed.shadow = shadow;
+    setStyle(std::move(changed));
+}
+
+const TextBox& Text::box() const {
+    return label_->box();
+}
+
+void Text::setBox(const TextBox& box) {
+    label_->setBox(box);
+    setSize(box.size);
+}
+
+Size Text::textSize() const {
+    return label_->textSize();
+}
+
+bool Text::overflows() const {
+    return label_->overflows();
+}
+
+Ref<Widget> Text::createCopy() const {
+    const auto copy = create<Text>(text(), style());
+    copy->setBox(box());
+    return copy;
+}
+
+Size Text::measure(Size fixed) {
+    if (fixed != box().size) {
+        TextBox resized = box();
+        resized.size = fixed;
+        label_->setBox(resized);
+    }
+    return label_->size();
+}
+
+void Text::draw(Renderer& renderer, const DrawState& state) {
+    label_->setColor(color());
+    label_->visit(renderer, state);
+}
+
+std::vector<Node*> findOverflowingTexts(Node& root) {
+    std::vector<Node*> found;
+    collectOverflows(root, found);
+    return found;
+}
+
+}  // namespace reef

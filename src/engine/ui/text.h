@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/text/text_display.h"
+#include "engine/text/text_style.h"
+#include "engine/ui/widget.h"
+
+namespace reef {
+
+class Label;
+
+/// Plain words. The widget is as large as they are unless given a size, which then is the box that they are set in.
+class Text : public Widget, public TextDisplay {
+public:
+    explicit Text(std::string text = {}, TextStyle style = {});
+
+    const std::string& text() const;
+    void setText(std::string text);
+    const TextStyle& style() const;
+    void setStyle(TextStyle style);
+    void setFontSize(float size);
+    void setTextColor(Color color);
+    void setOutline(Color color, float width = 1);
+    void setShadow(const TextShadow& shadow);
+
+    const TextBox& box() const;
+    /// The box's size becomes the widget's fixed size.
+    void setBox(const TextBox& box);
+    /// Of the letters alone, whatever the box.
+    Size textSize() const;
+
+    std::string shownText() const override { return text(); }
+    bool overflows() const override;
+
+protected:
+    Ref<Widget> createCopy() const override;
+    Size measure(Size fixed) override;
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    /// No child, so that the widget's children are only those that its owner gave it.
+    Ref<Label> label_;
+};
+
+/// The visible texts under `root` that need more room than they have.
+std::vector<Node*> findOverflowingTexts(Node& root);
+
+}  // namespace reef

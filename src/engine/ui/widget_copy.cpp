@@ -1,0 +1,75 @@
+#include "engine/scene/sprite.h"
+#include "engine/ui/widget.h"
+
+namespace reef {
+namespace {
+
+void copyNodeSettings(const Node& from, Node& to) {
+    to.setName(from.name());
+    to.setTag(from.tag());
+    to.setPosition(from.position());
+    to.setAnchor(from.anchor());
+    to.setRotation(from.rotation());
+    to.setScale(from.scale());
+    to.setColor(from.color());
+    to.setOpacity(from.opacity());
+    to.setCascadeOpacity(from.cascadesOpacity());
+    to.setVisible(from.isVisible());
+    to.setLocalZOrder(from.localZOrder());
+}
+
+/// Of the nodes that are no widgets only sprites can be copied; any other stays as an empty holder of its children.
+Ref<Node> copyNode(const Node& node) {
+    if (const auto* widget = dynamic_cast<const Widget*>(&node)) return widget->clone();
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    const Ref<Node> copy = sprite != nullptr ? Ref<Node>(create<Sprite>(sprite->frame())) : create<Node>();
+    copy->setSize(node.size());
+    copyNodeSettings(node, *copy);
+    for (const auto& child : node.children()) copy->addChild(copyNode(*child));
+    return copy;
+}
+
+}  // namespace
+
+void Widget::setRecipe(Node& child, Recipe recipe) {
+    rulesFor(child).recipe = std::move(recipe);
+}
+
+Ref<Widget> Widget::createCopy() const {
+    return create<Widget>();
+}
+
+Ref<Widget> Widget::clone() const {
+    const Ref<Widget> copy = createCopy();
+    copy->state_ = state_;
+    copy->setSize(fixedSize_);
+    copyNodeSettings(*this, *copy);
+    copyChildrenTo(*copy);
+    for (const Action& timeline : state_.timelines) copy->runAction(timeline);
+    copy->onCopied(*this);
+    return copy;
+}
+
+void Widget::copyChildrenTo(Widget& copy) const {
+    // Whatever the copy's construction put into it is among the original's children too.
+    copy.removeAllChildren();
+    for (const auto& child : children()) {
+        const ChildRules* rules = findRules(*child);
+        const bool hasRecipe = rules != nullptr && rules->recipe;
+        const Ref<Node> made = hasRecipe ? rules->recipe() : copyNode(*child);
+        if (hasRecipe) {
+            made->setSize(child->size());
+            copyNodeSettings(*child, *made);
+        }
+        copy.addChild(made);
+        if (rules != nullptr) copy.rules_.push_back({made, rules->placement, rules->recipe});
+    }
+}
+
+Widget& Widget::addCopy(const Widget& model) {
+    const Ref<Widget> copy = model.clone();
+    copy->setVisible(true);
+    return container().addChild(copy);
+}
+
+}  // namespace reef
