@@ -6,7 +6,9 @@
 #include "engine/actions/action_runner.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/input/back_key.h"
 #include "engine/input/keyboard_focus.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/render/program_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -17,6 +19,7 @@
 #include "engine/time/device_clock.h"
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
+#include "engine/ui/layout/layout_library.h"
 #include "engine/window/display.h"
 
 namespace reef {
@@ -43,6 +46,9 @@ struct Engine::Services {
     KeyboardFocus keyboardFocus;
     Scheduler scheduler;
     ActionRunner actions;
+    TouchDispatcher touches;
+    BackKey backKey;
+    LayoutLibrary layouts;
     std::vector<std::shared_ptr<void>> kept;
 };
 
@@ -159,6 +165,18 @@ FontLibrary& fonts() {
 
 KeyboardFocus& keyboardFocus() {
     return engine().services().keyboardFocus;
+}
+
+TouchDispatcher& touches() {
+    return engine().services().touches;
+}
+
+BackKey& backKey() {
+    return engine().services().backKey;
+}
+
+LayoutLibrary& layouts() {
+    return engine().services().layouts;
 }
 
 Scheduler& scheduler() {

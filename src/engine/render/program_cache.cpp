@@ -32,6 +32,10 @@ constexpr const char* TRANSFORM_AND_PROJECT = "gl_Position = u_projection * u_mo
 constexpr const char* TINT = "gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;";
 constexpr const char* SHADE =
     "gl_FragColor = vec4(0.0, 0.0, 0.0, 0.3 * texture2D(u_texture, v_texCoord).a * v_color.a);";
+constexpr const char* DRAIN = R"(
+vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+gl_FragColor = vec4(vec3(0.8 * dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+)";
 constexpr const char* TEST_ALPHA = R"(
 gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 if (gl_FragColor.a <= u_alphaThreshold) discard;
@@ -50,6 +54,7 @@ ProgramCache::ProgramCache() {
     add(builtIn(SPRITE, PROJECT, TINT));
     add(builtIn(SPRITE_MVP, TRANSFORM_AND_PROJECT, TINT));
     add(builtIn(ALPHA_TEST, PROJECT, TEST_ALPHA));
+    add(builtIn(GREY, PROJECT, DRAIN));
     add(builtIn(ETC_SPRITE, PROJECT, TINT));
     add(builtIn(ETC_SHADOW, PROJECT, SHADE));
 }

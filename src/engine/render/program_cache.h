@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view SPRITE_MVP = "sprite_mvp";
     /// Leaves out the pixels whose alpha is not above `u_alphaThreshold`.
     static constexpr std::string_view ALPHA_TEST = "alpha_test";
+    /// The picture without its colours, for widgets that are out of use.
+    static constexpr std::string_view GREY = "grey";
     /// A sprite and its shadow, for ETC textures. Images are decoded before they are drawn, so they have their alpha.
     static constexpr std::string_view ETC_SPRITE = "etc_sprite";
     static constexpr std::string_view ETC_SHADOW = "etc_shadow";

@@ -18,6 +18,11 @@ void Node::setSize(Size size) {
     if (size == size_) return;
     size_ = size;
     onResize();
+    tellParentOfChange();
+}
+
+void Node::tellParentOfChange() {
+    if (parent_ != nullptr) parent_->onChildrenChanged();
 }
 
 void Node::setRotation(float degrees) {
@@ -34,6 +39,15 @@ void Node::setLocalZOrder(int z) {
     if (z == localZOrder_) return;
     localZOrder_ = z;
     if (parent_ != nullptr) parent_->insertSorted(parent_->takeChild(*this));
+}
+
+void Node::insertChild(Ref<Node> child, std::size_t index) {
+    if (index >= children_.size()) return attach(std::move(child));
+    Node& added = addChild(std::move(child), children_[index]->localZOrder_);
+    if (added.parent_ != this) return;
+    Ref<Node> taken = takeChild(added);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), taken);
+    onChildrenChanged();
 }
 
 void Node::removeFromParent() {
@@ -113,11 +127,14 @@ void Node::attach(Ref<Node> child) {
     if (child->parent_ != nullptr) fail("the node \"{}\" already has a parent", child->name_);
     child->parent_ = this;
     insertSorted(child);
+    onChildrenChanged();
     if (inScene_) child->enterScene();
 }
 
 Ref<Node> Node::detach() {
-    Ref<Node> self = std::exchange(parent_, nullptr)->takeChild(*this);
+    Node& former = *std::exchange(parent_, nullptr);
+    Ref<Node> self = former.takeChild(*this);
+    former.onChildrenChanged();
     exitScene();
     return self;
 }

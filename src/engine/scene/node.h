@@ -102,6 +102,8 @@ public:
         child->setLocalZOrder(z);
         return addChild(std::move(child));
     }
+    /// Adds the child in front of the one at `index`, with that one's z order; past the end it is added as usual.
+    void insertChild(Ref<Node> child, std::size_t index);
     /// Creates a child and adds it.
     template <class T, class... Args>
     T& add(Args&&... args);
@@ -139,6 +141,9 @@ public:
     Rect worldBounds() const { return worldTransform().apply(localBounds()); }
     Rect localBounds() const { return {0, 0, size_.width, size_.height}; }
 
+    /// Whether this node cuts its subtree off at that point of the screen, so that nothing of it is touched there.
+    virtual bool clipsAway(Vec2) const { return false; }
+
     /// Actions (engine/actions/actions.h) run while the node is in the scene. The tag serves `stopActions`.
     void runAction(Action action, int tag = 0);
     void stopActions(int tag);
@@ -158,6 +163,9 @@ protected:
     /// The node has left the running scene, after its children.
     virtual void onExit() {}
     virtual void onResize() {}
+    /// A child has come, gone or changed its size.
+    virtual void onChildrenChanged() {}
+    void tellParentOfChange();
 
     /// Draws this node alone.
     virtual void draw(Renderer&, const DrawState&) {}

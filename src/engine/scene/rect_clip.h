@@ -9,6 +9,8 @@ class RectClip : public Node {
 public:
     explicit RectClip(Size size = {}) { setSize(size); }
 
+    bool clipsAway(Vec2 point) const override { return !worldBounds().contains(point); }
+
 protected:
     void drawSubtree(Renderer& renderer, const DrawState& own, const DrawState& forChildren) override;
 };

@@ -36,6 +36,9 @@ void Button::setSlice(Slice slice) {
 
 Text& Button::caption() {
     if (const auto existing = caption_.lock(); existing && existing->parent() == this) return *existing;
+    for (const auto& child : children()) {
+        if (auto named = std::dynamic_pointer_cast<Text>(child); named && named->name() == CAPTION_NAME) return *named;
+    }
     const auto text = create<Text>();
     text->setName(CAPTION_NAME);
     text->setBox({.hAlign = HAlign::center, .vAlign = VAlign::center, .wrap = false, .shrinkToFit = true});

@@ -19,9 +19,9 @@ public:
     void setImages(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     void setSlice(Slice slice);
 
-    /// The child that holds the caption, made on first use: one centred line, which shrinks to fit the button.
+    /// The child that holds the caption. Where there is none, one is made: a centred line that shrinks to fit.
     Text& caption();
-    void setCaption(std::string text) { caption().setText(std::move(text)); }
+    void setCaption(std::string_view text) { caption().setText(text); }
     /// Makes this the caption, in place of any other.
     void setCaption(Ref<Text> caption, const Placement& placement);
 

@@ -58,7 +58,8 @@ void Panel::onChildrenChanged() {
 }
 
 void Panel::draw(Renderer& renderer, const DrawState& state) {
-    if (look_.top.a > 0 || look_.bottom.a > 0) fillGradient(renderer, brush(state), localBounds(), look_.top, look_.bottom);
+    if (look_.top.a > 0 || look_.bottom.a > 0)
+        fillGradient(renderer, brush(state), localBounds(), look_.top, look_.bottom);
     look_.image.draw(renderer, brush(state), localBounds());
 }
 

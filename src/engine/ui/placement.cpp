@@ -28,6 +28,16 @@ float positionOf(const AxisPlacement& axis, float whole, float reach, float anch
 
 }  // namespace
 
+Placement Placement::lasting() const {
+    Placement rules = *this;
+    for (AxisPlacement* axis : {&rules.horizontal, &rules.vertical}) {
+        if (!axis->extent || axis->extent->share != 0) continue;
+        axis->extent.reset();
+        if (axis->low) axis->high.reset();
+    }
+    return rules;
+}
+
 void Placement::resize(Node& node, Size parent) const {
     const auto width = extentOf(horizontal, parent.width);
     const auto height = extentOf(vertical, parent.height);

@@ -34,6 +34,8 @@ struct Placement {
     AxisPlacement horizontal;
     AxisPlacement vertical;
 
+    /// Without the sizes that do not depend on the parent's.
+    Placement lasting() const;
     /// Sets the sides that the rules give, and leaves the others to the node.
     void resize(Node& node, Size parent) const;
     void move(Node& node, Size parent) const;

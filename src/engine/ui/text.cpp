@@ -14,7 +14,7 @@ void collectOverflows(Node& node, std::vector<Node*>& found) {
 
 }  // namespace
 
-Text::Text(std::string text, TextStyle style) : label_(create<Label>(std::move(text), std::move(style))) {
+Text::Text(std::string_view text, TextStyle style) : label_(create<Label>(text, std::move(style))) {
     label_->setAnchor(anchor::BOTTOM_LEFT);
     fitContent();
 }
@@ -23,8 +23,8 @@ const std::string& Text::text() const {
     return label_->text();
 }
 
-void Text::setText(std::string text) {
-    label_->setText(std::move(text));
+void Text::setText(std::string_view text) {
+    label_->setText(text);
     fitContent();
 }
 

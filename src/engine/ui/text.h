@@ -11,10 +11,10 @@ class Label;
 /// Plain words. The widget is as large as they are unless given a size, which then is the box that they are set in.
 class Text : public Widget, public TextDisplay {
 public:
-    explicit Text(std::string text = {}, TextStyle style = {});
+    explicit Text(std::string_view text = {}, TextStyle style = {});
 
     const std::string& text() const;
-    void setText(std::string text);
+    void setText(std::string_view text);
     const TextStyle& style() const;
     void setStyle(TextStyle style);
     void setFontSize(float size);

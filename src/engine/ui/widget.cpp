@@ -5,8 +5,8 @@
 
 #include "engine/base/error.h"
 #include "engine/input/touch_dispatcher.h"
-#include "engine/render/drawing.h"
 #include "engine/render/program_cache.h"
+#include "engine/scene/brush.h"
 
 namespace reef {
 
@@ -97,8 +97,10 @@ void Widget::onResize() {
 
 void Widget::place(Node& child, const Placement& placement) {
     if (child.parent() != this) fail("\"{}\" cannot place \"{}\", which is not its child", name(), child.name());
-    rulesFor(child).placement = placement;
-    layOut();
+    rulesFor(child).placement = placement.lasting();
+    placement.resize(child, size());
+    placement.move(child, size());
+    onChildrenChanged();
 }
 
 void Widget::layOut() {
@@ -126,12 +128,14 @@ void Widget::resizeChildren(Size area) {
 }
 
 Widget::ChildRules& Widget::rulesFor(Node& child) {
-    const auto found = std::ranges::find_if(rules_, [&](const auto& rules) { return rules.node.lock().get() == &child; });
+    const auto found =
+        std::ranges::find_if(rules_, [&](const auto& rules) { return rules.node.lock().get() == &child; });
     return found != rules_.end() ? *found : rules_.emplace_back(ChildRules{.node = child.ref()});
 }
 
 const Widget::ChildRules* Widget::findRules(const Node& child) const {
-    const auto found = std::ranges::find_if(rules_, [&](const auto& rules) { return rules.node.lock().get() == &child; });
+    const auto found =
+        std::ranges::find_if(rules_, [&](const auto& rules) { return rules.node.lock().get() == &child; });
     return found != rules_.end() ? &*found : nullptr;
 }
 
@@ -141,8 +145,9 @@ void Widget::addTimeline(Action timeline) {
 }
 
 Brush Widget::brush(const DrawState& state) const {
-    const ProgramState* program = isDimmed() ? programs().sharedState(ProgramCache::GREY).get() : state_.program.get();
-    return {state.transform, color().withAlpha(static_cast<std::uint8_t>(std::lround(state.opacity * OPAQUE))), program};
+    Brush paint = brushOf(*this, state);
+    if (isDimmed()) paint.program = programs().sharedState(ProgramCache::GREY).get();
+    return paint;
 }
 
 void Widget::drawSubtree(Renderer& renderer, const DrawState& own, const DrawState& forChildren) {

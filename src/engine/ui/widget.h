@@ -11,7 +11,6 @@
 
 namespace reef {
 
-class ProgramState;
 class Widget;
 struct Brush;
 
@@ -43,8 +42,6 @@ public:
     void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
     /// How large it is drawn while pressed; its `scale` is left alone.
     void setPressScale(float factor) { state_.pressScale = factor; }
-    /// What its own pictures are drawn with; null for the plain program.
-    void setProgram(std::shared_ptr<ProgramState> program) { state_.program = std::move(program); }
 
     /// Each replaces the earlier handler of its kind and turns touch on. Handlers stay when the widget is removed.
     void onTouch(TouchListener listener, bool isNotScale = false);
@@ -58,7 +55,7 @@ public:
     void setSize(Size size);
     Size fixedSize() const { return fixedSize_; }
 
-    /// Places a child now, and again whenever this widget's size changes.
+    /// Places a child now, and again whenever this widget's size changes. A size in plain points is set only now.
     void place(Node& child, const Placement& placement);
     /// Puts the placed children where they belong.
     void layOut();
@@ -81,6 +78,8 @@ public:
 protected:
     /// A new widget of this class with this class's own settings; `clone` adds those of Widget, and the children.
     virtual Ref<Widget> createCopy() const;
+    /// False for a widget whose children are pieces of its own, which `createCopy` has made already.
+    virtual bool copiesChildren() const { return true; }
     /// Runs on a copy once it has its children.
     virtual void onCopied(const Widget& /*original*/) {}
     /// Takes note of the fixed sides and gives the whole size.
@@ -111,7 +110,6 @@ private:
         bool bright = true;
         bool enabled = true;
         float pressScale = 1;
-        std::shared_ptr<ProgramState> program;
         std::vector<Action> timelines;
     };
 

@@ -1,4 +1,5 @@
 #include "engine/scene/sprite.h"
+#include "engine/text/label.h"
 #include "engine/ui/widget.h"
 
 namespace reef {
@@ -12,17 +13,31 @@ void copyNodeSettings(const Node& from, Node& to) {
     to.setRotation(from.rotation());
     to.setScale(from.scale());
     to.setColor(from.color());
+    to.setProgramState(from.programState());
     to.setOpacity(from.opacity());
     to.setCascadeOpacity(from.cascadesOpacity());
     to.setVisible(from.isVisible());
     to.setLocalZOrder(from.localZOrder());
 }
 
-/// Of the nodes that are no widgets only sprites can be copied; any other stays as an empty holder of its children.
+/// Sprites and labels can be copied; any other kind stays as an empty holder of its children.
+Ref<Node> copyPlainNode(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        const auto copy = create<Sprite>(sprite->frame());
+        copy->setFlippedX(sprite->isFlippedX());
+        copy->setFlippedY(sprite->isFlippedY());
+        copy->setBlend(sprite->blend());
+        return copy;
+    }
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        return create<Label>(label->text(), label->style(), label->box());
+    }
+    return create<Node>();
+}
+
 Ref<Node> copyNode(const Node& node) {
     if (const auto* widget = dynamic_cast<const Widget*>(&node)) return widget->clone();
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    const Ref<Node> copy = sprite != nullptr ? Ref<Node>(create<Sprite>(sprite->frame())) : create<Node>();
+    const Ref<Node> copy = copyPlainNode(node);
     copy->setSize(node.size());
     copyNodeSettings(node, *copy);
     for (const auto& child : node.children()) copy->addChild(copyNode(*child));
@@ -44,7 +59,7 @@ Ref<Widget> Widget::clone() const {
     copy->state_ = state_;
     copy->setSize(fixedSize_);
     copyNodeSettings(*this, *copy);
-    copyChildrenTo(*copy);
+    if (copiesChildren()) copyChildrenTo(*copy);
     for (const Action& timeline : state_.timelines) copy->runAction(timeline);
     copy->onCopied(*this);
     return copy;
