@@ -9,6 +9,7 @@
 #include "app/search_paths.h"
 #include "app/utils/lang.h"
 #include "app/utils/pkg_mgr.h"
+#include "app/views/common_view/html_label.h"
 #include "app/views/view_manager.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -16,6 +17,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/system/device.h"
 #include "engine/system/files.h"
+#include "engine/ui/layout/layout_library.h"
 #include "engine/window/display.h"
 #include "utils/animation_cache.h"
 #include "utils/http/http.h"
@@ -89,6 +91,7 @@ MyApp::~MyApp() = default;
 void MyApp::startUp() {
     loadTexts();
     files().setVariantPrefix(global().isEnglish() ? "English/" : "");
+    registerRichTextTag(layouts());
     viewManager = &parts_->views.emplace();
 
     if (switches.frameRate > 0) engine().setFrameInterval(1.0 / switches.frameRate);

@@ -135,13 +135,17 @@ TextStyle LayoutElement::textStyle() const {
     return style;
 }
 
+HAlign LayoutElement::alignment(HAlign fallback) const {
+    return choice<HAlign>("align", {{"left", HAlign::left}, {"center", HAlign::center}, {"right", HAlign::right}},
+                          fallback);
+}
+
 TextBox LayoutElement::textBox() const {
     const HAlign byEdge = has("left") ? HAlign::left : has("right") ? HAlign::right : HAlign::center;
     const bool fit = flag("fit");
     const bool hasHeight = has("height") || (has("top") && has("bottom"));
     return {
-        .hAlign = choice<HAlign>(
-            "align", {{"left", HAlign::left}, {"center", HAlign::center}, {"right", HAlign::right}}, byEdge),
+        .hAlign = alignment(byEdge),
         .vAlign = choice<VAlign>(
             "valign", {{"top", VAlign::top}, {"center", VAlign::center}, {"bottom", VAlign::bottom}}, VAlign::center),
         // With no height to keep to, a wrapped text would always fit.

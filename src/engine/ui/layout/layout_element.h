@@ -52,6 +52,8 @@ public:
     std::string caption(std::string_view keyName = "key", std::string_view textName = "text") const;
     /// From font, fontSize, color, bold, outline, shadow and glow.
     TextStyle textStyle() const;
+    /// From align.
+    HAlign alignment(HAlign fallback) const;
     /// From align, valign, wrap, fit and lineSpacing; without a size.
     TextBox textBox() const;
     /// The picture of the first attribute, cut as the second says.

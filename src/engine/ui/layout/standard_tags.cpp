@@ -7,6 +7,7 @@
 #include "engine/text/bitmap_label.h"
 #include "engine/ui/button.h"
 #include "engine/ui/check_box.h"
+#include "engine/ui/edit_box.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_library.h"
@@ -160,6 +161,33 @@ Ref<Node> makeSlider(const LayoutElement& e) {
     return slider;
 }
 
+Ref<Node> editable(const Ref<TextField>& field, const LayoutElement& e) {
+    field->setMaxLength(static_cast<std::size_t>(std::max(e.integer("maxLength"), 0)));
+    field->setInputMode(e.choice<InputMode>("inputMode",
+                                            {{"singleLine", InputMode::singleLine},
+                                             {"numeric", InputMode::numeric},
+                                             {"decimal", InputMode::decimal},
+                                             {"phoneNumber", InputMode::phoneNumber},
+                                             {"url", InputMode::url}},
+                                            InputMode::singleLine));
+    field->setPassword(e.flag("password"));
+    field->setAlignment(e.alignment(HAlign::left));
+    field->setPlaceHolder(e.caption("holderKey", "holder"));
+    field->setText(e.caption());
+    return field;
+}
+
+Ref<Node> makeEditBox(const LayoutElement& e) {
+    const auto box = create<EditBox>(EditBox::DEFAULT_SIZE, e.textStyle());
+    const Skin skin = e.skin();
+    box->setBackground(skin.name(), skin.slice());
+    return editable(box, e);
+}
+
+Ref<Node> makeTextField(const LayoutElement& e) {
+    return editable(create<TextField>(e.textStyle()), e);
+}
+
 Ref<Node> makeSprite(const LayoutElement& e) {
     const auto sprite = create<Sprite>(e.text("image"));
     sprite->setBlend(blendOf(e));
@@ -199,6 +227,8 @@ void registerStandardTags(LayoutLibrary& library) {
     library.registerTag("checkBox", makeCheckBox);
     library.registerTag("progressBar", makeProgressBar);
     library.registerTag("slider", makeSlider);
+    library.registerTag("editBox", makeEditBox);
+    library.registerTag("textField", makeTextField);
     library.registerTag("node", [](const LayoutElement&) { return create<Widget>(); });
     library.registerTag("sprite", makeSprite);
     library.registerTag("particles", makeParticles);
