@@ -1,0 +1,36 @@
+# The client as it is shipped: the launcher, and the code package that it loads.
+
+# Packs a module target as a code package.
+function(reefshot_code_package target archive)
+    set(folder ${CMAKE_BINARY_DIR}/modules/${target})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME game LIBRARY_OUTPUT_DIRECTORY ${folder})
+    cmake_path(GET archive PARENT_PATH destination)
+    add_custom_command(
+        OUTPUT ${archive}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${destination}
+        COMMAND ${CMAKE_COMMAND} -E chdir ${folder} ${CMAKE_COMMAND} -E tar cf ${archive} --format=zip libgame.so
+        DEPENDS ${target}
+        COMMENT "Packing ${target}"
+        VERBATIM)
+    add_custom_target(${target}_package ALL DEPENDS ${archive})
+endfunction()
+
+add_library(game MODULE src/main/game_entry.cpp)
+reefshot_target(game)
+target_link_libraries(game PRIVATE engine utils app)
+option(REEFSHOT_STRICT_LINK "Refuse to link a code package that lacks a function" ON)
+if(REEFSHOT_STRICT_LINK)
+    target_link_options(game PRIVATE LINKER:--no-undefined)
+endif()
+
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "aarch64|arm64")
+    reefshot_code_package(game ${REEFSHOT_PACKAGE_DIR}/res/game_arm64.zip)
+else()
+    reefshot_code_package(game ${REEFSHOT_PACKAGE_DIR}/res/game.zip)
+endif()
+
+# It has a private copy of the engine, for the window; a code package never sees it.
+add_executable(reefshot src/main/launcher.cpp src/main/code_package.cpp)
+reefshot_target(reefshot)
+target_link_libraries(reefshot PRIVATE engine PkgConfig::ZIP ${CMAKE_DL_LIBS})
+add_dependencies(reefshot game_package assets messages)

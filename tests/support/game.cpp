@@ -1,0 +1,146 @@
+#include "support/game.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/protocol/protocol_map.h"
+#include "app/search_paths.h"
+#include "app/views/request_view.h"
+#include "engine/base/error.h"
+#include "engine/engine.h"
+#include "engine/render/texture_cache.h"
+#include "engine/system/files.h"
+#include "engine/system/virtual_device.h"
+#include "utils/session.h"
+
+namespace reef::test {
+namespace {
+
+constexpr std::uint64_t CLIENT_SEED = 1;
+constexpr std::uint64_t SERVER_SEED = 2;
+
+DeviceClock clockAtStart() {
+    DeviceClock clock;
+    clock.set(Game::START_TIME);
+    clock.setUtcOffset(Game::UTC_OFFSET);
+    return clock;
+}
+
+Json packagedSettings(const std::string& name) {
+    return Json::parse(readFile(packagePath() + "res/" + name).value()).value();
+}
+
+}  // namespace
+
+std::string packagePath() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package/";
+}
+
+GameOptions::GameOptions() : switches{.DEBUG = 2, .frameRate = 60} {}
+
+Game::Game() : server(serverOptions()), player([this](double seconds) { runFrame(seconds); }), clock_(clockAtStart()) {}
+
+Game::~Game() {
+    stop();
+}
+
+server::ServerOptions Game::serverOptions() const {
+    return {.packagePath = packagePath(),
+            .contentPath = contentPath(),
+            .apiKey = std::string(API_KEY),
+            .seed = SERVER_SEED,
+            .clock = clockAtStart()};
+}
+
+void Game::startApp() {
+    stop();
+    writeSettings();
+    engine_ = std::make_unique<Engine>(EngineOptions{
+        .system = {.packagePath = packagePath(), .writablePath = dataPath(), .platform = options.platform}});
+    problems_.attach();
+    deviceClock() = clock_;
+    rng().seed(CLIENT_SEED);
+    if (options.beforeStart) options.beforeStart();
+    app_ = std::make_unique<MyApp>(options.switches);
+}
+
+void Game::launch() {
+    startApp();
+    app->run();
+}
+
+void Game::startEmpty() {
+    startApp();
+    app->cdnStatus = true;
+    app->enterEmptyRoot();
+}
+
+void Game::startConnected() {
+    startEmpty();
+    // Lets the server see an earlier client leave, so that one more connection means this one.
+    server.step(0);
+    const std::size_t others = server.game().connectionCount();
+
+    Session& connection = app->newSession();
+    connection.registerAllProtos(PROTO_FOLDER, protocolMap());
+    connection.setRequestView(viewManager->getRequestView());
+    connection.connect("127.0.0.1", server.game().port(), [](Event<>) {});
+    player.waitFor([&] { return connection.isConnected() && server.game().connectionCount() > others; });
+    server.game().logIn(server.game().newestConnection(), role());
+}
+
+void Game::stop() {
+    if (engine_) clock_ = deviceClock();
+    app_.reset();
+    engine_.reset();
+}
+
+server::Role& Game::role() {
+    if (!role_) role_ = &server.roles().create({.account = "tester", .nickname = "Marina"});
+    return *role_;
+}
+
+void Game::skipTime(double seconds) {
+    (engine_ ? deviceClock() : clock_).advance(seconds);
+    server.clock().advance(seconds);
+}
+
+void Game::installFile(const std::string& name, std::string_view bytes) const {
+    const std::filesystem::path path = writableRootOf(dataPath()) + name;
+    std::filesystem::create_directories(path.parent_path());
+    if (!(std::ofstream(path, std::ios::binary) << bytes)) fail("cannot write {}", path.string());
+    if (engine_) files().forgetLookups();
+}
+
+VirtualDevice& Game::virtualDevice() {
+    return dynamic_cast<VirtualDevice&>(device());
+}
+
+void Game::writeSettings() {
+    const std::string url = server.web().url();
+    Json global = packagedSettings("global.json");
+    global.set("language", options.language).set("authUrl", url).set("shopUrl", url);
+    writeSettings("global.json", std::move(global), options.global);
+    writeSettings("platform_config.json", packagedSettings("platform_config.json"), options.platformConfig);
+    writeSettings("keys.json", Json::object({{"apiKey", API_KEY}}), options.keys);
+}
+
+void Game::writeSettings(const std::string& name, Json settings, const Json& changes) const {
+    for (const std::string& member : changes.names()) settings.set(member, changes[member]);
+    installFile(name, settings.dump());
+}
+
+void Game::runFrame(double seconds) {
+    server.step(seconds);
+    if (!engine_) return clock_.advance(seconds);
+
+    // Decoding takes real time, which must not decide in which frame an image arrives.
+    textures().waitForDecoding();
+    engine_->step(seconds);
+    if (app_ && app_->isRestarting()) {
+        startApp();
+        guarded([] { app->runAfterUpdate(); });
+    }
+}
+
+}  // namespace reef::test

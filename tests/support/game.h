@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/my_app.h"
+#include "app/utils/lang.h"
+#include "app/views/view_manager.h"
+#include "engine/system/platform.h"
+#include "engine/system/temporary_directory.h"
+#include "server/local_server.h"
+#include "support/player.h"
+#include "support/problem_watch.h"
+#include "utils/json.h"
+
+namespace reef {
+class Engine;
+class VirtualDevice;
+}  // namespace reef
+
+namespace reef::test {
+
+/// How the next start of the client is set up.
+struct GameOptions {
+    GameOptions();
+
+    std::string language = "English";
+    Platform platform = Platform::Android;
+    /// Those of a plain build, but with the log on.
+    BuildSwitches switches;
+    /// Members that replace those of the packaged "global.json" and "platform_config.json", and of "keys.json".
+    Json global;
+    Json platformConfig;
+    Json keys;
+    /// Runs once the engine exists and before the application does: the moment to set up the device or the stores.
+    std::function<void()> beforeStart;
+};
+
+/// The real client and the local server in one process, talking over real sockets, on one hand-driven clock and with
+/// repeatable luck. The server runs from the beginning, so that a test can seed it; the client runs from one of the
+/// `start` calls. Nothing is rasterised unless a picture is asked for.
+class Game {
+    // First, so that the folder and the watch outlast the server and the client.
+    TemporaryDirectory folder_;
+    ProblemWatch problems_;
+
+public:
+    /// Wednesday, 11 June 2025, noon in the tests' time zone.
+    static constexpr std::int64_t START_TIME = 1749614400;
+    static constexpr int UTC_OFFSET = 8 * 3600;
+    static constexpr std::string_view API_KEY = "246810";
+
+    Game();
+    ~Game();
+
+    /// Each of these three ends a running client first, and keeps its data folder: calling one again is a restart.
+    /// As a player starts it, at the health notice.
+    void launch();
+    /// On an empty root, with no connection.
+    void startEmpty();
+    /// On an empty root, with a session on which `role()` is logged in.
+    void startConnected();
+    /// Builds the application and does not run it.
+    void startApp();
+    void stop();
+
+    /// The player's role on the server, made on first use.
+    server::Role& role();
+
+    /// Sets both clocks forward without running a frame, as a night's sleep does.
+    void skipTime(double seconds);
+
+    /// Puts a file below the client's writable root, where it wins over the packaged one.
+    void installFile(const std::string& name, std::string_view bytes) const;
+    /// The client's writable directory, and the folder that the server offers for download. Both end in "/".
+    std::string dataPath() const { return folder_.path() + "client/"; }
+    std::string contentPath() const { return folder_.path() + "content/"; }
+    /// The running client's device: its network, clipboard and opened addresses.
+    static VirtualDevice& virtualDevice();
+
+    /// Any error that reaches the hook, and any warning, fails the test unless it was announced with a part of its
+    /// message. An announced one must come.
+    void expectError(std::string part) { problems_.expectError(std::move(part)); }
+    void expectWarning(std::string part) { problems_.expectWarning(std::move(part)); }
+    const std::vector<std::string>& log() const { return problems_.log(); }
+
+    GameOptions options;
+    server::LocalServer server;
+    Player player;
+
+private:
+    server::ServerOptions serverOptions() const;
+    void writeSettings();
+    void writeSettings(const std::string& name, Json settings, const Json& changes) const;
+    void runFrame(double seconds);
+
+    DeviceClock clock_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<MyApp> app_;
+    server::Role* role_ = nullptr;
+};
+
+/// The built package beside the test program; ends in "/".
+std::string packagePath();
+
+}  // namespace reef::test

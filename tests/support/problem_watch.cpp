@@ -1,0 +1,51 @@
+#include "support/problem_watch.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+
+namespace reef::test {
+namespace {
+
+constexpr std::size_t LOG_LINES_ON_FAILURE = 12;
+
+}  // namespace
+
+ProblemWatch::~ProblemWatch() {
+    for (const auto& error : errors_) {
+        if (!error.met) ADD_FAILURE() << "the expected error never came: " << error.part;
+    }
+    for (const auto& warning : warnings_) {
+        if (!warning.met) ADD_FAILURE() << "the expected warning never came: " << warning.part;
+    }
+    if (testing::Test::HasFailure()) printLastLogLines();
+}
+
+void ProblemWatch::attach() {
+    diagnostics().sink = [this](std::string_view line) { log_.emplace_back(line); };
+    diagnostics().errorObserver = [this](std::string_view message, std::string_view trace) {
+        if (!meet(errors_, message)) ADD_FAILURE() << "unexpected error: " << message << "\n" << trace;
+    };
+    diagnostics().warningObserver = [this](std::string_view message) {
+        if (meet(warnings_, message)) return;
+        ADD_FAILURE() << "unexpected warning: " << message;
+        // Once is enough: many a warning comes again with every frame.
+        warnings_.push_back({std::string(message), true});
+    };
+}
+
+bool ProblemWatch::meet(std::vector<Expectation>& expected, std::string_view message) {
+    bool met = false;
+    for (auto& expectation : expected) {
+        if (message.find(expectation.part) != std::string_view::npos) met = expectation.met = true;
+    }
+    return met;
+}
+
+void ProblemWatch::printLastLogLines() const {
+    for (const auto& line : std::span(log_).last(std::min(log_.size(), LOG_LINES_ON_FAILURE))) {
+        fmt::print("  log: {}\n", line.substr(0, line.find('\n')));
+    }
+}
+
+}  // namespace reef::test
