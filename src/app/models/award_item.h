@@ -27,9 +27,8 @@ struct AwardItem {
     std::string name;
     std::optional<float> fontSize;
 
-    /// From an entry of a data table or a web reply, and from a list of them.
-    static AwardItem read(const Json& entry);
-    static std::vector<AwardItem> readList(const Json& entries);
+    /// From an entry of a data table or a web reply.
+    static AwardItem fromJson(const Json& entry);
 
     /// From a message with some of these fields, and from a list of them.
     template <class Message>

@@ -1,0 +1,18 @@
+#include "app/models/award_item.h"
+
+#include "utils/json.h"
+
+namespace reef {
+
+AwardItem AwardItem::fromJson(const Json& entry) {
+    return {.goodsId = entry["goodsId"].asInt(),
+            .amount = entry["amount"].as<std::optional<std::int64_t>>(),
+            .gunId = entry["gunId"].asInt(),
+            .time = entry["time"].asInt64(),
+            .currencyId = entry["currencyId"].asInt(),
+            .prizeId = entry["prizeId"].asInt(),
+            .icon = entry["icon"].asString(),
+            .name = entry["name"].asString()};
+}
+
+}  // namespace reef

@@ -1,0 +1,45 @@
+#include "app/models/catalogues.h"
+
+#include "app/models/shop/shop_tables.h"
+#include "app/utils/lang.h"
+#include "app/utils/table.h"
+
+namespace reef {
+namespace {
+
+GoodsLook readLook(const Json& row) {
+    return {row["namePrefix"].asString() + _LANG(row["name"].asString()), row["icon"].asString(),
+            row["iconBig"].asString()};
+}
+
+}  // namespace
+
+MaterialRow MaterialRow::fromJson(const Json& row) {
+    return {readLook(row), row["id"].asInt(), row["attrName"].asString(), row["desc"].asString()};
+}
+
+CurrencyRow CurrencyRow::fromJson(const Json& row) {
+    return {readLook(row), row["id"].asInt(), _LANG(row["attrName"].asString()), _LANG(row["desc"].asString()),
+            row["amount"].asInt()};
+}
+
+PrizeRow PrizeRow::fromJson(const Json& row) {
+    return {readLook(row), row["id"].asInt(), row["worth"].asInt64(), row["card"].asInt(), row["prizeId"].asInt()};
+}
+
+std::string iconFile(std::string_view icon) {
+    return "icon/" + std::string(icon) + ".png";
+}
+
+std::optional<GoodsLook> catalogueLook(const AwardItem& award) {
+    if (award.goodsId != 0) {
+        if (const auto* row = _CONFIG<MaterialRow>().find(award.goodsId)) return *row;
+    } else if (award.currencyId != 0) {
+        if (const auto* row = _CONFIG<CurrencyRow>().find(award.currencyId)) return *row;
+    } else if (const auto* row = _CONFIG<ShopGunRow>().find(award.gunId)) {
+        return GoodsLook{row->name, row->icon, row->icon};
+    }
+    return std::nullopt;
+}
+
+}  // namespace reef

@@ -1,0 +1,29 @@
+#include "app/models/shop/shop_tables.h"
+
+#include "app/utils/lang.h"
+#include "utils/json.h"
+
+namespace reef {
+
+ShopRow ShopRow::fromJson(const Json& row) {
+    const Json& goods = row["goods"];
+    return {.id = row["id"].asInt(),
+            .name = _LANG(row["name"].asString()),
+            .goods = goods.isArray() ? goods.as<std::vector<AwardItem>>() : std::vector{goods.as<AwardItem>()},
+            .desc1 = row["desc1"].asString(),
+            .desc2 = _LANG(row["desc2"].asString()),
+            .price = row["price"].asInt(),
+            .price_idr = row["price_idr"].asInt(),
+            .price_dollar = row["price_dollar"].as<std::optional<int>>(),
+            .icon = row["icon"].asString(),
+            .rank = row["rank"].asInt(),
+            .rank_idr = row["rank_idr"].asInt()};
+}
+
+ShopGunRow ShopGunRow::fromJson(const Json& row) {
+    ShopGunRow gun{ShopRow::fromJson(row), row["isNew"].asBool()};
+    if (const Json& get = row["get"]; get.has("name")) gun.get = {get["name"].asString(), get["checkType"].asString()};
+    return gun;
+}
+
+}  // namespace reef
