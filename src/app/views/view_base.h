@@ -63,12 +63,15 @@ protected:
     void construct() override;
 
 private:
+    friend class ViewManager;
+
     EventDispatcher& requireModel() const;
 
     std::string layoutName_;
     Panel* mask_ = nullptr;
     Node* uiNode_ = nullptr;
     EventDispatcher* model_ = nullptr;
+    bool closed_ = false;
 };
 
 }  // namespace reef

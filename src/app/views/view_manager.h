@@ -11,6 +11,7 @@
 #include "app/views/alert_params.h"
 #include "app/views/view_base.h"
 #include "app/views/view_config.h"
+#include "utils/protocol/system_error.h"
 
 namespace reef {
 
@@ -59,7 +60,7 @@ public:
     AlertView& alert(AlertParams params);
     /// Queues a toast of rich text.
     void showTip(std::string_view text, Vec2 position = SCREEN_CENTER);
-    void showErrorMsg(int errorCode);
+    void showErrorMsg(ErrorCode code);
     void showAwards(AwardParams params);
 
     /// The overlay that swallows touches while a reply is awaited. It stays up until each `showRequest` is matched.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include "app/views/view_manager.h"
+
+namespace reef {
+
+/// The usual reply callback: a refusal is shown as a toast, and a success goes to `handler`, which takes the reply's
+/// data or nothing.
+template <class Handler>
+auto onSuccess(Handler handler) {
+    return [handler = std::move(handler)](const auto& result) {
+        if (!result.ok()) {
+            viewManager->showErrorMsg(result.errorCode);
+        } else if constexpr (std::is_invocable_v<const Handler&>) {
+            handler();
+        } else {
+            handler(result.data);
+        }
+    };
+}
+
+}  // namespace reef
