@@ -35,12 +35,12 @@ void AlertView::onCreate() {
     if (params_.contentNode) {
         message_ = &addChild(params_.contentNode);
     } else {
-        message_ = &add<HTMLLabel>(HTMLLabel::Params{.text = params_.content,
+        message_ = &add<HTMLLabel>(HTMLLabelParams{.text = params_.content,
                                                      .fontSize = params_.fontSize,
                                                      .textWidth = inner.width - 2 * TEXT_MARGIN,
                                                      .color = params_.fontColor});
     }
-    add<HTMLLabel>(HTMLLabel::Params{.text = params_.title, .fontSize = params_.titleFontSize, .color = params_.titleFontColor})
+    add<HTMLLabel>(HTMLLabelParams{.text = params_.title, .fontSize = params_.titleFontSize, .color = params_.titleFontColor})
         .setY(inner.height / 2 - TITLE_INSET);
 
     Button& confirm = addButton(0, "btnOk", "common/btn_2_normal.png", "CONFIRM");

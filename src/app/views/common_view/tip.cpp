@@ -17,9 +17,9 @@ constexpr std::uint8_t STRIP_OPACITY = 170;
 }  // namespace
 
 void Tip::onCreate() {
-    auto label = create<HTMLLabel>(HTMLLabel::Params{.text = text_, .fontSize = FONT_SIZE});
+    auto label = create<HTMLLabel>(HTMLLabelParams{.text = text_, .fontSize = FONT_SIZE});
     if (label->getContentWidth() > MAX_TEXT_WIDTH) {
-        label = create<HTMLLabel>(HTMLLabel::Params{.text = text_, .fontSize = FONT_SIZE, .textWidth = MAX_TEXT_WIDTH});
+        label = create<HTMLLabel>(HTMLLabelParams{.text = text_, .fontSize = FONT_SIZE, .textWidth = MAX_TEXT_WIDTH});
     }
     const Size text = label->size();
     textHeight_ = text.height;
