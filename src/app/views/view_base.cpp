@@ -3,7 +3,7 @@
 #include "app/views/view_manager.h"
 #include "engine/base/error.h"
 #include "engine/engine.h"
-#include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/layout_library.h"
 #include "engine/ui/panel.h"
 
 namespace reef {
@@ -31,7 +31,7 @@ void ViewBase::createUINode(std::string_view layoutName) {
     if (uiNode_ != nullptr) std::exchange(uiNode_, nullptr)->removeFromParent();
     const std::string file = std::string(layoutName) + ".layout";
     try {
-        uiNode_ = &addChild(loadLayout(file));
+        uiNode_ = &addChild(layouts().load(file));
     } catch (const Error& error) {
         fail("ViewBase:createUINode() - load ui node from file \"{}\" failed\n{}", file, error.what());
     }

@@ -1,5 +1,6 @@
 #include "app/models/shop/shop_tables.h"
 
+#include "app/models/login/player_status.h"
 #include "app/utils/lang.h"
 #include "utils/json.h"
 
@@ -23,6 +24,7 @@ ShopRow ShopRow::fromJson(const Json& row) {
 ShopGunRow ShopGunRow::fromJson(const Json& row) {
     ShopGunRow gun{ShopRow::fromJson(row), row["isNew"].asBool()};
     if (const Json& get = row["get"]; get.has("name")) gun.get = {get["name"].asString(), get["checkType"].asString()};
+    if (row.has("desc2InSubmit") && playerStatus().isOn(Switch::exchange)) gun.desc2 = _LANG(row["desc2InSubmit"].asString());
     return gun;
 }
 

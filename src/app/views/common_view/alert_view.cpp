@@ -1,7 +1,6 @@
 #include "app/views/common_view/alert_view.h"
 
 #include "app/utils/lang.h"
-#include "app/utils/widget_factory.h"
 #include "app/views/common_view/html_label.h"
 #include "engine/scene/nine_slice.h"
 #include "engine/ui/button.h"
@@ -68,8 +67,7 @@ Button& AlertView::addButton(std::size_t index, std::string_view name, std::stri
     auto& button = add<Button>(image, record.pressed);
     button.setName(name);
     button.setSlice(Rect{});
-    const auto caption = WidgetFactory::label({.text = record.title.empty() ? _LANG(captionKey) : record.title, .fontSize = CAPTION_SIZE});
-    caption->setOutline(color::BLACK);
+    const auto caption = create<Text>(record.title.empty() ? _LANG(captionKey) : record.title, TextStyle{.size = CAPTION_SIZE, .outline = TextOutline{color::BLACK}});
     button.setCaption(caption, {.vertical = {.center = Length{CAPTION_LIFT}}});
     button.onTap([this, handler = record.handler] {
         if (!handler.run()) close();

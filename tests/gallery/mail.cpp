@@ -1,0 +1,35 @@
+#include "app/controllers/mail_ctrl.h"
+#include "gallery/gallery.h"
+#include "server/mail_service.h"
+
+namespace reef::test {
+namespace {
+
+void openMailBox(Game& game) {
+    game.startConnected();
+    controller<MailCtrl>()->getAllMailsStatus();
+    game.player.wait(0.1);
+    viewManager->showView(MAIL_VIEW);
+}
+
+void showFullBox(Game& game) {
+    auto& post = game.server.feature<server::MailService>();
+    const auto to = game.role().id;
+    post.send(to, {.title = "Maintenance on Thursday", .content = "We are back at 06:00.", .endTime = Game::START_TIME + 2400});
+    post.send(to, {.title = "A long letter from the keepers of the reef", .content = "Thank you for playing!"});
+    post.send(to, {.title = "Arena prize 竞技场奖励",
+                   .content = "You finished <font color=#ffe27a >first</font> in this week's arena ranking. Your prizes are "
+                              "attached.<br />恭喜你获得本周竞技场第一名，奖励请查收。",
+                   .attach = {{.goodsId = 1, .amount = 1280000}, {.goodsId = 2, .amount = 25}, {.gunId = 9, .amount = 1}}});
+    openMailBox(game);
+    game.player.tap("mail_item");
+}
+
+const GalleryEntry full{MAIL_VIEW, showFullBox};
+const GalleryEntry empty{MAIL_VIEW, "empty", [](Game& game) {
+                             openMailBox(game);
+                             game.player.tap("award_btn");
+                         }};
+
+}  // namespace
+}  // namespace reef::test
