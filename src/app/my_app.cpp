@@ -92,6 +92,7 @@ void MyApp::startUp() {
     loadTexts();
     files().setVariantPrefix(global().isEnglish() ? "English/" : "");
     registerRichTextTag(layouts());
+    layouts().setTranslator(_LANG);
     viewManager = &parts_->views.emplace();
 
     if (switches.frameRate > 0) engine().setFrameInterval(1.0 / switches.frameRate);

@@ -183,7 +183,7 @@ TEST_F(Views, TheLoadingScreenGivesTipsExceptInReviewMode) {
 }
 
 TEST_F(Views, ALoadingBarShowsItsPictureUpToThePercentage) {
-    const Color blank = player.screenshot().at(5, 5);
+    const Pixel blank = player.screenshot().at(5, 5);
     auto& bar = viewManager->getScene().add<LoadingBar>(LoadingBar::Params{.image = "common/bar_fill.png", .imageCapInsets = Rect{}, .size = {400, 20}});
     bar.setPosition(SCREEN_CENTER);
     bar.setPercent(50);

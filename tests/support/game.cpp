@@ -5,7 +5,7 @@
 
 #include "app/protocol/protocol_map.h"
 #include "app/search_paths.h"
-#include "app/views/request_view.h"
+#include "app/views/common_view/request_view.h"
 #include "engine/base/error.h"
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"

@@ -30,7 +30,7 @@ struct Typist : KeyboardClient {
         if (key == EditKey::escape) keyboardFocus().endEditing();
     }
     void focusLost() override { notes.emplace_back("done"); }
-    Rect screenArea() const override { return {0, 0, 100, 20}; }
+    bool ownsTouchAt(Vec2) const override { return true; }
     Rect caretArea() const override { return screenArea(); }
 
     std::vector<std::string>& notes;
