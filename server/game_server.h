@@ -89,6 +89,8 @@ public:
     }
     /// For tests: the full names of all requests, oldest first.
     std::vector<std::string> receivedNames() const;
+    /// For tests: the connection that was accepted last. There must be one.
+    Connection& newestConnection() const { return *connections_.at(connections_.size() - 1); }
     void forgetReceived() { received_.clear(); }
 
     /// For tests: how the replies to one kind of request, or to all others, are spoiled.

@@ -57,7 +57,8 @@ void MailService::welcome(const Role& role) {
 msg::mail::Mailbox MailService::list(Role& role) {
     std::erase_if(mails_[role.id], [this](const Mail& mail) { return mail.endTime < now(); });
     msg::mail::Mailbox box;
-    for (const Mail& mail : mails_[role.id]) (mail.pageType == SYSTEM_PAGE ? box.system : box.portal).push_back(envelopeOf(mail));
+    for (const Mail& mail : mails_[role.id])
+        (mail.pageType == SYSTEM_PAGE ? box.system : box.portal).push_back(envelopeOf(mail));
     return box;
 }
 
@@ -86,13 +87,16 @@ msg::mail::TakenAttachments MailService::takeAll(Role& role, MailPageType page) 
 }
 
 Reply<MailId> MailService::deleteOne(Role& role, MailId id) {
-    const auto erased = std::erase_if(mails_[role.id], [id](const Mail& mail) { return mail.mailId == id && mail.attach.empty(); });
+    const auto erased =
+        std::erase_if(mails_[role.id], [id](const Mail& mail) { return mail.mailId == id && mail.attach.empty(); });
     if (erased == 0) return MailError::invalidMail;
     return id;
 }
 
 msg::mail::DeletedMails MailService::deleteAll(Role& role, MailPageType page) {
-    const auto isDone = [page](const Mail& mail) { return mail.pageType == page && mail.status == READ && mail.attach.empty(); };
+    const auto isDone = [page](const Mail& mail) {
+        return mail.pageType == page && mail.status == READ && mail.attach.empty();
+    };
     msg::mail::DeletedMails deleted;
     for (const Mail& mail : mails_[role.id]) {
         if (isDone(mail)) deleted.mailIds.push_back(mail.mailId);

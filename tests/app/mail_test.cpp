@@ -28,7 +28,9 @@ protected:
 };
 
 TEST_F(MailBox, AMailIsReadTakenAndOnlyThenDeleted) {
-    send({.title = "Gift", .content = "For <font color=#ff0000 >you</font>", .attach = {{.goodsId = 1, .amount = 5000}}});
+    send({.title = "Gift",
+          .content = "For <font color=#ff0000 >you</font>",
+          .attach = {{.goodsId = 1, .amount = 5000}}});
     const auto goldBefore = role().gold;
     open();
 
@@ -77,7 +79,8 @@ TEST_F(MailBox, APushedMailGoesOnTopOfItsOwnPage) {
 
 TEST_F(MailBox, TimeLeftIsInTheLargestUnitAndNeverNegative) {
     open();
-    for (const auto& [seconds, shown] : {std::pair{77 * 3600, "3 d left"}, {9000, "2 h left"}, {2430, "40 min left"}, {-60, "0 min left"}}) {
+    for (const auto& [seconds, shown] :
+         {std::pair{77 * 3600, "3 d left"}, {9000, "2 h left"}, {2430, "40 min left"}, {-60, "0 min left"}}) {
         send({.title = "Mail", .endTime = START_TIME + seconds});
         player.wait(0.1);
         EXPECT_EQ(player.textOf("left_txt"), shown);
@@ -85,7 +88,12 @@ TEST_F(MailBox, TimeLeftIsInTheLargestUnitAndNeverNegative) {
 }
 
 TEST_F(MailBox, AttachmentsWithoutAPictureAreSkippedAndARefusalChangesNothing) {
-    send({.title = "Odd", .attach = {{.gunId = 2}, {.goodsId = 99, .amount = 9}, {.goodsId = 1, .amount = 70}, {}, {.goodsId = 2, .amount = 8}}});
+    send({.title = "Odd",
+          .attach = {{.gunId = 2},
+                     {.goodsId = 99, .amount = 9},
+                     {.goodsId = 1, .amount = 70},
+                     {},
+                     {.goodsId = 2, .amount = 8}}});
     open();
     server.game().replyTo(M_Mail.getAttachment).refuse(MailError::invalidAttach);
 

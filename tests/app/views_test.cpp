@@ -41,11 +41,13 @@ protected:
 
 class NotePopup : public PopupView {
 public:
-    explicit NotePopup(int& closings) : PopupView({.size = {400, 200}, .title = "Note", .isBlankClose = true}), closings_(closings) {}
+    explicit NotePopup(int& closings)
+        : PopupView({.size = {400, 200}, .title = "Note", .isBlankClose = true}), closings_(closings) {}
 
 private:
     void createContent() override {
-        const std::string words = "Plain and <font color=#ff0000 >red</font> words, too many for a single line of this window";
+        const std::string words =
+            "Plain and <font color=#ff0000 >red</font> words, too many for a single line of this window";
         getContentPanel().add<HTMLLabel>(HTMLLabelParams{.text = words, .textWidth = 360}).setPosition(200, 100);
     }
     void onClose() override { ++closings_; }
@@ -102,7 +104,8 @@ TEST_F(Views, QuickToastsStartHalfASecondApartAndTheSixthIsDropped) {
 }
 
 TEST_F(Views, ANamedAlertIsNeverDoubledAndItsHandlerCanKeepItOpen) {
-    const AlertParams params{.name = "exitGame", .type = AlertViewType::CONFIRM, .buttons = {{.handler = [this] { return ++calls < 2; }}}};
+    const AlertParams params{
+        .name = "exitGame", .type = AlertViewType::CONFIRM, .buttons = {{.handler = [this] { return ++calls < 2; }}}};
     EXPECT_EQ(&viewManager->alert(params), &viewManager->alert(params));
     EXPECT_FALSE(player.find("btnOk").worldBounds().intersects(player.find("btnCancel").worldBounds()));
 
@@ -134,7 +137,9 @@ TEST_F(Views, EachKindOfRewardGetsItsPopupAndCallsBackOnce) {
     } cases[] = {
         {{.awards = {gold}}, AWARD_VIEW, "x500"},
         {{.awards = {{.goodsId = 99, .amount = 2}}}, AWARD_VIEW, "x2"},
-        {{.awards = {gold, gold, {.gunId = 2}, gold, gold, {.currencyId = 101}}}, AWARDS_VIEW, _LANG("CURRENCY_NAME_101")},
+        {{.awards = {gold, gold, {.gunId = 2}, gold, gold, {.currencyId = 101}}},
+         AWARDS_VIEW,
+         _LANG("CURRENCY_NAME_101")},
         {{.gunId = 3}, AWARD_GUN_VIEW, _LANG("SHOP_GUN_3")},
         {{.awards = {{.gunId = 5}}}, AWARD_GUN_VIEW, _LANG("SHOP_GUN_5")},
     };
@@ -153,9 +158,8 @@ TEST_F(Views, EachKindOfRewardGetsItsPopupAndCallsBackOnce) {
 }
 
 TEST_F(Views, ARewardGivenWhileAnotherIsShownStillCallsBack) {
-    viewManager->showAwards({.awards = {{.goodsId = 1, .amount = 1}}, .callback = [] {
-                                 viewManager->showAwards({.awards = {{.goodsId = 1, .amount = 3}}});
-                             }});
+    viewManager->showAwards({.awards = {{.goodsId = 1, .amount = 1}},
+                             .callback = [] { viewManager->showAwards({.awards = {{.goodsId = 1, .amount = 3}}}); }});
     viewManager->showAwards({.awards = {{.goodsId = 1, .amount = 2}}, .callback = countCalls()});
     EXPECT_THAT(player.wait(3).texts(), ElementsAre("x1"));
     EXPECT_THAT(player.wait(1).texts(), ElementsAre("x3"));
@@ -184,7 +188,8 @@ TEST_F(Views, TheLoadingScreenGivesTipsExceptInReviewMode) {
 
 TEST_F(Views, ALoadingBarShowsItsPictureUpToThePercentage) {
     const Pixel blank = player.screenshot().at(5, 5);
-    auto& bar = viewManager->getScene().add<LoadingBar>(LoadingBar::Params{.image = "common/bar_fill.png", .imageCapInsets = Rect{}, .size = {400, 20}});
+    auto& bar = viewManager->getScene().add<LoadingBar>(
+        LoadingBar::Params{.image = "common/bar_fill.png", .imageCapInsets = Rect{}, .size = {400, 20}});
     bar.setPosition(SCREEN_CENTER);
     bar.setPercent(50);
     const Image picture = player.screenshot();

@@ -20,7 +20,8 @@ void showRules(Game& game) {
 
 void showAlert(Game& game) {
     game.startEmpty();
-    viewManager->alert({.name = "ALERT", .type = AlertViewType::CONFIRM, .title = _LANG("EXIT"), .content = _LANG("GAME_EXIT_MSG")});
+    viewManager->alert(
+        {.name = "ALERT", .type = AlertViewType::CONFIRM, .title = _LANG("EXIT"), .content = _LANG("GAME_EXIT_MSG")});
     viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"), {SCREEN_CENTER.x, 420});
 }
 

@@ -24,11 +24,13 @@ void MailCtrl::readMail(MailPageType page, MailId id) {
 }
 
 void MailCtrl::getAttachment(MailPageType page, MailId id) {
-    request(M_Mail.getAttachment, id, onSuccess([this, page](const auto& taken) { getModel().getAttachs(page, taken); }));
+    request(M_Mail.getAttachment, id,
+            onSuccess([this, page](const auto& taken) { getModel().getAttachs(page, taken); }));
 }
 
 void MailCtrl::recvAllAttach(MailPageType page) {
-    request(M_Mail.recvAllAttach, page, onSuccess([this, page](const auto& taken) { getModel().getAttachs(page, taken); }));
+    request(M_Mail.recvAllAttach, page,
+            onSuccess([this, page](const auto& taken) { getModel().getAttachs(page, taken); }));
 }
 
 void MailCtrl::delMail(MailPageType page, MailId id) {
@@ -36,7 +38,8 @@ void MailCtrl::delMail(MailPageType page, MailId id) {
 }
 
 void MailCtrl::delAllMail(MailPageType page) {
-    request(M_Mail.delAllMail, page, onSuccess([this, page](const auto& deleted) { getModel().delMails(page, deleted.mailIds); }));
+    request(M_Mail.delAllMail, page,
+            onSuccess([this, page](const auto& deleted) { getModel().delMails(page, deleted.mailIds); }));
 }
 
 }  // namespace reef

@@ -26,7 +26,8 @@ Ref<Node> addLayer(Node& root, std::string_view name) {
 }
 
 void traceTouch(Node& widget, Vec2 point) {
-    logInfo("视图[{}], 控件名:{}, 点击位置[x:{:.0f},y:{:.0f}]", ViewManager::getViewNameByChild(widget), widget.name(), point.x, point.y);
+    logInfo("视图[{}], 控件名:{}, 点击位置[x:{:.0f},y:{:.0f}]", ViewManager::getViewNameByChild(widget), widget.name(),
+            point.x, point.y);
 }
 
 }  // namespace

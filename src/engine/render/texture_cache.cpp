@@ -75,6 +75,12 @@ TexturePtr TextureCache::finish(Request& request) {
     return texture;
 }
 
+void TextureCache::waitForDecoding() {
+    for (const auto& request : requests_) {
+        if (request->decoded.valid()) request->decoded.wait();
+    }
+}
+
 void TextureCache::update() {
     // What a callback asks for waits for the next frame.
     for (auto left = requests_.size(); left > 0 && requests_.front()->ready(); --left) {

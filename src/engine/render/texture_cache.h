@@ -33,6 +33,8 @@ public:
 
     /// Delivers the asynchronous loads that have finished; the engine calls it once a frame.
     void update();
+    /// Blocks until every pending image is decoded, so that a hand-driven clock cannot outrun the decoding thread.
+    void waitForDecoding();
 
 private:
     struct Request;

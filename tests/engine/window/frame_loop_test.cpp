@@ -31,7 +31,7 @@ struct Typist : KeyboardClient {
     }
     void focusLost() override { notes.emplace_back("done"); }
     bool ownsTouchAt(Vec2) const override { return true; }
-    Rect caretArea() const override { return screenArea(); }
+    Rect caretArea() const override { return {0, 0, 100, 20}; }
 
     std::vector<std::string>& notes;
 };

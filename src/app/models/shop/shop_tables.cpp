@@ -24,7 +24,8 @@ ShopRow ShopRow::fromJson(const Json& row) {
 ShopGunRow ShopGunRow::fromJson(const Json& row) {
     ShopGunRow gun{ShopRow::fromJson(row), row["isNew"].asBool()};
     if (const Json& get = row["get"]; get.has("name")) gun.get = {get["name"].asString(), get["checkType"].asString()};
-    if (row.has("desc2InSubmit") && playerStatus().isOn(Switch::exchange)) gun.desc2 = _LANG(row["desc2InSubmit"].asString());
+    if (row.has("desc2InSubmit") && playerStatus().isOn(Switch::exchange))
+        gun.desc2 = _LANG(row["desc2InSubmit"].asString());
     return gun;
 }
 

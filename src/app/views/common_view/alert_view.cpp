@@ -29,17 +29,19 @@ float widthAround(Button& button) {
 void AlertView::onCreate() {
     enableMask(true, DIMMING);
     const Size inner = params_.size;
-    add<NineSlice>("common/box_1_bg.png", Rect{165, 60, 5, 5}).setSize({inner.width + 2 * BORDER, inner.height + 2 * BORDER});
+    add<NineSlice>("common/box_1_bg.png", Rect{165, 60, 5, 5})
+        .setSize({inner.width + 2 * BORDER, inner.height + 2 * BORDER});
 
     if (params_.contentNode) {
         message_ = &addChild(params_.contentNode);
     } else {
         message_ = &add<HTMLLabel>(HTMLLabelParams{.text = params_.content,
-                                                     .fontSize = params_.fontSize,
-                                                     .textWidth = inner.width - 2 * TEXT_MARGIN,
-                                                     .color = params_.fontColor});
+                                                   .fontSize = params_.fontSize,
+                                                   .textWidth = inner.width - 2 * TEXT_MARGIN,
+                                                   .color = params_.fontColor});
     }
-    add<HTMLLabel>(HTMLLabelParams{.text = params_.title, .fontSize = params_.titleFontSize, .color = params_.titleFontColor})
+    add<HTMLLabel>(
+        HTMLLabelParams{.text = params_.title, .fontSize = params_.titleFontSize, .color = params_.titleFontColor})
         .setY(inner.height / 2 - TITLE_INSET);
 
     Button& confirm = addButton(0, "btnOk", "common/btn_2_normal.png", "CONFIRM");
@@ -62,12 +64,14 @@ void AlertView::setContent(const std::string& text) {
     placeMessage();
 }
 
-Button& AlertView::addButton(std::size_t index, std::string_view name, std::string_view image, std::string_view captionKey) {
+Button& AlertView::addButton(std::size_t index, std::string_view name, std::string_view image,
+                             std::string_view captionKey) {
     const AlertButton record = index < params_.buttons.size() ? params_.buttons[index] : AlertButton{};
     auto& button = add<Button>(image, record.pressed);
     button.setName(name);
     button.setSlice(Rect{});
-    const auto caption = create<Text>(record.title.empty() ? _LANG(captionKey) : record.title, TextStyle{.size = CAPTION_SIZE, .outline = TextOutline{color::BLACK}});
+    const auto caption = create<Text>(record.title.empty() ? _LANG(captionKey) : record.title,
+                                      TextStyle{.size = CAPTION_SIZE, .outline = TextOutline{color::BLACK}});
     button.setCaption(caption, {.vertical = {.center = Length{CAPTION_LIFT}}});
     button.onTap([this, handler = record.handler] {
         if (!handler.run()) close();

@@ -23,7 +23,8 @@ private:
 
         auto& name = card.add<Text>(params_.goodsName.empty() ? gun.name : params_.goodsName,
                                     TextStyle{.size = 22, .outline = TextOutline{color::BLACK}});
-        name.setBox({.size = {size.width - 2 * NAME_INSET, 0}, .hAlign = HAlign::center, .wrap = false, .shrinkToFit = true});
+        name.setBox(
+            {.size = {size.width - 2 * NAME_INSET, 0}, .hAlign = HAlign::center, .wrap = false, .shrinkToFit = true});
         name.setAnchor(anchor::TOP);
         name.setPosition(size.width / 2, size.height - NAME_INSET);
     }

@@ -19,7 +19,8 @@ constexpr float FIRST_ROW_Y = 20;
 constexpr float LABEL_INSET = 10;
 
 bool namesSomething(const AwardItem& award) {
-    return (!award.icon.empty() && !award.name.empty()) || award.goodsId != 0 || award.currencyId != 0 || award.gunId != 0;
+    return (!award.icon.empty() && !award.name.empty()) || award.goodsId != 0 || award.currencyId != 0 ||
+           award.gunId != 0;
 }
 
 Vec2 fittingScale(Size icon) {
@@ -42,7 +43,8 @@ Ref<Node> makeCell(const AwardItem& award) {
         icon.setScale(fittingScale(icon.size()));
     }
     auto& label = cell->add<Text>(look.name, TextStyle{.size = 20});
-    label.setBox({.size = {CELL.width - 2 * LABEL_INSET, 0}, .hAlign = HAlign::center, .wrap = false, .shrinkToFit = true});
+    label.setBox(
+        {.size = {CELL.width - 2 * LABEL_INSET, 0}, .hAlign = HAlign::center, .wrap = false, .shrinkToFit = true});
     label.setAnchor(anchor::BOTTOM);
     label.setPosition(CELL.width / 2, LABEL_INSET);
     return cell;
@@ -64,7 +66,8 @@ private:
             Node& cell = content.addChild(makeCell(awards_[i]));
             cell.setPosition(fromMiddle * PITCH.width, FIRST_ROW_Y - static_cast<float>(row) * PITCH.height);
             cell.setScale(0);
-            cell.runAction(act::sequence({act::delay(static_cast<float>(i + 1) * 0.05f), act::scaleTo(0.3f, 1, ease::backOut())}));
+            cell.runAction(
+                act::sequence({act::delay(static_cast<float>(i + 1) * 0.05f), act::scaleTo(0.3f, 1, ease::backOut())}));
         }
     }
 

@@ -75,7 +75,8 @@ void PopupView::addFrame() {
 void PopupView::addTitle() {
     titleBackground_ = &frame_->addChild(create<Sprite>("common/title_bg.png"), TITLE_Z);
     titleBackground_->setVisible(false);
-    const TextStyle style{.size = 28, .color = Color::rgb(0xfff3b0), .bold = true, .outline = TextOutline{Color::rgb(0x071d42), 2}};
+    const TextStyle style{
+        .size = 28, .color = Color::rgb(0xfff3b0), .bold = true, .outline = TextOutline{Color::rgb(0x071d42), 2}};
     title_ = &frame_->addChild(create<Text>(params_.title, style), TITLE_Z);
 }
 

@@ -62,8 +62,9 @@ void RewardPopup::onCreate() {
 
     Node& title = child("imgTitle");
     title.setY(TITLE_START_Y);
-    title.runAction(act::sequence({act::delay(0.25f), act::moveTo(ENTRY_SECONDS, {SCREEN_CENTER.x, TITLE_Y}, ease::bounceOut()),
-                                   act::call([&tapPanel] { tapPanel.setTouchEnabled(true); })}));
+    title.runAction(
+        act::sequence({act::delay(0.25f), act::moveTo(ENTRY_SECONDS, {SCREEN_CENTER.x, TITLE_Y}, ease::bounceOut()),
+                       act::call([&tapPanel] { tapPanel.setTouchEnabled(true); })}));
 }
 
 void RewardPopup::finish() {

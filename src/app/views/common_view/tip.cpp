@@ -27,7 +27,8 @@ void Tip::onCreate() {
     auto& strip = add<NineSlice>("common/box_9_bg.png", Rect{90, 18, 5, 5});
     strip.setName("strip");
     strip.setOpacity(STRIP_OPACITY);
-    strip.setSize({std::max(text.width + PADDING.width, MIN_STRIP.width), std::max(text.height + PADDING.height, MIN_STRIP.height)});
+    strip.setSize({std::max(text.width + PADDING.width, MIN_STRIP.width),
+                   std::max(text.height + PADDING.height, MIN_STRIP.height)});
     addChild(std::move(label), 2).setAnchor(anchor::CENTER);
 }
 

@@ -34,7 +34,8 @@ void updateMailItem(Node& entry, const Mail& mail, const std::string& sender) {
     entry.child<Text>("title_txt").setText(mail.title);
     entry.child<Text>("type_txt").setText(sender);
     entry.child<Text>("time_txt").setText(deviceClock().formatDate("%Y.%m.%d", mail.sendTime));
-    entry.child<HTMLLabel>("left_txt").setString(formatText(_LANG("MAIL_LEFT_TIME_LABEL"), timeLeftUntil(mail.endTime)));
+    entry.child<HTMLLabel>("left_txt")
+        .setString(formatText(_LANG("MAIL_LEFT_TIME_LABEL"), timeLeftUntil(mail.endTime)));
     updateMailState(entry, mail);
 }
 

@@ -101,7 +101,8 @@ private:
         child("extract_btn").setVisible(mail.mailType == MailModel::AnnexType::YES);
         child<HTMLLabel>("content_txt").setString(mail.content);
         child<ListView>("content_scroll").scrollToStart();
-        updateAnnexList(child<ListView>("extract_list"), child<Widget>("pnlExtractItem"), AwardItem::listOf(mail.attach));
+        updateAnnexList(child<ListView>("extract_list"), child<Widget>("pnlExtractItem"),
+                        AwardItem::listOf(mail.attach));
     }
 
     void deleteSelected() {
@@ -163,7 +164,9 @@ private:
 
     ListView& list() { return child<ListView>("mail_list"); }
     Node* entryOf(MailId id) { return list().content().childByTag(id); }
-    std::string sender() const { return _LANG(page_ == MailType::SYSTEM ? "MAIL_TYPE_SYS_LABEL" : "MAIL_TYPE_PRIZE_LABEL"); }
+    std::string sender() const {
+        return _LANG(page_ == MailType::SYSTEM ? "MAIL_TYPE_SYS_LABEL" : "MAIL_TYPE_PRIZE_LABEL");
+    }
 
     const std::shared_ptr<MailCtrl> ctrl_ = controller<MailCtrl>();
     MailModel& mails_ = ctrl_->getModel();
