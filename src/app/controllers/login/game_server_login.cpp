@@ -1,0 +1,140 @@
+#include "app/controllers/login/game_server_login.h"
+
+#include "app/controllers/login_ctrl.h"
+#include "app/controllers/on_success.h"
+#include "app/global.h"
+#include "app/my_app.h"
+#include "app/protocol/protocol_map.h"
+#include "app/utils/lang.h"
+#include "app/views/common_view/request_view.h"
+#include "engine/system/device.h"
+#include "engine/time/random.h"
+
+namespace reef {
+namespace {
+
+constexpr Size DISCONNECTED_ALERT_SIZE{350, 200};
+constexpr int MAX_INVALID_IMEI = 10000;
+
+Session& connection() {
+    if (session == nullptr) fail("there is no game-server connection");
+    return *session;
+}
+
+std::string roleImei() {
+    const std::string& identifier = device().identifier();
+    return identifier.empty() ? "invalid:" + std::to_string(rng().between(1, MAX_INVALID_IMEI)) : identifier;
+}
+
+}  // namespace
+
+void GameServerLogin::connectServer(Ticket ticket) {
+    ticket_ = std::move(ticket);
+    connectServer();
+}
+
+void GameServerLogin::connectServer() {
+    if (!ticket_) fail("no game server has been chosen");
+    ctrl_.setLastServer();
+    queue_.leave();
+    if (session != nullptr) {
+        session->reset();
+        session->close();
+    }
+    viewManager->showRequest();
+
+    Session& fresh = app->newSession();
+    fresh.setRequestView(viewManager->getRequestView());
+    fresh.registerAllProtos(PROTO_FOLDER, protocolMap());
+    fresh.connect(ticket_->addr, ticket_->port, guard([this](Event<> outcome) {
+                      viewManager->hideRequest();
+                      if (outcome.name == Session::EVENT_CONNECTED.name) return handleConnected();
+                      ctrl_.getModel().sendChangeLoginStatus(false);
+                      viewManager->showTip(_LANG("CONNECT_SERVER_FAILURE"));
+                  }));
+}
+
+void GameServerLogin::handleConnected() {
+    viewManager->close(SERVER_LIST_VIEW);
+    viewManager->close(CHANGE_COUNT_VIEW);
+    ctrl_.getModel().setServerId(ticket_->sid);
+    getServerTime();
+    loginGameServer();
+    ctrl_._loginInfoLog();
+    ctrl_.getCodeStr();
+}
+
+void GameServerLogin::getServerTime() {
+    connection().request(M_Auth.getServerTime,
+                         guard(onSuccess([this](const auto& clock) { ctrl_.getModel().setServerTime(clock.time); })));
+}
+
+void GameServerLogin::loginGameServer() {
+    connection().heartbeat(Global::AUTH_HEARTBEAT_INTERVAL);
+    connection().setExpireInterval(Global::AUTH_HEARTBEAT_INTERVAL);
+    connection().addEventListener(
+        Session::EVENT_CLOSED, [this] { handleSessionClosed(); }, watch());
+    requestLogin(*this);
+}
+
+void GameServerLogin::requestLogin(Scope& owner) {
+    const msg::auth::LoginRequest login{.uid = ticket_->account,
+                                        .signTime = ticket_->time,
+                                        .token = ticket_->token,
+                                        .pid = global().PID.value_or(0),
+                                        .channelId = global().CHANNEL_ID.value_or(0),
+                                        .imei = device().identifier()};
+    connection().request(M_Auth.login, login, owner.guard([this](const auto& result) { handleLoginResult(result); }));
+}
+
+void GameServerLogin::handleLoginResult(const RequestResult<msg::auth::LoginResponse>& result) {
+    const auto& waiting = result.data.waittingInfo;
+    if (result.ok() && waiting && waiting->selfPos != 0) return queue_.enter([this] { requestLogin(queue_); });
+
+    queue_.leave();
+    if (!result.ok()) return refuse(result.errorCode);
+    if (result.data.roleId != 0) return handOver(result.data.roleId, false);
+    viewManager->showView(CREATE_ROLE_VIEW);
+}
+
+void GameServerLogin::createRole(const std::string& nickname, int avatar) {
+    const msg::auth::CreateRoleInfo role{.nickname = nickname,
+                                         .avatar = avatar,
+                                         .pid = global().PID.value_or(0),
+                                         .channelId = global().CHANNEL_ID.value_or(0),
+                                         .imei = roleImei()};
+    connection().request(M_Auth.createRole, role,
+                         guard([this](const auto& result) { handleCreateRoleResult(result); }));
+}
+
+void GameServerLogin::handleCreateRoleResult(const RequestResult<msg::auth::CreatedRole>& result) {
+    if (!result.ok()) return refuse(result.errorCode);
+    viewManager->close(CREATE_ROLE_VIEW);
+    handOver(result.data.roleId, true);
+}
+
+void GameServerLogin::handOver([[maybe_unused]] std::int32_t roleId, bool isNewRole) {
+    ctrl_.getModel().setNewRole(isNewRole);
+}
+
+void GameServerLogin::refuse(ErrorCode code) {
+    ctrl_.getModel().sendChangeLoginStatus(false);
+    viewManager->showErrorMsg(code);
+}
+
+void GameServerLogin::handleSessionClosed() {
+    queue_.leave();
+    const auto relogin = [] { modelOf<LoginCtrl>().sendChangeLoginStatus(false); };
+    viewManager->alert({.name = "disconnected",
+                        .type = AlertViewType::INFO,
+                        .content = _LANG("DISCONNECTED"),
+                        .size = DISCONNECTED_ALERT_SIZE,
+                        .buttons = {{.title = _LANG("RELOGIN"), .handler = relogin}}});
+}
+
+void GameServerLogin::reset() {
+    queue_.leave();
+    dropCallbacks();
+}
+
+}  // namespace reef
