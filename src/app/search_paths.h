@@ -19,6 +19,8 @@ inline std::vector<std::string> searchPathsOf(const std::string& writableRoot, c
     for (const std::string& root : {writableRoot, packagePath}) {
         for (const char* folder : {"res/", "res/ui/", "pb/", "src/"}) paths.push_back(root + folder);
     }
+    // For names that bring their folder, such as "pb/auth.pb".
+    paths.push_back(packagePath);
     return paths;
 }
 
