@@ -7,6 +7,7 @@
 #include "app/protocol/protocol_map.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/request_view.h"
+#include "engine/base/error.h"
 #include "engine/system/device.h"
 #include "engine/time/random.h"
 
@@ -89,7 +90,7 @@ void GameServerLogin::requestLogin(Scope& owner) {
 
 void GameServerLogin::handleLoginResult(const RequestResult<msg::auth::LoginResponse>& result) {
     const auto& waiting = result.data.waittingInfo;
-    if (result.ok() && waiting && waiting->selfPos != 0) return queue_.enter([this] { requestLogin(queue_); });
+    if (result.ok() && waiting.selfPos != 0) return queue_.enter([this] { requestLogin(queue_); });
 
     queue_.leave();
     if (!result.ok()) return refuse(result.errorCode);
