@@ -70,8 +70,9 @@ Button& AlertView::addButton(std::size_t index, std::string_view name, std::stri
     auto& button = add<Button>(image, record.pressed);
     button.setName(name);
     button.setSlice(Rect{});
-    const auto caption = create<Text>(record.title.empty() ? _LANG(captionKey) : record.title,
-                                      TextStyle{.size = CAPTION_SIZE, .outline = TextOutline{color::BLACK}});
+    const auto caption =
+        create<Text>(record.title.empty() ? _LANG(captionKey) : record.title,
+                     TextStyle{.size = CAPTION_SIZE, .bold = true, .outline = TextOutline{color::BLACK, 1.5f}});
     button.setCaption(caption, {.vertical = {.center = Length{CAPTION_LIFT}}});
     button.onTap([this, handler = record.handler] {
         if (!handler.run()) close();

@@ -33,7 +33,9 @@ Ref<Node> makeCell(const AwardItem& award) {
     GoodsLook look = catalogueLook(award).value_or(GoodsLook{});
     if (!award.icon.empty()) look.icon = award.icon;
     if (!award.name.empty()) look.name = award.name;
-    if (award.amount > 1) look.name += fmt::format("x{}", *award.amount);
+    // After a Latin name the "x" would read as its last letter.
+    const bool endsInLatin = !look.name.empty() && static_cast<unsigned char>(look.name.back()) < 0x80;
+    if (award.amount > 1) look.name += fmt::format("{}x{}", endsInLatin ? " " : "", *award.amount);
 
     auto cell = create<NineSlice>("common/box_7_bg.png");
     cell->setSize(CELL);
