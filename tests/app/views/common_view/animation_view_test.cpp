@@ -1,9 +1,12 @@
 #include "app/views/common_view/animation_view.h"
 
-#include "app/my_app.h"
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "app/utils/animation_mgr.h"
+#include "engine/engine.h"
 #include "engine/render/sprite_frame_cache.h"
-#include "support/picture_test.h"
+#include "support/game_test.h"
 
 namespace reef::test {
 namespace {
@@ -12,10 +15,12 @@ constexpr int SWIMMING = 1;    // 7 frames of 200 ms, looping
 constexpr int DYING = 2;       // 2 frames of 300 ms, five times
 constexpr int SCALED_ROW = 6;  // 3 frames of 200 ms, five times, scale 0.8
 
-class FrameAnimations : public PictureTest {
+class FrameAnimations : public GameTest {
 protected:
     /// Each frame is as wide as its number, which tells a test which one is shown.
     FrameAnimations() {
+        startEmpty();
+        scene = &engine().scene()->add<Node>();
         const TexturePtr texture = Texture::blank({8, 8});
         for (const char* stem : {"fish_01_1", "fish_01_2", "fish_03_2"}) {
             for (int number = 1; number <= 7; ++number) {
@@ -41,7 +46,7 @@ protected:
         return view;
     }
 
-    MyApp application;
+    Node* scene = nullptr;
     int completions = 0;
 };
 
