@@ -22,4 +22,7 @@ auto onSuccess(Handler handler) {
     };
 }
 
+/// The reply callback of a request whose success needs no answer.
+inline const auto toastRefusal = onSuccess([] {});
+
 }  // namespace reef

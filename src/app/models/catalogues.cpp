@@ -1,5 +1,6 @@
 #include "app/models/catalogues.h"
 
+#include "app/global.h"
 #include "app/models/shop/shop_tables.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
@@ -29,6 +30,10 @@ PrizeRow PrizeRow::fromJson(const Json& row) {
 
 std::string iconFile(std::string_view icon) {
     return "icon/" + std::string(icon) + ".png";
+}
+
+std::string amountOf(std::int64_t amount, std::string_view goodsName) {
+    return std::to_string(amount) + (global().isEnglish() ? " " : "") + std::string(goodsName);
 }
 
 std::optional<GoodsLook> catalogueLook(const AwardItem& award) {

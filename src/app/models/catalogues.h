@@ -60,6 +60,14 @@ struct PrizeRow : GoodsLook {
 /// The image file of an icon's base name.
 std::string iconFile(std::string_view icon);
 
+/// Such as "500 Gold" and "500金币".
+std::string amountOf(std::int64_t amount, std::string_view goodsName);
+
+/// The opening arguments of the screens about one gun.
+struct GunParams {
+    int gunId = 0;
+};
+
 /// The look of a reward's goods, currency or gun, whichever it names first. Nothing when that has no row.
 std::optional<GoodsLook> catalogueLook(const AwardItem& award);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/controllers/role_ctrl.h"
 #include "app/views/view_manager.h"
 
 namespace reef {
@@ -70,6 +71,7 @@ void MailModel::addNewMail(const Mail& mail) {
 bool MailModel::checkRedPoint() const {
     const auto waits = [this](MailPageType page) { return hasAttach(page) || hasUnreadMail(page); };
     const bool lit = waits(MailType::SYSTEM) || waits(MailType::PROTAL);
+    modelOf<RoleCtrl>().pushRedPoint({"Mail", lit});
     return lit;
 }
 

@@ -1,0 +1,58 @@
+#include "app/controllers/role/coupon_request.h"
+
+#include "app/global.h"
+#include "app/models/catalogues.h"
+#include "app/utils/lang.h"
+#include "app/utils/table.h"
+#include "app/views/view_manager.h"
+#include "engine/system/crypto.h"
+
+namespace reef {
+namespace {
+
+/// Kinds above this one belong to the redeem-code activities, the others to the daily sign-in.
+constexpr int LAST_SIGN_COUPON = 3;
+
+std::string refusalText(std::optional<int> code) {
+    switch (code.value_or(-1)) {
+        case 27: return _LANG("ERRORCODE_MSG_TIPS_3");
+        case 28: return "优惠券码已被兑换";
+        case 29: return "优惠券码已核销";
+        case 30: return "游戏金币发放失败";
+        case 31: return "优惠券码已使用";
+        case 32: return "已使用过相同类型的优惠券码";
+        default: return _LANG("PROMO_CODE_FAIL");
+    }
+}
+
+void celebrate(const Json& coupon) {
+    viewManager->showTip(_LANG("PROMO_CODE_SUC"));
+    const bool isSignCoupon = coupon["type"].asDouble() <= LAST_SIGN_COUPON;
+    if (coupon.has("game_coin")) {
+        const std::string name = amountOf(coupon["game_coin"].asInt64(), _CONFIG<MaterialRow>().at(GoodsId::GOLD).name);
+        // OWED(activity): ACTIVITY_VIEW is opened with {activityId = DAY_SIGN}
+        const auto showActivity = [isSignCoupon] { viewManager->showView(isSignCoupon ? ACTIVITY_VIEW : NEW_SIGN_VIEW); };
+        viewManager->showAwards({.awards = {{.goodsId = GoodsId::GOLD, .name = name}}, .callback = showActivity});
+    }
+    // OWED(activity): isSignCoupon ? getQbSignInfo() : getMiscOnlineInfo() of ActivityCtrl
+}
+
+}  // namespace
+
+void CouponRequest::redeem(const std::string& code, int roleId) {
+    request({{"method", "useCoupon"},
+             {"url", global().AUTH_URL},
+             {"couponCode", code},
+             {"roleId", roleId},
+             {"originStr", md5Hex(code + std::to_string(roleId) + global().API_KEY)}},
+            celebrate, false);
+}
+
+void CouponRequest::onHttpResponse(int status, const std::string& body, const Callback& callback, bool showRequest) {
+    const auto reply = readReply(status, body, showRequest);
+    if (!reply || !reply->isObject()) return;
+    if (errorCodeOf(*reply) == 0) return callback((*reply)["data"]);
+    viewManager->showTip(refusalText(errorCodeOf(*reply)));
+}
+
+}  // namespace reef
