@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/error_code.h"
+#include "server/wallet.h"
 
 namespace reef::server {
 namespace {
@@ -106,9 +107,7 @@ msg::mail::DeletedMails MailService::deleteAll(Role& role, MailPageType page) {
 }
 
 void MailService::take(Role& role, Mail& mail, msg::mail::TakenAttachments& taken) {
-    for (const auto& award : mail.attach) {
-        if (award.goodsId == 1) role.gold += award.amount;
-    }
+    feature<Wallet>().grant(role, mail.attach);
     taken.recvGoods.insert(taken.recvGoods.end(), mail.attach.begin(), mail.attach.end());
     taken.mailIds.push_back(mail.mailId);
     mail.attach.clear();

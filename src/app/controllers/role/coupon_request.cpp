@@ -44,7 +44,7 @@ void CouponRequest::redeem(const std::string& code, int roleId) {
              {"url", global().AUTH_URL},
              {"couponCode", code},
              {"roleId", roleId},
-             {"originStr", md5Hex(code + std::to_string(roleId) + global().API_KEY)}},
+             {"originStr", md5(code + std::to_string(roleId) + global().API_KEY)}},
             celebrate, false);
 }
 

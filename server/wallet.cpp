@@ -1,0 +1,72 @@
+#include "server/wallet.h"
+
+#include <algorithm>
+
+#include "app/protocol/role.h"
+
+namespace reef::server {
+namespace {
+
+constexpr int GOLD = 1;
+constexpr int TREASURE = 2;
+constexpr int DEFAULT_GUN = 1;
+constexpr int GOLD_GUN = 7;
+
+const FeatureRegistration<Wallet> registration;
+
+}  // namespace
+
+Wallet::Wallet(LocalServer& server) : Feature(server) {
+    keep("timedGuns", timedGuns_);
+    every(1, [this] { endTimedGuns(); });
+}
+
+bool Wallet::addGold(Role& role, std::int64_t amount) {
+    if (role.gold + amount < 0) return false;
+    push(role.id, M_Role.handleGoldUpdate, role.gold += amount);
+    return true;
+}
+
+bool Wallet::addTreasure(Role& role, std::int64_t amount) {
+    if (role.treasure + amount < 0) return false;
+    push(role.id, M_Role.handleTreasureUpdate, role.treasure += amount);
+    return true;
+}
+
+void Wallet::addGun(Role& role, int gunId, std::int64_t seconds) {
+    auto& timed = timedGuns_[role.id];
+    const auto lent = std::ranges::find(timed, gunId, &msg::role::TimedGun::gunId);
+    const bool owned = std::ranges::count(role.guns, gunId) > 0;
+    if (!owned) role.guns.push_back(gunId);
+    if (seconds == 0) {
+        if (lent != timed.end()) timed.erase(lent);
+    } else if (!owned || lent != timed.end()) {
+        auto& gun = lent != timed.end() ? *lent : timed.emplace_back(msg::role::TimedGun{gunId, now()});
+        gun.endSec += seconds;
+        push(role.id, M_Role.handleGetActivityGun, gun);
+    }
+    if (gunId == GOLD_GUN) push(role.id, M_Role.handleGetGoldGun);
+}
+
+void Wallet::grant(Role& role, const Awards& awards) {
+    for (const auto& award : awards) {
+        if (award.goodsId == GOLD) addGold(role, award.amount);
+        if (award.goodsId == TREASURE) addTreasure(role, award.amount);
+        if (award.gunId != 0) addGun(role, award.gunId, award.time);
+    }
+}
+
+void Wallet::endTimedGuns() {
+    for (auto& [roleId, guns] : timedGuns_) {
+        Role& role = roles().at(roleId);
+        std::erase_if(guns, [&](const msg::role::TimedGun& gun) {
+            if (gun.endSec > now()) return false;
+            std::erase(role.guns, gun.gunId);
+            if (role.gun == gun.gunId) role.gun = DEFAULT_GUN;
+            push(role.id, M_Role.handleActivityGunEnd, gun.gunId);
+            return true;
+        });
+    }
+}
+
+}  // namespace reef::server

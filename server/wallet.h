@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "msg/common.h"
+#include "msg/role.h"
+#include "server/feature.h"
+
+namespace reef::server {
+
+/// Every change of a role's gold, cards and guns, together with the push that tells its client.
+class Wallet : public Feature {
+public:
+    using Awards = std::vector<msg::common::Award>;
+
+    explicit Wallet(LocalServer& server);
+
+    /// A negative amount debits. False, and no change, when the role has too little.
+    bool addGold(Role& role, std::int64_t amount);
+    bool addTreasure(Role& role, std::int64_t amount);
+    /// For `seconds`, which add to any that are left, or for good when that is 0.
+    void addGun(Role& role, int gunId, std::int64_t seconds = 0);
+    void grant(Role& role, const Awards& awards);
+
+    const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) { return timedGuns_[role]; }
+
+private:
+    void endTimedGuns();
+
+    std::map<RoleId, std::vector<msg::role::TimedGun>> timedGuns_;
+};
+
+}  // namespace reef::server
