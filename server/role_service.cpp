@@ -41,10 +41,12 @@ RoleService::RoleService(LocalServer& server) : Feature(server) {
     on(M_Role.getSeting, [this](Role& role) { return msg::role::Text{profileOf(role.id).settings}; });
     on(M_Role.saveSeting, [this](Role& role, const msg::role::Text& text) { profileOf(role.id).settings = text.data; });
     on(M_Role.getReturnStatus, [this](Role& role) { return profileOf(role.id).returnStatus; });
-    on(M_Role.getChangeBagStatus, [this](Role& role, int) { return msg::role::Flag{profileOf(role.id).mayClaimPackageAward}; });
+    on(M_Role.getChangeBagStatus,
+       [this](Role& role, int) { return msg::role::Flag{profileOf(role.id).mayClaimPackageAward}; });
     on(M_Role.getFundJoinsStatus, [](Role&) { return msg::role::Flag{}; });
     on(M_Role.loadOver, [](Role&) {});
-    on(M_LOBBY.getLobbyInfo, [this](Role&) { return msg::lobby::LobbyInfo{REGULARS + static_cast<int>(game().onlineRoles().size())}; });
+    on(M_LOBBY.getLobbyInfo,
+       [this](Role&) { return msg::lobby::LobbyInfo{REGULARS + static_cast<int>(game().onlineRoles().size())}; });
 }
 
 bool RoleService::hasEnergy(const Role& role) {

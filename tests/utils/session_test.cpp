@@ -34,7 +34,8 @@ protected:
 
     void notePushes() {
         client->addEventListener(M_LOBBY.syncLobbyInfo, [this](const auto& push) {
-            heard.push_back(push.data ? fmt::format("push {}", push.data->classicsRoomPlayer.value_or(0)) : "push without data");
+            heard.push_back(push.data ? fmt::format("push {}", push.data->classicsRoomPlayer.value_or(0))
+                                      : "push without data");
         });
     }
 

@@ -82,14 +82,16 @@ void CatchFishCtrl::enterVipRoom(const msg::catch_fish::VipRoomEntry& info, Done
 
 void CatchFishCtrl::fire(const FireInfo& fireInfo) {
     const auto answered = [this](const auto& result) {
-        if (result.errorCode == SystemError::timeout) return getModel().dispatchEvent(CatchFishModel::EVENT_FIRE_TIMEOUT);
+        if (result.errorCode == SystemError::timeout)
+            return getModel().dispatchEvent(CatchFishModel::EVENT_FIRE_TIMEOUT);
         if (!result.ok() && result.errorCode != CatchFishError::fireCding) getModel().handleFireFailure();
     };
     request(M_CatchFish.fire, fireInfo, answered, QUIETLY);
 }
 
 void CatchFishCtrl::hit(const HitInfo& hitInfo) {
-    request(M_CatchFish.hit, hitInfo, [](const auto&) {}, QUIETLY);
+    request(
+        M_CatchFish.hit, hitInfo, [](const auto&) {}, QUIETLY);
 }
 
 void CatchFishCtrl::aim(int objectId) {

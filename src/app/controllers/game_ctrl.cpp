@@ -127,7 +127,9 @@ void GameCtrl::enterRoom(const RoomInfo& roomInfo, bool isVipRoom, std::string_v
     if (isReviewMode() && getCatchFishView() == nullptr) return addCatchFishView(roomInfo, isVipRoom, catchViewName);
     removeCatchFishView();
     removeMainUI();
-    entering_ = after(ROOM_CHANGE_SECONDS, [this, roomInfo, isVipRoom, kind = std::string(catchViewName)] { addCatchFishView(roomInfo, isVipRoom, kind); });
+    entering_ = after(ROOM_CHANGE_SECONDS, [this, roomInfo, isVipRoom, kind = std::string(catchViewName)] {
+        addCatchFishView(roomInfo, isVipRoom, kind);
+    });
 }
 
 Node* GameCtrl::getCatchFishView() const {

@@ -39,7 +39,8 @@ public:
     /// Asks for a room, or for the arena match that is under way.
     void sendToEnterRoom();
     /// Builds the battle for an entry reply. A record that does not seat the player is refused.
-    void enterRoom(const msg::catch_fish::RoomInfo& roomInfo, bool isVipRoom = false, std::string_view catchViewName = CLASSIC_BATTLE);
+    void enterRoom(const msg::catch_fish::RoomInfo& roomInfo, bool isVipRoom = false,
+                   std::string_view catchViewName = CLASSIC_BATTLE);
     /// Null outside a room.
     Node* getCatchFishView() const;
     RoomPushQueue& roomPushes() { return roomPushes_; }

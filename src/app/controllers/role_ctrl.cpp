@@ -26,7 +26,9 @@ std::vector<AwardItem> captioned(const std::vector<AwardItem>& awards) {
         const auto look = catalogueLook(isGun ? AwardItem{.gunId = award.gunId} : AwardItem{.goodsId = award.goodsId});
         if (!look) continue;
         const std::string gunName = award.name.empty() ? look->name : award.name;
-        shown.push_back({.gunId = isGun ? award.gunId : 0, .icon = look->icon, .name = isGun ? gunName : amountOf(award.amount.value_or(0), look->name)});
+        shown.push_back({.gunId = isGun ? award.gunId : 0,
+                         .icon = look->icon,
+                         .name = isGun ? gunName : amountOf(award.amount.value_or(0), look->name)});
     }
     return shown;
 }
@@ -53,7 +55,8 @@ void RoleCtrl::onCreate() {
     addEvent(M_RedPoint.handleActive, [&role](const auto& push) {
         if (push.data) role.pushRedPoint({push.data->data, true});
     });
-    addEvent(M_LOBBY.syncLobbyInfo, [&role](const auto& push) { role.setOnLineInfo(push.data.value_or(msg::lobby::LobbyInfo{})); });
+    addEvent(M_LOBBY.syncLobbyInfo,
+             [&role](const auto& push) { role.setOnLineInfo(push.data.value_or(msg::lobby::LobbyInfo{})); });
 
     listen(role, RoleModel::EVENT_UPDATE_GOLD, [this] { heldGold_.reset(); });
     listen(role, RoleModel::EVENT_UPDATE_TREASURE, [this] { heldTreasure_.reset(); });
@@ -63,8 +66,8 @@ void RoleCtrl::onChargeNumUpdate(int total) {
     [[maybe_unused]] const int increase = saturatingSubtract(total, getModel().getChargeNum());
     getModel().setChargeNum(total);
     getModel().checkSuperVip();
-    // OWED(activity): modelOf<SevenDayCtrl>().checkRechargeAward(increase); controller<ActivityCtrl>()->getCouponInfo();
-    // OWED(models): controller<CrazyBoxCtrl>()->getInfo();
+    // OWED(activity): modelOf<SevenDayCtrl>().checkRechargeAward(increase);
+    // controller<ActivityCtrl>()->getCouponInfo(); OWED(models): controller<CrazyBoxCtrl>()->getInfo();
 }
 
 void RoleCtrl::onActivityGunEnd(int gunId) {
@@ -74,7 +77,8 @@ void RoleCtrl::onActivityGunEnd(int gunId) {
 }
 
 void RoleCtrl::getRoleInfo(int roleId) {
-    request(M_Role.getRoleInfo, roleId, onSuccess([this](const auto& info) { getModel().setRoleInfo(info); }), {.showView = false});
+    request(M_Role.getRoleInfo, roleId, onSuccess([this](const auto& info) { getModel().setRoleInfo(info); }),
+            {.showView = false});
 }
 
 void RoleCtrl::changeRoleInfo(const std::string& nickname, int avatar, std::function<void()> refused) {
@@ -102,7 +106,8 @@ void RoleCtrl::useGoldEnergy() {
 }
 
 void RoleCtrl::getFundJoinsStatus() {
-    request(M_Role.getFundJoinsStatus, onSuccess([this](const auto& status) { getModel().setFundJoinStatus(status.data); }));
+    request(M_Role.getFundJoinsStatus,
+            onSuccess([this](const auto& status) { getModel().setFundJoinStatus(status.data); }));
 }
 
 void RoleCtrl::getFreeGoldLeftSec() {
@@ -132,7 +137,8 @@ void RoleCtrl::setGuideState() {
 }
 
 void RoleCtrl::getChangeBagStatus() {
-    request(M_Role.getChangeBagStatus, Global::VERSION_CODE, onSuccess([this](const auto& status) { getModel().setChangeBagStatus(status.data); }));
+    request(M_Role.getChangeBagStatus, Global::VERSION_CODE,
+            onSuccess([this](const auto& status) { getModel().setChangeBagStatus(status.data); }));
 }
 
 void RoleCtrl::getChangeBagAward(std::function<void()> claimed) {
@@ -188,8 +194,10 @@ void RoleCtrl::usePromoCode(const std::string& code) {
 }
 
 void RoleCtrl::freezeEvents() {
-    currentSession().freezeEvent(M_Role.handleGoldUpdate, guard([this](ReceivedPush push) { heldGold_ = std::move(push); }));
-    currentSession().freezeEvent(M_Role.handleTreasureUpdate, guard([this](ReceivedPush push) { heldTreasure_ = std::move(push); }));
+    currentSession().freezeEvent(M_Role.handleGoldUpdate,
+                                 guard([this](ReceivedPush push) { heldGold_ = std::move(push); }));
+    currentSession().freezeEvent(M_Role.handleTreasureUpdate,
+                                 guard([this](ReceivedPush push) { heldTreasure_ = std::move(push); }));
     currentSession().freezeEvent(M_LOBBY.syncLobbyInfo);
 }
 

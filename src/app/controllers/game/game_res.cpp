@@ -31,11 +31,12 @@ GameRes::GameRes() : loader_(app->taskSch(), app->animationCache()) {
 }
 
 void GameRes::loadRes() {
+    const bool usesEtc = device().textureCompression() == "ETC";
     const bool isAndroid = device().platform() == Platform::Android;
     addImages();
     addSheets("ui", "");
-    addSheets(isAndroid ? "fish_android" : "fish", ANIMATION_FOLDER);
-    addSheets("effect", ANIMATION_FOLDER);
+    addSheets(usesEtc ? "fish_etc" : isAndroid ? "fish_android" : "fish", ANIMATION_FOLDER);
+    addSheets(usesEtc ? "effect_etc" : "effect", ANIMATION_FOLDER);
     addSounds();
 }
 
@@ -57,7 +58,8 @@ void GameRes::addImages() {
 void GameRes::addSheets(std::string_view list, const std::string& folder) {
     std::vector<LoadItem> items;
     for (const Json& sheet : listOf(list, "sheets")) {
-        const auto addFrames = [file = folder + sheet["plistPath"].asString()](const std::string&, const LoadData& data) {
+        const auto addFrames = [file = folder + sheet["plistPath"].asString()](const std::string&,
+                                                                               const LoadData& data) {
             if (const TexturePtr texture = textureOf(data)) spriteFrames().loadSheet(file, texture);
             return false;
         };
@@ -68,7 +70,8 @@ void GameRes::addSheets(std::string_view list, const std::string& folder) {
 
 void GameRes::addSounds() {
     std::vector<LoadItem> items;
-    for (const Json& name : listOf("sound", "sounds")) items.push_back({LoadType::SOUND, resPath.getSound(name.asString())});
+    for (const Json& name : listOf("sound", "sounds"))
+        items.push_back({LoadType::SOUND, resPath.getSound(name.asString())});
     loader_.addItems(std::move(items));
 }
 

@@ -8,10 +8,12 @@ namespace {
 
 std::vector<const MessageDef*> roomPushes() {
     const auto& m = M_CatchFish;
-    return {&m.handlePlayerEnter, &m.handlePlayerLeave, &m.handleFishBorn, &m.handleFire, &m.handleHit, &m.handleAim,
-            &m.onUpFishInfo, &m.handleStopAim, &m.handleUpdateGun, &m.handleDrop, &m.handleFishStrikes,
-            &m.handlePlayerGoldUpdate, &m.handleDropThreasure, &m.handleFreeze, &m.handleUnfreeze, &m.handleJieNeng,
-            &m.onSlice, &m.onSliceFinish};
+    return {&m.handlePlayerEnter,   &m.handlePlayerLeave, &m.handleFishBorn,
+            &m.handleFire,          &m.handleHit,         &m.handleAim,
+            &m.onUpFishInfo,        &m.handleStopAim,     &m.handleUpdateGun,
+            &m.handleDrop,          &m.handleFishStrikes, &m.handlePlayerGoldUpdate,
+            &m.handleDropThreasure, &m.handleFreeze,      &m.handleUnfreeze,
+            &m.handleJieNeng,       &m.onSlice,           &m.onSliceFinish};
 }
 
 }  // namespace
@@ -25,7 +27,8 @@ void RoomPushQueue::hold(Session& connection) {
     holding_.dropCallbacks();
     const auto keep = holding_.guard([this](ReceivedPush push) { kept_.push_back(std::move(push)); });
     for (const MessageDef* push : roomPushes()) connection.freezeEvent(*push, keep);
-    connection.addEventListener(Session::EVENT_CLOSED, [this] { kept_.clear(); }, holding_.watch());
+    connection.addEventListener(
+        Session::EVENT_CLOSED, [this] { kept_.clear(); }, holding_.watch());
 }
 
 void RoomPushQueue::release(Session& connection) {

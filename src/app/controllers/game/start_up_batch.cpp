@@ -25,7 +25,8 @@ void sendStartUpBatch(int roleId) {
     // OWED(models): FundCtrl getAddressInfo, LuckyBagCtrl getInfo, ArenaCtrl getDoingArena
     controller<MailCtrl>()->getAllMailsStatus();
     // OWED(activity): SevenDayCtrl getInfo
-    // OWED(models): CrazyBoxCtrl getInfo; create ShopCtrl, which must hear a charge that succeeds before the shop is first opened
+    // OWED(models): CrazyBoxCtrl getInfo; create ShopCtrl, which must hear a charge that succeeds before the shop is
+    // first opened
 }
 
 }  // namespace reef

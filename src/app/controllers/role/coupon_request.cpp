@@ -31,7 +31,9 @@ void celebrate(const Json& coupon) {
     if (coupon.has("game_coin")) {
         const std::string name = amountOf(coupon["game_coin"].asInt64(), _CONFIG<MaterialRow>().at(GoodsId::GOLD).name);
         // OWED(activity): ACTIVITY_VIEW is opened with {activityId = DAY_SIGN}
-        const auto showActivity = [isSignCoupon] { viewManager->showView(isSignCoupon ? ACTIVITY_VIEW : NEW_SIGN_VIEW); };
+        const auto showActivity = [isSignCoupon] {
+            viewManager->showView(isSignCoupon ? ACTIVITY_VIEW : NEW_SIGN_VIEW);
+        };
         viewManager->showAwards({.awards = {{.goodsId = GoodsId::GOLD, .name = name}}, .callback = showActivity});
     }
     // OWED(activity): isSignCoupon ? getQbSignInfo() : getMiscOnlineInfo() of ActivityCtrl

@@ -48,7 +48,8 @@ FishPathRow FishPathRow::fromJson(const Json& row) {
 
 GunRow GunRow::fromJson(const Json& row) {
     const std::string skill = row["skill"]["name"].asString();
-    return {row["type"].asInt(), row["name"].asString(), row["cost"].asInt(), row["fireInterval"].asInt(), skillOf(skill), skill};
+    return {row["type"].asInt(),         row["name"].asString(), row["cost"].asInt(),
+            row["fireInterval"].asInt(), skillOf(skill),         skill};
 }
 
 GunLevelRow GunLevelRow::fromJson(const Json& row) {
@@ -68,7 +69,8 @@ GunSkinRow GunSkinRow::fromJson(const Json& row) {
 const GunLevelRow* gunLevelMapConfig(int type, int level) {
     const auto& rows = _CONFIG<GunLevelRow>().rows();
     // From the end, since a later row replaces an earlier one.
-    const auto found = std::find_if(rows.rbegin(), rows.rend(), [=](const GunLevelRow& row) { return row.type == type && row.level == level; });
+    const auto found = std::find_if(rows.rbegin(), rows.rend(),
+                                    [=](const GunLevelRow& row) { return row.type == type && row.level == level; });
     return found != rows.rend() ? &*found : nullptr;
 }
 

@@ -21,7 +21,8 @@ constexpr int LAST_TOP_SEAT = 2;
 }  // namespace
 
 bool CatchFishModel::seats(const RoomInfo& info, int roleId) {
-    return std::ranges::any_of(info.players, [=](const auto& player) { return player.roleId == roleId && isSeat(player.pos); });
+    return std::ranges::any_of(info.players,
+                               [=](const auto& player) { return player.roleId == roleId && isSeat(player.pos); });
 }
 
 void CatchFishModel::setRoomInfo(RoomInfo info) {

@@ -80,7 +80,8 @@ void RoleModel::addGun(int gunId) {
 }
 
 void RoleModel::addEndGun(const msg::role::TimedGun& gun) {
-    if (const auto timed = std::ranges::find(info_.endGuns, gun.gunId, &msg::role::TimedGun::gunId); timed != info_.endGuns.end()) {
+    if (const auto timed = std::ranges::find(info_.endGuns, gun.gunId, &msg::role::TimedGun::gunId);
+        timed != info_.endGuns.end()) {
         timed->endSec = gun.endSec;
     } else {
         info_.endGuns.push_back(gun);
@@ -186,7 +187,8 @@ void RoleModel::getFreeGoldSuc(const msg::role::FreeGold& free) {
 
 void RoleModel::submitExtraData() const {
     if (!global().USE_SDK) return;
-    // OWED(platform): hand SdkCtrl {dataType 3, roleID, roleName, roleLevel 1, serverID, serverName, moneyNum 0, vipLv 1, unionName ""}
+    // OWED(platform): hand SdkCtrl {dataType 3, roleID, roleName, roleLevel 1, serverID, serverName, moneyNum 0, vipLv
+    // 1, unionName ""}
 }
 
 void RoleModel::saveDeviceToken(int roleId) {

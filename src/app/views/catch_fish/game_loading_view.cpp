@@ -13,7 +13,8 @@ public:
 
     void setLoader(Loader& loader) {
         watching_.dropCallbacks();
-        watching_.listen(loader.events(), Loader::EVENT_PROGRESS, [this](const LoadProgress& progress) { handleProgress(progress); });
+        watching_.listen(loader.events(), Loader::EVENT_PROGRESS,
+                         [this](const LoadProgress& progress) { handleProgress(progress); });
     }
 
 private:
