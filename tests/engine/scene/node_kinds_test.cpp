@@ -2,6 +2,7 @@
 #include "engine/actions/frame_list.h"
 #include "engine/base/error.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "engine/scene/nine_slice.h"
 #include "engine/scene/particles.h"
 #include "engine/scene/radial_progress.h"
@@ -171,10 +172,18 @@ TEST_F(NodeKinds, ASenselessParticleFileIsAnError) {
     }
 }
 
-TEST_F(NodeKinds, EveryShippedParticleFileEmits) {
-    for (const std::string& name : files().list(files().packagePath() + "res/particle")) {
-        if (!name.ends_with(".plist")) continue;
-        auto& particles = scene->add<Particles>("particle/" + name);
+TEST_F(NodeKinds, EveryShippedSheetLoadsAndEveryParticleFileEmits) {
+    std::vector<std::string> systems;
+    for (const std::string& name : files().list(files().packagePath() + "res")) {
+        if (name.starts_with("particle/") && name.ends_with(".plist")) {
+            systems.push_back(name);
+        } else if (name.ends_with(".plist")) {
+            spriteFrames().loadSheet(name);
+        }
+    }
+    ASSERT_FALSE(systems.empty());
+    for (const std::string& name : systems) {
+        auto& particles = scene->add<Particles>(name);
         for (int i = 0; i < 40 && particles.count() == 0; ++i) run(0.05);
         EXPECT_GT(particles.count(), 0U) << name;
     }
