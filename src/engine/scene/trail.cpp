@@ -42,7 +42,9 @@ void Trail::draw(Renderer& renderer, const DrawState& state) {
         Vec2 along = points_[std::min(i + 1, last)].position - points_[i > 0 ? i - 1 : 0].position;
         // Where the way doubles back exactly, its neighbours coincide.
         if (along == Vec2{}) along = point.position - points_[i - 1].position;
-        const Vec2 side = Vec2{-along.y, along.x} * (width_ / 2 * std::sqrt(point.life) / along.length());
+        // The head comes to a point, like a blade.
+        const float width = i == last ? 0 : width_ * std::sqrt(point.life);
+        const Vec2 side = Vec2{-along.y, along.x} * (width / 2 / along.length());
         const float u = std::lerp(frame_->uv.left, frame_->uv.right, static_cast<float>(i) / static_cast<float>(last));
         const Pixel color = premultiplied(brush.color.withAlpha(static_cast<std::uint8_t>(brush.color.a * point.life)));
         return std::array{Vertex{toScreen.apply(point.position - side), {u, frame_->uv.bottom}, color},
