@@ -6,6 +6,7 @@
 #include "app/error_code.h"
 #include "app/error_hook.h"
 #include "app/global.h"
+#include "app/run_setup.h"
 #include "app/search_paths.h"
 #include "app/utils/lang.h"
 #include "app/utils/pkg_mgr.h"
@@ -117,6 +118,7 @@ void MyApp::runAfterUpdate() {
 
 void MyApp::enterEmptyRoot() {
     loadCommonSheets();
+    setUpRun();
     viewManager->init(create<ViewBase>()->showWithScene());
 }
 

@@ -19,6 +19,7 @@ constexpr bool WITHOUT_OVERLAY = false;
 /// With the channel SDK in use, the service wants to know which app and device is asking.
 HttpParams withSdkFields(HttpParams params) {
     if (global().USE_SDK) {
+        // OWED(platform): params["appId"] = the SDK controller's getAppID()
         params["imei"] = device().identifier();
     }
     return params;
@@ -52,6 +53,7 @@ void LoginCtrl::reset() {
 
 void LoginCtrl::authLogin(const std::string& account, const std::string& password) {
     if (!global().USE_SDK) return accountLogin_->logIn({account, password});
+    // OWED(platform): the SDK controller's login(), after(1, ...) for PID 22 and 38 and at once for the others
 }
 
 void LoginCtrl::_register(const std::string& account, const std::string& password) {
@@ -108,6 +110,7 @@ void LoginCtrl::getDownUrl() {
 }
 
 void LoginCtrl::getLoginType() {
+    // OWED(platform): "appId" goes with this one whether or not the SDK is in use
     call(withSdkFields({{"method", "getLoginType"}, {"versionCode", Global::VERSION_CODE}}),
          [this](const ApiReply& reply) { getModel().setLoginType({isExactlyTrue(reply.data["isQQWeixinLogin"])}); });
 }
@@ -135,6 +138,7 @@ void LoginCtrl::getAccountAndPwd() {
 
 void LoginCtrl::saveDeviceToken(std::int64_t roleId) {
     if (!global().USE_SDK) return;
+    // OWED(platform): add {"deviceToken", the SDK controller's getDeviceToken()}
     call({{"method", "saveDeviceToken"}, {"roleId", roleId}, {"os", platformName(device().platform())}}, {},
          WITHOUT_OVERLAY);
 }

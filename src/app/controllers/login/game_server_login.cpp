@@ -1,5 +1,6 @@
 #include "app/controllers/login/game_server_login.h"
 
+#include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/on_success.h"
 #include "app/global.h"
@@ -114,8 +115,9 @@ void GameServerLogin::handleCreateRoleResult(const RequestResult<msg::auth::Crea
     handOver(result.data.roleId, true);
 }
 
-void GameServerLogin::handOver([[maybe_unused]] std::int32_t roleId, bool isNewRole) {
+void GameServerLogin::handOver(std::int32_t roleId, bool isNewRole) {
     ctrl_.getModel().setNewRole(isNewRole);
+    controller<GameCtrl>()->authSuccess(roleId);
 }
 
 void GameServerLogin::refuse(ErrorCode code) {
@@ -125,7 +127,9 @@ void GameServerLogin::refuse(ErrorCode code) {
 
 void GameServerLogin::handleSessionClosed() {
     queue_.leave();
-    const auto relogin = [] { modelOf<LoginCtrl>().sendChangeLoginStatus(false); };
+    const auto relogin = [] { modelOf<LoginCtrl>().sendChangeLoginStatus(false);
+ controller<GameCtrl>()->relogin();
+ };
     viewManager->alert({.name = "disconnected",
                         .type = AlertViewType::INFO,
                         .content = _LANG("DISCONNECTED"),

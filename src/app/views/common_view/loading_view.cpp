@@ -1,7 +1,7 @@
 #include "app/views/common_view/loading_view.h"
 
 #include "app/models/login/player_status.h"
-#include "app/my_app.h"
+#include "app/utils/review_mode.h"
 #include "app/utils/lang.h"
 #include "app/utils/res_path.h"
 #include "app/utils/table.h"
@@ -47,7 +47,7 @@ void LoadingView::setTitle(std::string_view title) {
 
 void LoadingView::showTip() {
     const auto& tips = _CONFIG<LoadingTipRow>().rows();
-    if (app->switches.IS_SUBMIT || !app->cdnStatus || tips.empty()) return;
+    if (isUnderReview() || tips.empty()) return;
     // Only the first tip is sure to say nothing of prizes.
     const LoadingTipRow& tip = playerStatus().isOn(Switch::exchange) ? tips.front() : rng().pick(tips);
     child<HTMLLabel>("txtTip").setString(outlined(tip.content));

@@ -1,0 +1,28 @@
+#include "app/views/common_view/checked_input.h"
+
+#include "app/my_app.h"
+#include "app/utils/lang.h"
+#include "app/views/view_manager.h"
+#include "engine/base/strings.h"
+#include "engine/ui/text_field.h"
+#include "utils/text_filter.h"
+
+namespace reef {
+
+void CheckedInput::watch(TextField& box, Words words) {
+    box_ = &box;
+    box.onEdit([this, words](EditEvent event) {
+        if (event != EditEvent::ended) return;
+        const std::string typed = box_->getText();
+        if (words == Words::unchecked || app->textFilter().isValid(typed)) return accept(std::string(trim(typed)));
+        viewManager->showTip(_LANG("NICKNAME_IS_VALID"));
+        box_->setText(accepted_);
+    });
+}
+
+void CheckedInput::accept(std::string text) {
+    accepted_ = std::move(text);
+    box_->setText(accepted_);
+}
+
+}  // namespace reef

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace reef {
+
+class TextField;
+
+/// Keeps the accepted text of a name or account box. When editing ends, the text is trimmed and accepted, unless it
+/// holds a sensitive word: then a toast says so and the box gets its last accepted text back. It is a member of the
+/// view that the box stands in.
+class CheckedInput {
+public:
+    /// A password may be any word.
+    enum class Words { checked, unchecked };
+
+    CheckedInput() = default;
+    CheckedInput(const CheckedInput&) = delete;
+    CheckedInput& operator=(const CheckedInput&) = delete;
+
+    /// Takes over the box's edit handler.
+    void watch(TextField& box, Words words = Words::checked);
+    const std::string& accepted() const { return accepted_; }
+    /// Accepts the text without a check, and shows it.
+    void accept(std::string text);
+
+private:
+    TextField* box_ = nullptr;
+    std::string accepted_;
+};
+
+}  // namespace reef
