@@ -11,6 +11,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/system/files.h"
 #include "engine/system/virtual_device.h"
+#include "server/account_store.h"
 #include "utils/session.h"
 
 namespace reef::test {
@@ -38,7 +39,9 @@ std::string packagePath() {
 
 GameOptions::GameOptions() : switches{.DEBUG = 2, .frameRate = 60} {}
 
-Game::Game() : server(serverOptions()), player([this](double seconds) { runFrame(seconds); }), clock_(clockAtStart()) {}
+Game::Game() : server(serverOptions()), player([this](double seconds) { runFrame(seconds); }), clock_(clockAtStart()) {
+    server.feature<server::AccountStore>().hashRounds = 1;
+}
 
 Game::~Game() {
     stop();
@@ -87,6 +90,7 @@ void Game::startConnected() {
     connection.connect("127.0.0.1", server.game().port(), [](Event<>) {});
     player.waitFor([&] { return connection.isConnected() && server.game().connectionCount() > others; });
     server.game().logIn(server.game().newestConnection(), role());
+    fillLoginModel();
 }
 
 void Game::stop() {
@@ -96,7 +100,10 @@ void Game::stop() {
 }
 
 server::Role& Game::role() {
-    if (!role_) role_ = &server.roles().create({.account = "tester", .nickname = "Marina"});
+    if (!role_) {
+        const server::Account& account = server.feature<server::AccountStore>().create("tester", PASSWORD);
+        role_ = &server.roles().create({.account = account.name, .nickname = "Marina"});
+    }
     return *role_;
 }
 

@@ -52,17 +52,26 @@ public:
     static constexpr std::int64_t START_TIME = 1749614400;
     static constexpr int UTC_OFFSET = 8 * 3600;
     static constexpr std::string_view API_KEY = "246810";
+    /// Of the account that `role()` belongs to.
+    static constexpr std::string_view PASSWORD = "Coral-reef-7";
 
     Game();
     ~Game();
 
-    /// Each of these three ends a running client first, and keeps its data folder: calling one again is a restart.
+    /// Each of these ends a running client first, and keeps its data folder: calling one again is a restart.
     /// As a player starts it, at the health notice.
     void launch();
     /// On an empty root, with no connection.
     void startEmpty();
-    /// On an empty root, with a session on which `role()` is logged in.
+    /// On an empty root, with a session on which `role()` is logged in. The login model knows the account, the
+    /// server, its time and the switches, but no screen has been shown and no request sent.
     void startConnected();
+    /// At the login view, with the notices already seen.
+    void startAtLoginView();
+    /// Both play through the login screens until the game flow has the role's record: as `role()`, and as a guest who
+    /// creates a role, which is `role()` from then on.
+    void logIn();
+    void logInAsNewRole(std::string_view nickname = "Finn");
     /// Builds the application and does not run it.
     void startApp();
     void stop();
@@ -93,6 +102,7 @@ public:
 
 private:
     server::ServerOptions serverOptions() const;
+    void fillLoginModel();
     void writeSettings();
     void writeSettings(const std::string& name, Json settings, const Json& changes) const;
     void runFrame(double seconds);

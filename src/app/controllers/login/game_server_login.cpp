@@ -127,9 +127,10 @@ void GameServerLogin::refuse(ErrorCode code) {
 
 void GameServerLogin::handleSessionClosed() {
     queue_.leave();
-    const auto relogin = [] { modelOf<LoginCtrl>().sendChangeLoginStatus(false);
- controller<GameCtrl>()->relogin();
- };
+    const auto relogin = [] {
+        modelOf<LoginCtrl>().sendChangeLoginStatus(false);
+        controller<GameCtrl>()->relogin();
+    };
     viewManager->alert({.name = "disconnected",
                         .type = AlertViewType::INFO,
                         .content = _LANG("DISCONNECTED"),

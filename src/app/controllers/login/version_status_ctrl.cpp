@@ -16,7 +16,8 @@ void VersionStatusCtrl::getCdnStatus(Handler handler) {
             });
 }
 
-void VersionStatusCtrl::onHttpResponse(int status, const std::string& body, const Callback& callback, bool showRequest) {
+void VersionStatusCtrl::onHttpResponse(int status, const std::string& body, const Callback& callback,
+                                       bool showRequest) {
     HttpCtrl::onHttpResponse(status, body, callback, showRequest);
     handler_(cdnStatus_);
 }

@@ -1,9 +1,9 @@
 #include "app/views/common_view/loading_view.h"
 
 #include "app/models/login/player_status.h"
-#include "app/utils/review_mode.h"
 #include "app/utils/lang.h"
 #include "app/utils/res_path.h"
+#include "app/utils/review_mode.h"
 #include "app/utils/table.h"
 #include "app/views/common_view/html_label.h"
 #include "engine/audio/audio.h"

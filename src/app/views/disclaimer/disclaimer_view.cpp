@@ -16,7 +16,8 @@ std::string readAgreement(std::string_view path) {
 /// The service agreement.
 class DisclaimerView : public ReadingView {
 public:
-    explicit DisclaimerView(ReadingParams params) : ReadingView(std::move(params), "DISCLAIMER_TITLE", "disclaimer_view") {}
+    explicit DisclaimerView(ReadingParams params)
+        : ReadingView(std::move(params), "DISCLAIMER_TITLE", "disclaimer_view") {}
 
 private:
     void onCreate() override {

@@ -25,7 +25,8 @@ std::string randomName() {
 class CreateRoleView : public PopupView {
 public:
     CreateRoleView()
-        : PopupView({.size = {450, 300}, .title = _LANG("LOGIN_CREATE_ROLE_TITLE"), .showClose = false}, "create_role_view") {}
+        : PopupView({.size = {450, 300}, .title = _LANG("LOGIN_CREATE_ROLE_TITLE"), .showClose = false},
+                    "create_role_view") {}
 
 private:
     void onCreate() override {

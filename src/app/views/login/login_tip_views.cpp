@@ -76,7 +76,8 @@ private:
 /// Says that the device has no network. Its button acts as soon as it is touched.
 class NotNetView : public PopupView {
 public:
-    NotNetView() : PopupView({.size = {300, 186}, .title = _LANG("NOT_NET_TIPS"), .showClose = false}, "not_network_view") {}
+    NotNetView()
+        : PopupView({.size = {300, 186}, .title = _LANG("NOT_NET_TIPS"), .showClose = false}, "not_network_view") {}
 
 private:
     void onCreate() override {

@@ -14,7 +14,8 @@ namespace {
 class ServerListView : public PopupView {
 public:
     explicit ServerListView(ServerListParams params)
-        : PopupView({.size = {350, 250}, .title = _LANG("LOGIN_SERVER_SELECT_TITLE"), .showClose = false}, "serverListView"),
+        : PopupView({.size = {350, 250}, .title = _LANG("LOGIN_SERVER_SELECT_TITLE"), .showClose = false},
+                    "serverListView"),
           onChosen_(std::move(params.onChosen)) {}
 
 private:
@@ -32,7 +33,8 @@ private:
     void handleSelectItem(std::size_t index) {
         chosen_ = index;
         const auto& rows = child<ListView>("listServer").items();
-        for (std::size_t row = 0; row < rows.size(); ++row) rows[row]->child<CheckBox>("chkServerItem").setSelected(row == index);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            rows[row]->child<CheckBox>("chkServerItem").setSelected(row == index);
     }
 
     void handleEnterGame() {

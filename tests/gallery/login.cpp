@@ -1,0 +1,70 @@
+#include "app/views/login/login_params.h"
+#include "engine/system/virtual_device.h"
+#include "gallery/gallery.h"
+#include "server/account_service.h"
+#include "server/operator_service.h"
+
+namespace reef::test {
+namespace {
+
+/// Opens a window over the login view.
+GalleryEntry::Show over(const ViewKey& key, std::any params = {}) {
+    return [&key, params](Game& game) {
+        game.startAtLoginView();
+        viewManager->showView(key, params);
+    };
+}
+
+void showSeveralServers(Game& game) {
+    game.server.feature<server::AccountService>().servers = {{1, "珊瑚湾 Coral Bay", Game::START_TIME + 9000},
+                                                             {2, "沉船海峡 Shipwreck Strait"},
+                                                             {3, "深渊龙宫 The Dragon's Deep Palace"},
+                                                             {4, "珍珠岛 Pearl Isle"}};
+    game.startAtLoginView();
+    game.player.tap("btnStart").waitFor(SERVER_LIST_VIEW);
+}
+
+void showNoNetwork(Game& game) {
+    game.options.beforeStart = [] { Game::virtualDevice().setReachability(Reachability::None); };
+    game.launch();
+    game.player.waitFor(NOT_NET_VIEW);
+}
+
+const GalleryEntry splash{"anti_addiction_view", [](Game& game) { game.launch(); }, {.settleTime = 0.5}};
+const GalleryEntry scene{LOGIN_SCENE, [](Game& game) {
+                             game.server.web().replyTo("getCdnStatus").withhold();
+                             game.launch();
+                             game.player.waitFor(LOGIN_SCENE);
+                         }};
+const GalleryEntry noNetwork{NOT_NET_VIEW, showNoNetwork};
+const GalleryEntry login{LOGIN_VIEW, [](Game& game) { game.startAtLoginView(); }};
+const GalleryEntry notices{ANNOUNCEMENT_VIEW, over(ANNOUNCEMENT_VIEW)};
+const GalleryEntry noNotices{ANNOUNCEMENT_VIEW, "empty", [](Game& game) {
+                                 game.server.feature<server::OperatorService>().notices = {};
+                                 over(ANNOUNCEMENT_VIEW)(game);
+                             }};
+const GalleryEntry agreement{DISCLAIMER_VIEW, over(DISCLAIMER_VIEW)};
+const GalleryEntry servers{SERVER_LIST_VIEW, showSeveralServers};
+const GalleryEntry maintenance{SERVER_LIST_VIEW,
+                               "closed",
+                               [](Game& game) {
+                                   showSeveralServers(game);
+                                   game.player.tap("btnEnterServer");
+                               },
+                               {.front = "alertLayer"}};
+const GalleryEntry newRole{CREATE_ROLE_VIEW, over(CREATE_ROLE_VIEW)};
+const GalleryEntry switchTab{CHANGE_COUNT_VIEW, over(CHANGE_COUNT_VIEW)};
+const GalleryEntry registerTab{CHANGE_COUNT_VIEW, "register", [](Game& game) {
+                                   over(CHANGE_COUNT_VIEW)(game);
+                                   game.player.tap("register_btn").type("account_bg_rg/box", "marina2025");
+                                   game.player.type("pwd_bg_rg/box", "Coral-reef-7");
+                               }};
+const GalleryEntry confirmSwitch{LOGIN_INFO_SUC_TIP_VIEW, over(LOGIN_INFO_SUC_TIP_VIEW)};
+const GalleryEntry wrongPassword{LOGIN_INFO_FAIL_VIEW, over(LOGIN_INFO_FAIL_VIEW)};
+const GalleryEntry reset{GET_LOGIN_INFO_VIEW, over(GET_LOGIN_INFO_VIEW)};
+const GalleryEntry resetDone{GET_LOGIN_INFO_SUC_VIEW, over(GET_LOGIN_INFO_SUC_VIEW)};
+const GalleryEntry notBound{GET_LOGIN_INFO_FAIL_VIEW,
+                            over(GET_LOGIN_INFO_FAIL_VIEW, GetLoginInfoFailParams{"800123456"})};
+
+}  // namespace
+}  // namespace reef::test
