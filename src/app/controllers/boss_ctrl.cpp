@@ -10,9 +10,7 @@ const ControllerRegistration<BossCtrl> registration;
 }  // namespace
 
 void BossCtrl::onCreate() {
-    addEvent(M_Boss.handleKillBoss, [this](const auto& push) {
-        if (push.data) getModel().killBoss(*push.data);
-    });
+    addEvent(M_Boss.handleKillBoss, withBody([this](const auto& kill) { getModel().killBoss(kill); }));
 }
 
 void BossCtrl::getKillInfo() {

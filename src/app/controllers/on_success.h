@@ -22,6 +22,14 @@ auto onSuccess(Handler handler) {
     };
 }
 
+/// The usual push listener: `handler` takes the push's data, and a push without a body is ignored.
+template <class Handler>
+auto withBody(Handler handler) {
+    return [handler = std::move(handler)](const auto& push) {
+        if (push.data) handler(*push.data);
+    };
+}
+
 /// The reply callback of a request whose success needs no answer.
 inline const auto toastRefusal = onSuccess([] {});
 

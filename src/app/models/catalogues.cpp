@@ -32,6 +32,10 @@ std::string iconFile(std::string_view icon) {
     return "icon/" + std::string(icon) + ".png";
 }
 
+std::string captionOf(const Json& amountAndKey) {
+    return amountAndKey[std::size_t{0}].asString() + _LANG(amountAndKey[1].asString());
+}
+
 std::string amountOf(std::int64_t amount, std::string_view goodsName) {
     return std::to_string(amount) + (global().isEnglish() ? " " : "") + std::string(goodsName);
 }

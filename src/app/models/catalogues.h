@@ -60,6 +60,9 @@ struct PrizeRow : GoodsLook {
 /// The image file of an icon's base name.
 std::string iconFile(std::string_view icon);
 
+/// The caption that a table writes as an amount and a text key: ["50", "LUCKY_BAG_CONFIG_HUAFEI"].
+std::string captionOf(const Json& amountAndKey);
+
 /// Such as "500 Gold" and "500金币".
 std::string amountOf(std::int64_t amount, std::string_view goodsName);
 

@@ -41,6 +41,21 @@ struct CatchFishMessages : ModuleTable {
     Push<NoBody> handleJieNeng{this, 0xb0, "handleJieNeng"};
     Push<msg::catch_fish::SliceInfo> onSlice{this, 0xb1, "onSlice"};
     Push<NoBody> onSliceFinish{this, 0xb2, "onSliceFinish"};
+
+    Request<NoBody, msg::catch_fish::ArenaList> getArenaList{this, 0x0f, "getArenaList"};
+    Request<msg::catch_fish::NewArena, std::int32_t> createArena{this, 0x10, "createArena"};
+    Request<msg::catch_fish::ArenaJoin, std::int32_t> joinArena{this, 0x11, "joinArena"};
+    Request<NoBody, NoBody> cancelJoinArena{this, 0x12, "cancelJoinArena"};
+    Request<std::int32_t, msg::catch_fish::RoomInfo> enterArena{this, 0x13, "enterArena"};
+    Request<NoBody, msg::catch_fish::ArenaRecords> getArenaResults{this, 0x14, "getArenaResults"};
+    Request<NoBody, msg::catch_fish::DoingArena> getDoingArena{this, 0x15, "getDoingArena"};
+    Request<std::int32_t, NoBody> giveUpArena{this, 0x16, "giveUpArena"};
+
+    Push<msg::catch_fish::ArenaRoom> handleJoinArenaInfoUpdate{this, 0xb3, "handleJoinArenaInfoUpdate"};
+    Push<std::int32_t> handleArenaBegin{this, 0xb4, "handleArenaBegin"};
+    Push<msg::catch_fish::ArenaResults> handleArenaOver{this, 0xb5, "handleArenaOver"};
+    Push<msg::catch_fish::PlayerStateUpdate> handlePlayerStateUpdate{this, 0xb6, "handlePlayerStateUpdate"};
+    Push<msg::catch_fish::PlayerGold> handleArenaGoldUpdate{this, 0xb7, "handleArenaGoldUpdate"};
 };
 
 inline const CatchFishMessages M_CatchFish{MODULE::CATCH_FISH};

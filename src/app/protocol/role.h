@@ -21,7 +21,9 @@ struct RoleMessages : ModuleTable {
     Request<NoBody, NoBody> getReturnAward{this, 0x0b, "getReturnAward"};
     Request<NoBody, std::int32_t> getFreeGoldLeftSec{this, 0x0c, "getFreeGoldLeftSec"};
     Request<NoBody, msg::role::FreeGold> getFreeGold{this, 0x0d, "getFreeGold"};
+    Request<std::int32_t, NoBody> shopTest{this, 0x20, "shopTest"};
 
+    Push<msg::role::ChargeSuccess> handleChargeSuccess{this, 0xb0, "handleChargeSuccess"};
     Push<std::int64_t> handleGoldUpdate{this, 0xa1, "handleGoldUpdate"};
     Push<std::int64_t> handleTreasureUpdate{this, 0xa2, "handleTreasureUpdate"};
     Push<NoBody> handleGetGoldGun{this, 0xa3, "handleGetGoldGun"};

@@ -21,6 +21,10 @@ ShopRow ShopRow::fromJson(const Json& row) {
             .rank_idr = row["rank_idr"].asInt()};
 }
 
+ShopGoldRow ShopGoldRow::fromJson(const Json& row) {
+    return {ShopRow::fromJson(row), row["firstBuy"].as<std::vector<AwardItem>>(), row["goodId"].asString(), row["item_type"].asInt(), row["item_type_idr"].asInt()};
+}
+
 ShopGunRow ShopGunRow::fromJson(const Json& row) {
     ShopGunRow gun{ShopRow::fromJson(row), row["isNew"].asBool()};
     if (const Json& get = row["get"]; get.has("name")) gun.get = {get["name"].asString(), get["checkType"].asString()};

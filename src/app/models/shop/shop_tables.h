@@ -28,6 +28,27 @@ struct ShopRow {
     int rank_idr = 0;
 };
 
+/// A gold pack, or the month card.
+struct ShopGoldRow : ShopRow {
+    static constexpr std::string_view TABLE = "shop_gold";
+    /// The `item_type` of the rows that the App Store sells.
+    static constexpr int APP_STORE_ITEM = 2;
+    static ShopGoldRow fromJson(const Json& row);
+
+    bool isMonthCard() const { return goodId == "card"; }
+
+    /// The bonus of the first purchase.
+    std::vector<AwardItem> firstBuy;
+    std::string goodId;
+    int item_type = 1;
+    int item_type_idr = 1;
+};
+
+struct ShopGiftRow : ShopRow {
+    static constexpr std::string_view TABLE = "shop_gift";
+    static ShopGiftRow fromJson(const Json& row) { return {ShopRow::fromJson(row)}; }
+};
+
 /// A gun, keyed by gun id. Every screen that shows a gun takes its name and icon from here; not every gun has a row.
 struct ShopGunRow : ShopRow {
     static constexpr std::string_view TABLE = "shop_gun";

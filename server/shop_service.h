@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "app/protocol/shop.h"
+#include "server/feature.h"
+
+namespace reef::server {
+
+/// What each role has bought. No money changes hands here: `charge` stands for a payment that has come through.
+class ShopService : public Feature {
+public:
+    explicit ShopService(LocalServer& server);
+
+    /// Grants an item of any shop table and tells the client. False for an unknown item.
+    bool charge(Role& role, int itemId);
+
+private:
+    msg::shop::PackState packState(Role& role);
+    int monthCardDays(Role& role);
+
+    std::map<RoleId, std::set<int>> bought_;
+    /// Unix seconds.
+    std::map<RoleId, std::int64_t> monthCardEnds_;
+};
+
+}  // namespace reef::server

@@ -1,0 +1,73 @@
+#include "app/controllers/guide_ctrl.h"
+
+#include "app/controllers/login_ctrl.h"
+#include "app/controllers/role_ctrl.h"
+#include "app/my_app.h"
+#include "app/views/view_manager.h"
+
+namespace reef {
+namespace {
+
+using namespace GuideConst::GuideId;
+
+const ControllerRegistration<GuideCtrl> registration;
+
+bool isGuideUnwanted() {
+    return playerStatus().isOn(Switch::fund) || playerStatus().isOn(Switch::guide) || modelOf<RoleCtrl>().getSetting()["doGuide"].asBool();
+}
+
+void startChain(int id) {
+    viewManager->closeAll({CATCH_FISH_UI, MARQUEE_VIEW, AWARD_VIEW, AWARDS_VIEW, AWARD_GUN_VIEW, RED_PACKET_ICON});
+    viewManager->showGuide({id});
+}
+
+}  // namespace
+
+void GuideCtrl::triggerTreasure(std::int64_t total) {
+    const RoleModel& role = modelOf<RoleCtrl>();
+    if (role.getTreasure() != 0 || total <= 0) return;
+    trigger(role.isBindPhone() || !LoginModel::getBindStatus() ? FUND_JOIN_GUIDE_ID : BIND_PHONE_GUIDE_ID);
+}
+
+void GuideCtrl::triggerBindPhone() {
+    if (modelOf<RoleCtrl>().getTreasure() <= 0) return;
+    modelOf<LoginCtrl>().setGuideState(false);
+    trigger(FUND_JOIN_GUIDE_ID);
+}
+
+void GuideCtrl::triggerLogin() {
+    if (!showNewUserGuide()) showPreGuide();
+}
+
+void GuideCtrl::triggerChangeGun() {
+    // OWED(activity): unless modelOf<ActivityCtrl>().isFirstCharge()
+    trigger(CHANGE_GUN_ID);
+}
+
+void GuideCtrl::trigger(int id) {
+    if (!app->cdnStatus) return;
+    GuideModel& guides = getModel();
+    if (!modelOf<RoleCtrl>().getIsInCatchView() || guides.isHasPreGuide()) return guides.setGuideStatusById(id, true);
+    if (isGuideUnwanted() || modelOf<LoginCtrl>().isGuide()) return;
+    if (viewManager->hasGuide()) return guides.setGuideStatusById(id, true);
+    doing_ = true;
+    modelOf<LoginCtrl>().setGuideState(true);
+    startChain(id);
+}
+
+void GuideCtrl::showPreGuide() {
+    if (!modelOf<RoleCtrl>().getIsInCatchView() || viewManager->hasGuide()) return;
+    while (getModel().isHasPreGuide()) {
+        const int id = *getModel().getGuideTb().begin();
+        getModel().setGuideStatusById(id, false);
+        if (!isGuideUnwanted()) return startChain(id);
+    }
+}
+
+bool GuideCtrl::showNewUserGuide() {
+    if (LoginModel::getBindStatus() || !modelOf<LoginCtrl>().isNewRole() || app->hasShowNewGuide) return false;
+    if (!app->switches.IS_SUBMIT && app->cdnStatus) viewManager->showView(NEW_USER_GUIDE_VIEW);
+    return true;
+}
+
+}  // namespace reef
