@@ -18,7 +18,9 @@ public:
         keep("addresses", addresses_);
         on(M_CatchFish.getDoingArena, [](Role&) { return msg::catch_fish::DoingArena{}; });
         on(M_LuckyBag.getInfo, [](Role&) { return msg::lucky_bag::LuckyBagInfo{}; });
-        on(M_CrazyBox.getInfo, [this](Role& role) { return msg::crazy_box::Info{.cycle = 1, .chargeNum = feature<RoleService>().profileOf(role.id).chargeNum}; });
+        on(M_CrazyBox.getInfo, [this](Role& role) {
+            return msg::crazy_box::Info{.cycle = 1, .chargeNum = feature<RoleService>().profileOf(role.id).chargeNum};
+        });
         on(M_Fund.readFundRecord, [](Role&, int) {});
         onWeb("getRoleLuckyRounds", [](const HttpRequest&) { return Json::array(); });
         onWeb("getAddressInfo", &PrizeGames::address);

@@ -106,9 +106,7 @@ Reply<> RoleService::claimPackageAward(Role& role, int) {
 Reply<> RoleService::claimReturnGift(Role& role) {
     const Json* gift = table("return_award_config").find(std::exchange(profileOf(role.id).returnStatus, 0));
     if (gift == nullptr) return ActivityError::canNotGet;
-    Wallet::Awards awards;
-    readRecord((*gift)["award"], awards);
-    feature<Wallet>().grant(role, awards);
+    feature<Wallet>().grant(role, (*gift)["award"]);
     return {};
 }
 

@@ -22,8 +22,11 @@ ShopService::ShopService(LocalServer& server) : Feature(server) {
     on(M_Shop.getGiftShopInfo, &ShopService::packState);
     on(M_Shop.getMonthCardDays, &ShopService::monthCardDays);
     on(M_Shop.getGiftInfoList, [this](Role& role, int) { return msg::shop::GiftInfo{packState(role).gift}; });
-    on(M_Role.shopTest, [this](Role& role, int id) { return charge(role, id) ? SystemError::success : ChargeError::shopIndexError; });
-    onWeb("aliPrepay", [this](const HttpRequest&) { return Json::object({{"cpOrderId", std::to_string(random().next())}, {"timestamp", now()}}); });
+    on(M_Role.shopTest,
+       [this](Role& role, int id) { return charge(role, id) ? SystemError::success : ChargeError::shopIndexError; });
+    onWeb("aliPrepay", [this](const HttpRequest&) {
+        return Json::object({{"cpOrderId", std::to_string(random().next())}, {"timestamp", now()}});
+    });
 }
 
 bool ShopService::charge(Role& role, int itemId) {
@@ -37,7 +40,8 @@ bool ShopService::charge(Role& role, int itemId) {
         if ((*item)["goodId"] == Json("card")) {
             monthCardEnds_[role.id] = std::max(monthCardEnds_[role.id], now()) + MONTH_CARD_DAYS * DAY;
         }
-        push(role.id, M_Role.handleChargeNumUpdate, feature<RoleService>().profileOf(role.id).chargeNum += (*item)["price"].asInt());
+        push(role.id, M_Role.handleChargeNumUpdate,
+             feature<RoleService>().profileOf(role.id).chargeNum += (*item)["price"].asInt());
         push(role.id, M_Role.handleChargeSuccess, {.shopIndex = itemId, .isFirst = isFirst});
         return true;
     }
@@ -47,7 +51,8 @@ bool ShopService::charge(Role& role, int itemId) {
 msg::shop::PackState ShopService::packState(Role& role) {
     const auto statusOf = [&](const char* name) {
         std::vector<msg::shop::PackStatus> packs;
-        for (const Json& item : table(name)) packs.push_back({item["id"].asInt(), bought_[role.id].contains(item["id"].asInt())});
+        for (const Json& item : table(name))
+            packs.push_back({item["id"].asInt(), bought_[role.id].contains(item["id"].asInt())});
         return packs;
     };
     return {.gold = statusOf("shop_gold"), .gift = statusOf("shop_gift")};

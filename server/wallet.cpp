@@ -56,6 +56,12 @@ void Wallet::grant(Role& role, const Awards& awards) {
     }
 }
 
+void Wallet::grant(Role& role, const Json& awards) {
+    Awards list;
+    readRecord(awards, list);
+    grant(role, list);
+}
+
 void Wallet::endTimedGuns() {
     for (auto& [roleId, guns] : timedGuns_) {
         Role& role = roles().at(roleId);

@@ -23,6 +23,8 @@ public:
     /// For `seconds`, which add to any that are left, or for good when that is 0.
     void addGun(Role& role, int gunId, std::int64_t seconds = 0);
     void grant(Role& role, const Awards& awards);
+    /// The same for a list of awards in a table.
+    void grant(Role& role, const Json& awards);
 
     const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) { return timedGuns_[role]; }
 

@@ -20,10 +20,12 @@ std::array<const MessageDef*, 3> matchPushes() {
 
 void ArenaCtrl::onCreate() {
     ArenaModel& arena = getModel();
-    addEvent(M_CatchFish.handleJoinArenaInfoUpdate, withBody([&arena](const auto& room) { arena.updateArenaInfo(room); }));
+    addEvent(M_CatchFish.handleJoinArenaInfoUpdate,
+             withBody([&arena](const auto& room) { arena.updateArenaInfo(room); }));
     addEvent(M_CatchFish.handleArenaBegin, withBody([&arena](int roomId) { arena.arenaBegan(roomId); }));
     addEvent(M_CatchFish.handleArenaOver, withBody([&arena](const auto& results) { arena.arenaOver(results.items); }));
-    addEvent(M_CatchFish.handlePlayerStateUpdate, withBody([&arena](const auto& state) { arena.updatePlayerState(state); }));
+    addEvent(M_CatchFish.handlePlayerStateUpdate,
+             withBody([&arena](const auto& state) { arena.updatePlayerState(state); }));
     addEvent(M_CatchFish.handleArenaGoldUpdate, withBody([&arena](const auto& gold) { arena.updateArenaGold(gold); }));
 }
 
@@ -63,15 +65,18 @@ void ArenaCtrl::getDoingArena() {
 }
 
 void ArenaCtrl::getArenaResults() {
-    request(M_CatchFish.getArenaResults, onSuccess([this](const auto& records) { getModel().setArenaRecord(records.items); }));
+    request(M_CatchFish.getArenaResults,
+            onSuccess([this](const auto& records) { getModel().setArenaRecord(records.items); }));
 }
 
 void ArenaCtrl::getArenaDayInfo() {
-    request(M_Rank.getArenaDayInfo, onSuccess([this](const auto& ranking) { getModel().setArenaDayRankInfo(ranking); }));
+    request(M_Rank.getArenaDayInfo,
+            onSuccess([this](const auto& ranking) { getModel().setArenaDayRankInfo(ranking); }));
 }
 
 void ArenaCtrl::getArenaWeekInfo() {
-    request(M_Rank.getArenaWeekInfo, onSuccess([this](const auto& ranking) { getModel().setArenaWeekRankInfo(ranking); }));
+    request(M_Rank.getArenaWeekInfo,
+            onSuccess([this](const auto& ranking) { getModel().setArenaWeekRankInfo(ranking); }));
 }
 
 void ArenaCtrl::getAwardInfo() {

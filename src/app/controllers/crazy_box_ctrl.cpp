@@ -18,7 +18,9 @@ void CrazyBoxCtrl::getInfo() {
 
 void CrazyBoxCtrl::openBox(int position) {
     if (!getModel().getInfo()) return;
-    request(M_CrazyBox.openBox, position, onSuccess([this, position](int prize) { getModel().openSuc({prize, position}); }));
+    request(M_CrazyBox.openBox, position, onSuccess([this, position](int prize) {
+                getModel().openSuc({prize, position});
+            }));
 }
 
 }  // namespace reef

@@ -33,13 +33,17 @@ std::vector<Record> listOf(const Json& data) {
 }
 
 void offer(std::string_view titleKey, std::string question, AlertHandler accept) {
-    viewManager->alert({.type = AlertViewType::CONFIRM, .title = _LANG(titleKey), .content = std::move(question), .buttons = {{.handler = std::move(accept)}}});
+    viewManager->alert({.type = AlertViewType::CONFIRM,
+                        .title = _LANG(titleKey),
+                        .content = std::move(question),
+                        .buttons = {{.handler = std::move(accept)}}});
 }
 
 /// Offers the address form for the two address errors, and toasts any other.
 void showFundError(ErrorCode code, std::string_view titleKey, AlertHandler editAddress) {
     if (code != FundError::addressEmpty && code != FundError::addressError) return viewManager->showErrorMsg(code);
-    offer(titleKey, _LANG(code == FundError::addressEmpty ? "FUND_ADDRESS_EMPTY" : "FUND_ADDRESS_ERROR"), std::move(editAddress));
+    offer(titleKey, _LANG(code == FundError::addressEmpty ? "FUND_ADDRESS_EMPTY" : "FUND_ADDRESS_ERROR"),
+          std::move(editAddress));
 }
 
 }  // namespace
@@ -71,7 +75,8 @@ void FundCtrl::onJoinRefused(ErrorCode code, int itemId, int round, std::int64_t
     if (code == FundError::roundClose) {
         offer("FUND_TITLE", _LANG("FUND_JOIN_ROUND_CLOSE"), guard([this] { getShopItems(); }));
     } else if (code == FundError::itemSoldOut && remaining > 0) {
-        offer("FUND_TITLE", formatText("该期仅剩%d人次，是否参与?", remaining), guard([=, this] { join(itemId, round, static_cast<int>(remaining), maxNum); }));
+        offer("FUND_TITLE", formatText("该期仅剩%d人次，是否参与?", remaining),
+              guard([=, this] { join(itemId, round, static_cast<int>(remaining), maxNum); }));
     } else {
         showFundError(code, "FUND_TITLE", guard([this] { getModel().jumpToContact(); }));
     }
@@ -79,56 +84,72 @@ void FundCtrl::onJoinRefused(ErrorCode code, int itemId, int round, std::int64_t
 
 void FundCtrl::exchange(int itemId) {
     request(M_Fund.exchange, itemId, [this, itemId](const auto& result) {
-        if (!result.ok()) return showFundError(result.errorCode, "EXCHANGE_TITLE", [] { viewManager->showView(EXCHANGE_CONTACT_VIEW); });
+        if (!result.ok())
+            return showFundError(result.errorCode, "EXCHANGE_TITLE",
+                                 [] { viewManager->showView(EXCHANGE_CONTACT_VIEW); });
         viewManager->showTip(_LANG("EXCHANGE_ITEM_SUCCESS"));
         getModel().exchangeSuc(itemId);
     });
 }
 
 void FundCtrl::getShopItems() {
-    request({{"method", "getShopItems"}, {"roleId", roleId_}}, [this](const Json& data) { getModel().setShopData(listOf<FundPrizeItem>(data)); });
+    request({{"method", "getShopItems"}, {"roleId", roleId_}},
+            [this](const Json& data) { getModel().setShopData(listOf<FundPrizeItem>(data)); });
 }
 
 void FundCtrl::getHistoryRounds(int itemId) {
-    request({{"method", "getHistoryRounds"}, {"itemId", itemId}}, [this, itemId](const Json& data) { getModel().setDetailRecords(itemId, listOf<FundPastRound>(data)); });
+    request({{"method", "getHistoryRounds"}, {"itemId", itemId}},
+            [this, itemId](const Json& data) { getModel().setDetailRecords(itemId, listOf<FundPastRound>(data)); });
 }
 
 void FundCtrl::getLuckyCardCalDetail(int itemId, int round) {
-    request({{"method", "getLuckyCardCalDetail"}, {"itemId", itemId}, {"round", round}}, [this](const Json& data) { getModel().setCalDetail(data.as<FundCalcDetail>()); });
+    request({{"method", "getLuckyCardCalDetail"}, {"itemId", itemId}, {"round", round}},
+            [this](const Json& data) { getModel().setCalDetail(data.as<FundCalcDetail>()); });
 }
 
 void FundCtrl::getLastFinishRounds(bool showReal) {
-    request({{"method", "getLastFinishRounds"}, {"flag", showReal ? "true" : "false"}}, [this, showReal](const Json& data) {
-        getModel().setShowReal(showReal);
-        getModel().setLastFinishRecords(listOf<FundLatestRound>(data));
-    });
+    request({{"method", "getLastFinishRounds"}, {"flag", showReal ? "true" : "false"}},
+            [this, showReal](const Json& data) {
+                getModel().setShowReal(showReal);
+                getModel().setLastFinishRecords(listOf<FundLatestRound>(data));
+            });
 }
 
 void FundCtrl::getExchangeItemInfos() {
-    request(ofPlayer("getExchangeItemInfos"), [this](const Json& data) { getModel().setExchangeItemInfos(listOf<ExchangeItem>(data)); });
+    request(ofPlayer("getExchangeItemInfos"),
+            [this](const Json& data) { getModel().setExchangeItemInfos(listOf<ExchangeItem>(data)); });
 }
 
 void FundCtrl::getExchangeRecords() {
-    request(ofPlayer("getExchangeRecords"), [this](const Json& data) { getModel().setExchangeRecords(listOf<ExchangeRecord>(data)); });
+    request(ofPlayer("getExchangeRecords"),
+            [this](const Json& data) { getModel().setExchangeRecords(listOf<ExchangeRecord>(data)); });
 }
 
 void FundCtrl::getShowOffInfo(const std::string& itemName, int joinNum) {
-    request({{"method", "getShowOffInfo"}, {"amount", joinNum}, {"itemName", itemName}}, []([[maybe_unused]] const Json& share) {
-        // OWED(platform): shareToFriend with share["url"], share["content"] and the tip SHARE_SUCCESS
-    });
+    request({{"method", "getShowOffInfo"}, {"amount", joinNum}, {"itemName", itemName}},
+            []([[maybe_unused]] const Json& share) {
+                // OWED(platform): shareToFriend with share["url"], share["content"] and the tip SHARE_SUCCESS
+            });
 }
 
 void FundCtrl::getHelpInfo() {
-    request({{"method", "getfundCustomer"}}, [this](const Json& data) { getModel().setHelpInfo(listOf<FundHelpEntry>(data)); });
+    request({{"method", "getfundCustomer"}},
+            [this](const Json& data) { getModel().setHelpInfo(listOf<FundHelpEntry>(data)); });
 }
 
 void FundCtrl::getAddressInfo() {
-    request(ofPlayer("getAddressInfo"), [this](const Json& data) { getModel().setAddressInfo(data.as<DeliveryAddress>()); });
+    request(ofPlayer("getAddressInfo"),
+            [this](const Json& data) { getModel().setAddressInfo(data.as<DeliveryAddress>()); });
 }
 
 void FundCtrl::saveAddressInfo(const DeliveryAddress& info) {
     HttpParams form = ofPlayer("saveAddressInfo");
-    form.insert({{"phoneNum", info.phoneNum}, {"name", info.name}, {"province", info.province}, {"city", info.city}, {"address", info.address}, {"qq", info.qq}});
+    form.insert({{"phoneNum", info.phoneNum},
+                 {"name", info.name},
+                 {"province", info.province},
+                 {"city", info.city},
+                 {"address", info.address},
+                 {"qq", info.qq}});
     request(std::move(form), [this, info](const Json&) {
         getModel().setAddressInfo(info);
         viewManager->showTip(_LANG("FUND_CONTACT_SUBMIT_SUCCESS"));

@@ -1,5 +1,6 @@
 #include "app/controllers/game_ctrl.h"
 
+#include "app/controllers/arena_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/game/start_up_batch.h"
 #include "app/controllers/login_ctrl.h"
@@ -113,7 +114,9 @@ void GameCtrl::enterHome() {
 }
 
 void GameCtrl::sendToEnterRoom() {
-    // OWED(models): when ArenaModel isDoingArena, enterArena of ArenaCtrl with the room id of getDoingArena instead
+    if (ArenaModel::isDoingArena()) {
+        return controller<ArenaCtrl>()->enterArena(modelOf<ArenaCtrl>().getDoingArena().value().roomId.value());
+    }
     controller<CatchFishCtrl>()->enterRoom();
 }
 

@@ -13,7 +13,8 @@ using namespace GuideConst::GuideId;
 const ControllerRegistration<GuideCtrl> registration;
 
 bool isGuideUnwanted() {
-    return playerStatus().isOn(Switch::fund) || playerStatus().isOn(Switch::guide) || modelOf<RoleCtrl>().getSetting()["doGuide"].asBool();
+    return playerStatus().isOn(Switch::fund) || playerStatus().isOn(Switch::guide) ||
+           modelOf<RoleCtrl>().getSetting()["doGuide"].asBool();
 }
 
 void startChain(int id) {

@@ -20,7 +20,8 @@ void LuckyBagCtrl::getInfo() {
 }
 
 void LuckyBagCtrl::getGoodsRecords() {
-    request(M_LuckyBag.getGoodsRecords, onSuccess([this](const auto& won) { getModel().setGoodsRecords(won.records); }));
+    request(M_LuckyBag.getGoodsRecords,
+            onSuccess([this](const auto& won) { getModel().setGoodsRecords(won.records); }));
 }
 
 void LuckyBagCtrl::open(int num) {

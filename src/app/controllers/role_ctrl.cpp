@@ -1,7 +1,9 @@
 #include "app/controllers/role_ctrl.h"
 
+#include "app/controllers/crazy_box_ctrl.h"
 #include "app/controllers/on_success.h"
 #include "app/controllers/role/coupon_request.h"
+#include "app/controllers/shop_ctrl.h"
 #include "app/global.h"
 #include "app/models/catalogues.h"
 #include "app/models/login/stored_accounts.h"
@@ -15,6 +17,8 @@
 
 namespace reef {
 namespace {
+
+constexpr int DEFAULT_GUN = 1;
 
 const ControllerRegistration<RoleCtrl> registration;
 
@@ -66,13 +70,12 @@ void RoleCtrl::onChargeNumUpdate(int total) {
     [[maybe_unused]] const int increase = saturatingSubtract(total, getModel().getChargeNum());
     getModel().setChargeNum(total);
     getModel().checkSuperVip();
-    // OWED(activity): modelOf<SevenDayCtrl>().checkRechargeAward(increase);
-    // controller<ActivityCtrl>()->getCouponInfo(); OWED(models): controller<CrazyBoxCtrl>()->getInfo();
+    controller<CrazyBoxCtrl>()->getInfo();
 }
 
 void RoleCtrl::onActivityGunEnd(int gunId) {
     getModel().removeEndGun(gunId);
-    // OWED(models): modelOf<ShopCtrl>().equipGun(1);
+    modelOf<ShopCtrl>().equipGun(DEFAULT_GUN);
     viewManager->showView(GUN_TIME_OUT, GunParams{gunId});
 }
 

@@ -65,7 +65,8 @@ void ShopCtrl::buy(ShopConst::Tab type, int id) {
     const Global& settings = global();
     const bool isIndonesianChannel = std::ranges::count(INDONESIAN_CHANNELS, settings.CHANNEL_ID.value_or(0)) > 0;
     if (settings.isGoogle() && !isIndonesianChannel) fail("this build has no Google Play payment road");
-    viewManager->showView(settings.isGoogle() || settings.isYinni() ? PAY_MORE_CHOOSE_YINNI : PAY_MORE_CHOOSE, OrderInfo{type, id});
+    viewManager->showView(settings.isGoogle() || settings.isYinni() ? PAY_MORE_CHOOSE_YINNI : PAY_MORE_CHOOSE,
+                          OrderInfo{type, id});
 }
 
 void ShopCtrl::addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(const PayParams&)> callback) {
@@ -96,7 +97,8 @@ void ShopCtrl::shopTest(int id) {
 
 void ShopCtrl::handleChargeSuccess(const msg::role::ChargeSuccess& charge) {
     getModel().chargeSuccess(charge);
-    // OWED(activity): read isFirstCharge; unless global().isGoogle(), getSmallChargeInfo(); note the charge only when it was not set
+    // OWED(activity): read isFirstCharge; unless global().isGoogle(), getSmallChargeInfo(); note the charge only when
+    // it was not set
     if (charge.shopIndex != SMALL_FIRST_CHARGE_PACK) noteFirstCharge();
 }
 

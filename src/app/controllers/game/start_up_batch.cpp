@@ -1,8 +1,13 @@
 #include "app/controllers/game/start_up_batch.h"
 
+#include "app/controllers/arena_ctrl.h"
+#include "app/controllers/crazy_box_ctrl.h"
+#include "app/controllers/fund_ctrl.h"
 #include "app/controllers/login_ctrl.h"
+#include "app/controllers/lucky_bag_ctrl.h"
 #include "app/controllers/mail_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/controllers/shop_ctrl.h"
 #include "app/global.h"
 
 namespace reef {
@@ -22,11 +27,14 @@ void sendStartUpBatch(int roleId) {
     login->getCustomerCenter();
 
     // OWED(activity): steps 9 to 20 of the batch
-    // OWED(models): FundCtrl getAddressInfo, LuckyBagCtrl getInfo, ArenaCtrl getDoingArena
+    controller<FundCtrl>()->getAddressInfo();
+    controller<LuckyBagCtrl>()->getInfo();
+    controller<ArenaCtrl>()->getDoingArena();
     controller<MailCtrl>()->getAllMailsStatus();
     // OWED(activity): SevenDayCtrl getInfo
-    // OWED(models): CrazyBoxCtrl getInfo; create ShopCtrl, which must hear a charge that succeeds before the shop is
-    // first opened
+    controller<CrazyBoxCtrl>()->getInfo();
+    // It must hear of a charge that succeeds before the shop is first opened.
+    controller<ShopCtrl>();
 }
 
 }  // namespace reef

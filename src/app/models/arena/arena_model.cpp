@@ -15,7 +15,8 @@ constexpr double COUNTDOWN_SECONDS = 5;
 }  // namespace
 
 ArenaRow ArenaRow::fromJson(const Json& row) {
-    return {_LANG(row["name"].asString()), row["type"].asInt(), row["level"].asInt(), row["bet"].as<AwardItem>(), row["award"].as<std::vector<AwardItem>>()};
+    return {_LANG(row["name"].asString()), row["type"].asInt(), row["level"].asInt(), row["bet"].as<AwardItem>(),
+            row["award"].as<std::vector<AwardItem>>()};
 }
 
 const ArenaRow* ArenaRow::find(int type, int level) {

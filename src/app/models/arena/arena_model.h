@@ -92,7 +92,9 @@ public:
 
     void setArenaRecord(const Records& records) { dispatchEvent(EVENT_ARENA_RECORD_DATA, records); }
     void arenaOver(const Results& results) { dispatchEvent(EVENT_ARENA_OVER, results); }
-    void updatePlayerState(const msg::catch_fish::PlayerStateUpdate& state) { dispatchEvent(EVENT_PLATER_STATE_UPDATE, state); }
+    void updatePlayerState(const msg::catch_fish::PlayerStateUpdate& state) {
+        dispatchEvent(EVENT_PLATER_STATE_UPDATE, state);
+    }
     void updateArenaGold(const msg::catch_fish::PlayerGold& gold) { dispatchEvent(EVENT_UPDATE_ARENA_GOLD, gold); }
     void setArenaDayRankInfo(const msg::rank::Ranking& ranking) { dispatchEvent(EVENT_ARENA_RANK_DAY_DATA, ranking); }
     void setArenaWeekRankInfo(const msg::rank::Ranking& ranking) { dispatchEvent(EVENT_ARENA_RANK_WEEK_DATA, ranking); }

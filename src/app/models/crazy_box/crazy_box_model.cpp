@@ -8,7 +8,8 @@
 namespace reef {
 
 CrazyRow CrazyRow::fromJson(const Json& row) {
-    return {row["id"].asInt(), row["cycle"].asInt(), captionOf(row["content"]), row["icon"].asString(), row["award"].as<AwardItem>()};
+    return {row["id"].asInt(), row["cycle"].asInt(), captionOf(row["content"]), row["icon"].asString(),
+            row["award"].as<AwardItem>()};
 }
 
 void CrazyBoxModel::setInfo(const msg::crazy_box::Info& info) {

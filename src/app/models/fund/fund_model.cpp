@@ -15,7 +15,9 @@ bool hasAny(const Entries& entries) {
 }
 
 bool lists(const Entries& entries, const FundJoinRecord& record) {
-    return entries && std::ranges::any_of(*entries, [&](const auto& entry) { return entry.round == record.round && entry.prizeId == record.itemId; });
+    return entries && std::ranges::any_of(*entries, [&](const auto& entry) {
+               return entry.round == record.round && entry.prizeId == record.itemId;
+           });
 }
 
 }  // namespace

@@ -84,18 +84,26 @@ public:
     bool isShowReal() const { return showReal_; }
 
     void setShopData(const std::vector<FundPrizeItem>& items) { dispatchEvent(EVENT_SHOP_DATA, items); }
-    void setDetailRecords(int itemId, std::vector<FundPastRound> rounds) { dispatchEvent(EVENT_DETAIL_RECORDS_DATA, {itemId, std::move(rounds)}); }
+    void setDetailRecords(int itemId, std::vector<FundPastRound> rounds) {
+        dispatchEvent(EVENT_DETAIL_RECORDS_DATA, {itemId, std::move(rounds)});
+    }
     void setCalDetail(const FundCalcDetail& detail) { dispatchEvent(EVENT_FORMULA_DATA, detail); }
     void downloadImage(const FundImageRequest& request) { dispatchEvent(EVENT_DOWNLOAD_IMAGE, request); }
     void joinSuc(const FundJoinResult& result) { dispatchEvent(EVENT_JOIN_SUC, result); }
     void setRecordsData(const std::vector<FundJoinRecord>& records) { dispatchEvent(EVENT_RECORDS_DATA, records); }
-    void setLastFinishRecords(const std::vector<FundLatestRound>& rounds) { dispatchEvent(EVENT_LATEST_RECORDS, rounds); }
+    void setLastFinishRecords(const std::vector<FundLatestRound>& rounds) {
+        dispatchEvent(EVENT_LATEST_RECORDS, rounds);
+    }
     void setExchangeItemInfos(const std::vector<ExchangeItem>& items) { dispatchEvent(EVENT_EXCHANGE_DATA, items); }
-    void setExchangeRecords(const std::vector<ExchangeRecord>& orders) { dispatchEvent(EVENT_EXCHANGE_RECORDS, orders); }
+    void setExchangeRecords(const std::vector<ExchangeRecord>& orders) {
+        dispatchEvent(EVENT_EXCHANGE_RECORDS, orders);
+    }
     void exchangeSuc(int itemId) { dispatchEvent(EVENT_EXCHANGE_SUC, itemId); }
     void setHelpInfo(const std::vector<FundHelpEntry>& entries) { dispatchEvent(EVENT_GET_HELP_INFO, entries); }
     void jumpToContact() { dispatchEvent(EVENT_JUMP_TO_CONTACT); }
-    void jumpToContent(FundConst::FundTab tab, const FundJoinRecord& record) { dispatchEvent(EVENT_JUMP_TO_CONTENT, {tab, record}); }
+    void jumpToContent(FundConst::FundTab tab, const FundJoinRecord& record) {
+        dispatchEvent(EVENT_JUMP_TO_CONTENT, {tab, record});
+    }
     void clickItem(int itemId) { dispatchEvent(EVENT_CLICK_ITEM, itemId); }
     void clickItemConfirm(int itemId) { dispatchEvent(EVENT_CLICK_ITEM_CONFIRM, itemId); }
     void clickItemSelectAll(int itemId) { dispatchEvent(EVENT_CLICK_ITEM_SELECTALL, itemId); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controllers/buried_ctrl.h"
+#include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/global.h"
@@ -66,7 +67,7 @@ void RoleModel::addGold(std::int64_t amount) {
 }
 
 void RoleModel::setTreasure(std::int64_t treasure) {
-    // OWED(models): controller<GuideCtrl>()->triggerTreasure(treasure);
+    controller<GuideCtrl>()->triggerTreasure(treasure);
     info_.treasure = treasure;
     dispatchEvent(EVENT_UPDATE_TREASURE);
 }
@@ -130,13 +131,13 @@ void RoleModel::setBindPhone(std::int64_t number) {
     info_.mobileNum = std::to_string(number);
     dispatchEvent(EVENT_BIND_PHONE_SUCCESS);
     controller<RoleCtrl>()->unfreezeEvents();
-    // OWED(models): controller<GuideCtrl>()->triggerBindPhone();
+    controller<GuideCtrl>()->triggerBindPhone();
     // OWED(activity): modelOf<ActivityCtrl>().checkBindRedPoint();
 }
 
 void RoleModel::setFundJoinStatus(bool joined) {
     fundJoinStatus_ = joined;
-    // OWED(models): controller<GuideCtrl>()->triggerLogin();
+    controller<GuideCtrl>()->triggerLogin();
 }
 
 void RoleModel::initLastData() {

@@ -37,7 +37,9 @@ ShopModel::ShopModel() : info_{tabOf<ShopGoldRow>(Tab::GOLD, "SHOP_TAB_GOLD")} {
         info_.push_back(tabOf<ShopGiftRow>(Tab::GIFT, "SHOP_TAB_GIFT"));
         info_.push_back(tabOf<ShopGunRow>(Tab::GUN, "SHOP_TAB_GUN"));
     } else {
-        std::erase_if(info_.front().config, [](const auto& item) { return _CONFIG<ShopGoldRow>().at(item.first).item_type != ShopGoldRow::APP_STORE_ITEM; });
+        std::erase_if(info_.front().config, [](const auto& item) {
+            return _CONFIG<ShopGoldRow>().at(item.first).item_type != ShopGoldRow::APP_STORE_ITEM;
+        });
     }
 }
 

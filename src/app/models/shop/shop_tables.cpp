@@ -22,7 +22,8 @@ ShopRow ShopRow::fromJson(const Json& row) {
 }
 
 ShopGoldRow ShopGoldRow::fromJson(const Json& row) {
-    return {ShopRow::fromJson(row), row["firstBuy"].as<std::vector<AwardItem>>(), row["goodId"].asString(), row["item_type"].asInt(), row["item_type_idr"].asInt()};
+    return {ShopRow::fromJson(row), row["firstBuy"].as<std::vector<AwardItem>>(), row["goodId"].asString(),
+            row["item_type"].asInt(), row["item_type_idr"].asInt()};
 }
 
 ShopGunRow ShopGunRow::fromJson(const Json& row) {
