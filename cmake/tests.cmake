@@ -6,6 +6,8 @@ target_include_directories(reefshot_tests PRIVATE ${PROJECT_SOURCE_DIR} tests)
 target_link_libraries(reefshot_tests PRIVATE engine utils app server GTest::gmock_main)
 target_precompile_headers(reefshot_tests PRIVATE ${REEFSHOT_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 add_dependencies(reefshot_tests assets)
+set_source_files_properties(tests/tools/asset_builder_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS REEFSHOT_ASSET_BUILDER="$<TARGET_FILE:asset_builder>" SKIP_PRECOMPILE_HEADERS ON)
 
 include(GoogleTest)
 gtest_discover_tests(reefshot_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
