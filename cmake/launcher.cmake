@@ -23,14 +23,23 @@ if(REEFSHOT_STRICT_LINK)
     target_link_options(game PRIVATE LINKER:--no-undefined)
 endif()
 
+set(code_package_file game.zip)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "aarch64|arm64")
-    reefshot_code_package(game ${REEFSHOT_PACKAGE_DIR}/res/game_arm64.zip)
-else()
-    reefshot_code_package(game ${REEFSHOT_PACKAGE_DIR}/res/game.zip)
+    set(code_package_file game_arm64.zip)
 endif()
+reefshot_code_package(game ${REEFSHOT_PACKAGE_DIR}/res/${code_package_file})
 
 # It has a private copy of the engine, for the window; a code package never sees it.
 add_executable(reefshot src/main/launcher.cpp src/main/code_package.cpp)
 reefshot_target(reefshot)
 target_link_libraries(reefshot PRIVATE engine PkgConfig::ZIP ${CMAKE_DL_LIBS})
 add_dependencies(reefshot game_package assets messages)
+
+# Two tiny packages, with which the launcher's tests watch it change from one to the other.
+foreach(name first second)
+    add_library(probe_${name} MODULE tests/main/packages/probe_package.cc)
+    target_include_directories(probe_${name} PRIVATE src)
+    target_compile_definitions(probe_${name} PRIVATE PROBE_NAME="${name}" PACKAGE_FILE="${code_package_file}")
+    reefshot_code_package(probe_${name} ${CMAKE_BINARY_DIR}/probes/${name}.zip)
+    add_dependencies(reefshot probe_${name}_package)
+endforeach()

@@ -1,0 +1,88 @@
+# shellcheck shell=bash
+# The commands `play` and `server` of ./dev.
+
+data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+# The local server's keys, saved state and downloadable content.
+server_dir=$data_home/reefshot-server
+
+# Makes this machine's keys, once. They are for local play only, and never enter the repository.
+generate_keys() {
+    [[ -s $server_dir/keys.env ]] && return
+    local pair
+    pair=$(openssl genpkey -algorithm ed25519)
+    # In DER, an Ed25519 key ends with its 32 raw bytes.
+    (umask 077 && cat >"$server_dir/keys.env") <<KEYS
+REEFSHOT_API_KEY=$((100000 + 0x$(openssl rand -hex 4) % 900000))
+REEFSHOT_PLATFORM_KEY=$(openssl rand -hex 16)
+REEFSHOT_UPDATE_PRIVATE_KEY=$(openssl pkey -outform DER <<<"$pair" | tail -c 32 | base64)
+REEFSHOT_UPDATE_PUBLIC_KEY=$(openssl pkey -pubout -outform DER <<<"$pair" | tail -c 32 | base64)
+KEYS
+}
+
+# Starts the server, to be stopped when this script ends. Fails when one is running already: the server holds the lock
+# for as long as it runs, so that two never write the same saved state.
+start_server() {
+    mkdir -p "$server_dir/content"
+    exec 9>"$server_dir/lock"
+    flock --nonblock 9 || { exec 9>&-; return 1; }
+    : >"$server_dir/ports.json"
+    generate_keys
+    (
+        set -a
+        source "$server_dir/keys.env"
+        exec build/play/reefshot_server --state "$server_dir/state.json" --content "$server_dir/content" "$@"
+    ) >>"$server_dir/ports.json" &
+    server_pid=$!
+    exec 9>&-
+    trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" || true' EXIT
+}
+
+# Prints the server's web address as soon as it listens.
+server_url() {
+    until grep -q webPort "$server_dir/ports.json"; do
+        flock --nonblock "$server_dir/lock" true && { echo "The local server did not start." >&2; return 1; }
+        sleep 0.05
+    done
+    sed -En 's|.*"webPort":([0-9]+).*|http://127.0.0.1:\1/|p' "$server_dir/ports.json"
+}
+
+# point_client_at URL WRITABLE_ROOT LANGUAGE
+point_client_at() (
+    mkdir -p "$2"
+    sed -E -e "s#(\"(auth|shop)Url\": *)\"[^\"]*\"#\1\"$1\"#" -e "s#(\"language\": *)\"[^\"]*\"#\1\"$3\"#" \
+        assets/data/global.json >"$2/global.json"
+    source "$server_dir/keys.env"
+    umask 077
+    printf '{"apiKey": "%s", "platformKey": "%s", "updatePublicKey": "%s"}\n' \
+        "$REEFSHOT_API_KEY" "$REEFSHOT_PLATFORM_KEY" "$REEFSHOT_UPDATE_PUBLIC_KEY" >"$2/keys.json"
+)
+
+play() {
+    local language=English data_dir=$data_home/reefshot client_args=() url
+    while (($#)); do
+        case $1 in
+            --language=* | --data-dir=*) set -- "${1%%=*}" "${1#*=}" "${@:2}"; continue ;;
+            --language) language=${2:-}; shift ;;
+            --data-dir) data_dir=${2:-}; shift ;;
+            *) client_args+=("$1") ;;
+        esac
+        shift || usage
+    done
+    [[ $language == cn || $language == English ]] || usage
+    data_dir=$(from_caller "$data_dir")
+
+    build play reefshot reefshot_server
+    start_server || echo "Joining the local server that is already running."
+    url=$(server_url)
+    point_client_at "$url" "$data_dir/fishData" "$language"
+    build/play/reefshot --data-dir "$data_dir" "${client_args[@]}"
+}
+
+serve() {
+    local url
+    build play reefshot_server
+    start_server "$@" || { echo "The local server is already running." >&2; return 1; }
+    url=$(server_url)
+    echo "The local server listens at $url; every ./dev play joins it. Stop it with Ctrl+C."
+    wait "$server_pid"
+}
