@@ -13,19 +13,19 @@ NoticeInfo standingNotices() {
         1,
         {{NoticeType::NORMAL, "欢迎 Welcome",
           "<font color=#ffe27a>欢迎来到 Reefshot！</font><br />"
-          "点击海面即可开炮。炮倍越高，奖励越多；鱼越大，越值钱。别忘了到邮箱领取见面礼。<br /><br />"
+          "点击海面即可开炮。炮倍越高，奖励越多；鱼越大，越值钱。别忘了到邮箱领取见面礼。<br /> <br />"
           "<font color=#ffe27a>Welcome to Reefshot!</font><br />"
           "Tap the sea to fire. A stronger cannon wins more, and the grander the fish, the more it pays. "
           "A welcome gift is waiting in your mail."},
          {NoticeType::NORMAL, "账号 Account",
           "<font color=#ffe27a>保护好你的账号</font><br />"
-          "游客账号只保存在这台设备上。绑定手机号后，换了设备或忘了密码都能找回。客服绝不会向你索要密码。<br /><br />"
+          "游客账号只保存在这台设备上。绑定手机号后，换了设备或忘了密码都能找回。客服绝不会向你索要密码。<br /> <br />"
           "<font color=#ffe27a>Keep your account safe</font><br />"
           "A guest account lives on this device only. Bind a phone number, and you can get it back anywhere. "
           "Our staff will never ask for your password."},
          {NoticeType::NORMAL, "公约 Fair Play",
           "<font color=#ffe27a>文明游戏</font><br />"
-          "请友善对待同桌的玩家。使用外挂或买卖金币的账号将被封禁。玩得开心，也记得休息。<br /><br />"
+          "请友善对待同桌的玩家。使用外挂或买卖金币的账号将被封禁。玩得开心，也记得休息。<br /> <br />"
           "<font color=#ffe27a>Play fair</font><br />"
           "Be kind to the players at your table. Accounts that cheat or trade gold are banned. "
           "Have fun, and take a break now and then."}}};
