@@ -10,7 +10,9 @@ using testing::FieldsAre;
 class AccountRequests : public LoginTest {
 protected:
     static LoginCtrl& ctrl() { return *controller<LoginCtrl>(); }
-    void answer(std::string_view method, const char* data) { server.web().replaceReply(method, Json::parse(data).value()); }
+    void answer(std::string_view method, const char* data) {
+        server.web().replaceReply(method, Json::parse(data).value());
+    }
 };
 
 TEST_F(AccountRequests, SwitchesAreThoseOfThisVersionAndOnUnlessFalse) {
@@ -44,13 +46,15 @@ TEST_F(AccountRequests, DataOfTheWrongFormCountsAsEmpty) {
     std::vector<Json> rounds;
     model().addEventListener(LoginModel::EVENT_LUCKY_ROUNDS, [&](const Json& list) { rounds.push_back(list); });
     for (const char* data : {"\"text\"", "7", "{\"endTime\":1}"}) {
-        for (const char* method : {"getRoleLuckyRounds", "getCouponMsg", "getNoticeInfo", "getDownUrl"}) answer(method, data);
+        for (const char* method : {"getRoleLuckyRounds", "getCouponMsg", "getNoticeInfo", "getDownUrl"})
+            answer(method, data);
         ctrl().getRoleLuckyRounds(role().id);
         ctrl().getCodeStr();
         ctrl().getNoticeInfo();
         ctrl().getDownUrl();
         player.wait(0.1);
-        EXPECT_FALSE(model().getCodeStr() || model().getNoticeInfo() || model().isOpenDownload() || isWaiting()) << data;
+        EXPECT_FALSE(model().getCodeStr() || model().getNoticeInfo() || model().isOpenDownload() || isWaiting())
+            << data;
     }
     EXPECT_EQ(rounds, std::vector<Json>(3, Json::array()));
 

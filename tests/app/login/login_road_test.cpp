@@ -69,7 +69,8 @@ TEST_F(LoginRoad, APhoneNumberLogsInUnderItsAccountsNameAndLearnsTheServersTime)
     player.wait(0.2);
 
     EXPECT_THAT(server.web().received("login").at(0).body,
-                testing::MatchesRegex("accountName=13800138000&pwd=Coral-reef-7&method=login&sign=[0-9a-f]{32}&pid=1&channelId=1"));
+                testing::MatchesRegex(
+                    "accountName=13800138000&pwd=Coral-reef-7&method=login&sign=[0-9a-f]{32}&pid=1&channelId=1"));
     EXPECT_EQ(server.game().received(M_Auth.login).at(0).uid, "tester");
     EXPECT_EQ(server.web().received("loginInfoLog").at(0).text("accName"), "tester");
     EXPECT_EQ(storedAccounts::current().account, "13800138000");
@@ -88,12 +89,14 @@ TEST_F(LoginRoad, AClosedServerNamesItsOpeningAndAFullOneQueuesUnderAnUnbrokenOv
     server.web().replyTo("getCouponMsg").delay(0.7);
     queueAt(3);
     player.tap("Busy").tap("btnEnterServer").waitForClosed(SERVER_LIST_VIEW);
-    player.waitFor([&] {
-        EXPECT_TRUE(isWaiting());
-        if (logins() == 1) queueAt(1);
-        if (logins() == 2) server.game().replyTo(M_Auth.login).restore();
-        return logins() == 3;
-    }, 2.5);
+    player.waitFor(
+        [&] {
+            EXPECT_TRUE(isWaiting());
+            if (logins() == 1) queueAt(1);
+            if (logins() == 2) server.game().replyTo(M_Auth.login).restore();
+            return logins() == 3;
+        },
+        2.5);
     waitForHandOver();
     EXPECT_EQ(model().getServerName(), "Busy");
     player.wait(3);
@@ -136,7 +139,9 @@ TEST_F(LoginRoad, SlowAnswersToTheQueueLetThePlayerInOnlyOnce) {
 
 TEST_F(LoginRoad, EveryStopSaysWhyAndFreesTheStartButton) {
     const auto reply = [](const std::string& fields) { return server::ReplyRule().replaceBytes("{" + fields + "}"); };
-    const auto listing = [&](const std::string& record) { return reply(R"("errorCode":0,"data":{"serverList":[)" + record + "]}"); };
+    const auto listing = [&](const std::string& record) {
+        return reply(R"("errorCode":0,"data":{"serverList":[)" + record + "]}");
+    };
     startAsTester();
     const std::string noData = _LANG("REQUEST_SERVER_DATA_FAILURE");
     const std::vector<std::pair<server::ReplyRule, std::string>> stops{

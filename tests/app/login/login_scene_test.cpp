@@ -55,10 +55,11 @@ TEST_F(StartUp, OnlyTheVersionUnderReviewOrAReviewBuildGetsTheReviewMode) {
         bool isSubmit;
         bool cdnStatus;
     };
-    for (const Case& each : {Case{R"({"cdnStatus":true,"version":"1.0.1"})", false, true},
-                             Case{R"({"cdnStatus":0,"version":"1.0.1"})", false, true},
-                             Case{R"({"cdnStatus":false,"version":"1.0.2"})", false, true},
-                             Case{R"({"version":"1.0.1"})", false, false}, Case{R"({"cdnStatus":true})", true, false}}) {
+    for (const Case& each :
+         {Case{R"({"cdnStatus":true,"version":"1.0.1"})", false, true},
+          Case{R"({"cdnStatus":0,"version":"1.0.1"})", false, true},
+          Case{R"({"cdnStatus":false,"version":"1.0.2"})", false, true}, Case{R"({"version":"1.0.1"})", false, false},
+          Case{R"({"cdnStatus":true})", true, false}}) {
         options.switches.IS_SUBMIT = each.isSubmit;
         startEmpty();
         server.web().replaceReply("getCdnStatus", Json::parse(each.data).value());
