@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "app/protocol/catch_fish.h"
+#include "server/feature.h"
+#include "server/room/room_rules.h"
+#include "server/room/sea.h"
+#include "server/room/spawner.h"
+
+namespace reef::server {
+
+/// Somebody on a seat: a player, or a robot whose `Role` the room owns.
+struct Sitter {
+    Role* role = nullptr;
+    int pos = 0;
+    std::optional<int> aimObjectId;
+    /// The level that each bullet in flight was paid at, by id.
+    std::map<int, int> bullets;
+    int nextBulletId = 1;
+    double lastFireTime = -1;
+    double critEnds = 0;
+    std::optional<double> sliceEnds;
+};
+
+/// One fishing room: its seats, its sea, and the pushes that tell its players of both. Times are on the room's clock.
+class Room {
+public:
+    static constexpr RoleId LAST_ROBOT_ID = 2000;
+
+    Room(LocalServer& server, const RoomRules& rules, int id);
+
+    /// Seats a player, in place of a robot if need be, and describes the room to them.
+    msg::catch_fish::RoomInfo enter(Role& role);
+    void leave(RoleId role);
+    /// Null for somebody who is not here.
+    Sitter* sitter(RoleId role);
+    int playerCount() const;
+
+    /// Ten times a second.
+    void tick();
+    double now() const { return server_.clock().now() - createTime_; }
+    Sea& sea() { return sea_; }
+    Spawner& spawner() { return spawner_; }
+
+    /// Announces fish, and gives the id of the last.
+    int bear(std::vector<BornFish> fishes);
+    void tide();
+    void freeze();
+    /// Debits a shot and shows it to the others. Every shot that is not refused for lack of gold takes an id.
+    ErrorCode fire(Sitter& shooter, const msg::catch_fish::FireInfo& shot);
+    void pushGold(const Sitter& sitter);
+
+    /// To every player of the room but one.
+    template <class Data>
+    void tell(const Push<Data>& proto, const std::type_identity_t<Data>& body = {}, RoleId except = 0) {
+        for (const auto& [id, sitter] : sitters_) {
+            if (id != except) server_.game().push(id, proto, body);
+        }
+    }
+
+private:
+    void seat(Role& role, int pos);
+    std::vector<int> seatsWithout(bool countRobots) const;
+    void addRobots(int reservedSeat);
+    void fireRobot(Sitter& robot);
+    void everySecond();
+    void raiseMultipliers();
+
+    LocalServer& server_;
+    const RoomRules& rules_;
+    int id_;
+    double createTime_;
+    Sea sea_;
+    Spawner spawner_;
+    std::map<RoleId, Sitter> sitters_;
+    std::map<RoleId, Role> robots_;
+    RoleId lastRobotId_ = 0;
+    int ticks_ = 0;
+    double nextTide_;
+    double spawnsResume_ = 0;
+    double freezeEnds_ = 0;
+};
+
+}  // namespace reef::server

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "app/protocol/boss.h"
+#include "server/room/room.h"
+
+namespace reef::server {
+
+/// Seats players in rooms, answers what they do there, and decides every catch.
+class RoomService : public Feature {
+public:
+    explicit RoomService(LocalServer& server);
+
+    /// Null while the role is in no room.
+    Room* roomOf(RoleId role);
+    /// Pays a fish out to a sitter as if a bullet of that level had caught it, with all that it takes along.
+    void capture(Room& room, Sitter& sitter, int fishId, int level);
+
+    RoomRules rules;
+
+private:
+    struct Kill {
+        RoleId roleId = 0;
+        msg::boss::KillRecord record;
+
+        static void forEachField(auto& self, auto&& visit) {
+            visit("roleId", self.roleId);
+            visit("record", self.record);
+        }
+    };
+
+    /// Answers a request that only somebody in a room can make. The handler takes the room, the sitter and the body.
+    void onSeated(const auto& proto, auto handler);
+
+    msg::catch_fish::RoomInfo enter(Role& role);
+    void leave(Role& role);
+    Reply<> updateGun(Role& role, const msg::catch_fish::GunInfo& gun);
+    ErrorCode fire(Room& room, Sitter& sitter, const msg::catch_fish::FireInfo& shot);
+    ErrorCode slice(Room& room, Sitter& sitter, const msg::catch_fish::SliceInfo& sliced);
+    void hit(Room& room, Sitter& sitter, const msg::catch_fish::HitInfo& report);
+    void tryCatch(Room& room, Sitter& sitter, int fishId, int level);
+    void killPrizeFish(Room& room, const Sitter& sitter, const BornFish& fish);
+    std::vector<int> takenAlong(Room& room, const BornFish& fish);
+    msg::boss::KillRecords kills(std::optional<RoleId> of) const;
+
+    LocalServer& server_;
+    std::list<Room> rooms_;
+    int lastRoomId_ = 0;
+    std::vector<Kill> kills_;
+};
+
+}  // namespace reef::server
