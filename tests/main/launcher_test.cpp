@@ -18,9 +18,10 @@ using testing::StartsWith;
 class Launcher : public testing::Test {
 protected:
     int launch(std::string_view arguments = {}) {
+        // The desktop's own libraries, such as the message bus, keep memory to the end of the process.
         const std::string command = fmt::format(
-            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 '{0}../reefshot' --data-dir '{1}' {2} "
-            ">'{1}out' 2>'{1}err'",
+            "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+            "timeout 120 '{0}../reefshot' --data-dir '{1}' {2} >'{1}out' 2>'{1}err'",
             packagePath(), data_.path(), arguments);
         const int status = std::system(command.c_str());
         out = readFile(data_.path() + "out").value();
