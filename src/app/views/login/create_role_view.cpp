@@ -1,25 +1,17 @@
 #include "app/controllers/login_ctrl.h"
-#include "app/global.h"
+#include "app/models/role/avatar.h"
 #include "app/utils/lang.h"
+#include "app/utils/random_name.h"
 #include "app/views/common_view/checked_input.h"
 #include "app/views/common_view/popup_view.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
-#include "engine/base/format.h"
-#include "engine/time/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/image_view.h"
 
 namespace reef {
 namespace {
-
-/// Three capitals and four digits, which just fill the name box.
-std::string randomName() {
-    std::string name(3, ' ');
-    for (char& letter : name) letter = static_cast<char>(rng().between('A', 'Z'));
-    return name + std::to_string(rng().between(1000, 9999));
-}
 
 /// Where a player without a role picks an avatar and a nickname. Only the server's acceptance closes it.
 class CreateRoleView : public PopupView {
@@ -39,8 +31,8 @@ private:
     }
 
     void handleChangeAvatar(int step) {
-        avatar_ = (avatar_ - 1 + step + Global::AVATAR_NUM) % Global::AVATAR_NUM + 1;
-        child<ImageView>("imgAvatar").setImage(formatText("avatars/avatar_%d.png", avatar_));
+        avatar_ = avatarBeside(avatar_, step);
+        child<ImageView>("imgAvatar").setImage(avatarImage(avatar_));
     }
 
     void handleRandomName() { nickname_.accept(randomName()); }
