@@ -83,13 +83,13 @@ TEST_F(Profile, ThePasswordChangesOnceAPhoneIsBound) {
 }
 
 TEST_F(Profile, EquippingMovesTheMark) {
-    server.game().replyTo(M_CatchFish.updateGun).refuse(SystemError::success);
     open();
     player.tap(gunName(1)).tap("btn_equip");
     EXPECT_TRUE(player.sees(_LANG("PERPETUAL")));
     closeDetails();
 
     player.tap(gunName(9)).tap("btn_equip").waitForText(_LANG("SHOP_EQUIP_SUCCESS"));
+    EXPECT_EQ(role().gun, 9);
     EXPECT_EQ(stateOf(9), _LANG("EQUIPPED"));
     EXPECT_EQ(stateOf(1), _LANG("OWNED"));
     EXPECT_EQ(stateOf(3), _LANG("NO_HAVE"));
