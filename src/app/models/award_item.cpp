@@ -15,4 +15,9 @@ AwardItem AwardItem::fromJson(const Json& entry) {
             .name = entry["name"].asString()};
 }
 
+AwardParams AwardParams::of(const AwardItem& award, std::string gunName) {
+    if (award.gunId != 0) return {.gunId = award.gunId, .name = std::move(gunName)};
+    return {.awards = {award}};
+}
+
 }  // namespace reef

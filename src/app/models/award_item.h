@@ -61,6 +61,9 @@ struct AwardParams {
     std::optional<float> fontSize;
     /// Runs once, as the pop-up closes.
     std::function<void()> callback;
+
+    /// The gun pop-up for a gun, under `gunName` when there is one; a list of one for anything else.
+    static AwardParams of(const AwardItem& award, std::string gunName = {});
 };
 
 }  // namespace reef

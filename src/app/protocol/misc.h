@@ -9,6 +9,8 @@ struct MiscMessages : ModuleTable {
     using ModuleTable::ModuleTable;
 
     Request<msg::misc::GiftCode, msg::misc::GiftCodeGoods> useMiscCode{this, 0x01, "useMiscCode"};
+    Request<NoBody, msg::misc::SignActivities> getMiscOnlineInfo{this, 0x02, "getMiscOnlineInfo"};
+    Request<msg::misc::SignClaim, msg::misc::SignPayout> getMiscOnlineAward{this, 0x03, "getMiscOnlineAward"};
 };
 
 inline const MiscMessages M_Misc{MODULE::MISC};

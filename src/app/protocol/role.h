@@ -21,6 +21,9 @@ struct RoleMessages : ModuleTable {
     Request<NoBody, NoBody> getReturnAward{this, 0x0b, "getReturnAward"};
     Request<NoBody, std::int32_t> getFreeGoldLeftSec{this, 0x0c, "getFreeGoldLeftSec"};
     Request<NoBody, msg::role::FreeGold> getFreeGold{this, 0x0d, "getFreeGold"};
+    /// Both answer 1 once that charge has been made.
+    Request<NoBody, std::int32_t> getFirstChargeInfo{this, 0x0e, "getFirstChargeInfo"};
+    Request<NoBody, std::int32_t> getSmallChargeInfo{this, 0x0f, "getSmallChargeInfo"};
     Request<std::int32_t, NoBody> shopTest{this, 0x20, "shopTest"};
 
     Push<msg::role::ChargeSuccess> handleChargeSuccess{this, 0xb0, "handleChargeSuccess"};
