@@ -67,7 +67,7 @@ void RoleCtrl::onCreate() {
 }
 
 void RoleCtrl::onChargeNumUpdate(int total) {
-    [[maybe_unused]] const int increase = saturatingSubtract(total, getModel().getChargeNum());
+    const int increase = saturatingSubtract(total, getModel().getChargeNum());
     getModel().setChargeNum(total);
     getModel().checkSuperVip();
     controller<CrazyBoxCtrl>()->getInfo();

@@ -9,8 +9,28 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
 #include "app/global.h"
+#include "app/controllers/activity_ctrl.h"
+#include "app/controllers/seven_day_ctrl.h"
 
 namespace reef {
+namespace {
+
+void requestActivities(ActivityCtrl& activity) {
+    activity.getActivityTime();
+    activity.getFirstChargeInfo();
+    if (global().PID != global().PID_GOOGLE) activity.getSmallChargeInfo();
+    activity.getOnlineInfo();
+    activity.getTaskList();
+    activity.getRollInfo();
+    activity.getSignInfo();
+    activity.getSignDiskInfo();
+    activity.getBowlInfo();
+    activity.getCouponInfo();
+    activity.getQbSignInfo();
+    activity.getMiscOnlineInfo();
+}
+
+}  // namespace
 
 void sendStartUpBatch(int roleId) {
     const auto role = controller<RoleCtrl>();
@@ -26,12 +46,12 @@ void sendStartUpBatch(int roleId) {
     login->getModel().setGuideState(false);
     login->getCustomerCenter();
 
-    // OWED(activity): steps 9 to 20 of the batch
+    requestActivities(*controller<ActivityCtrl>());
     controller<FundCtrl>()->getAddressInfo();
     controller<LuckyBagCtrl>()->getInfo();
     controller<ArenaCtrl>()->getDoingArena();
     controller<MailCtrl>()->getAllMailsStatus();
-    // OWED(activity): SevenDayCtrl getInfo
+    controller<SevenDayCtrl>()->getInfo();
     controller<CrazyBoxCtrl>()->getInfo();
     // It must hear of a charge that succeeds before the shop is first opened.
     controller<ShopCtrl>();

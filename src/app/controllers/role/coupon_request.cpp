@@ -6,6 +6,8 @@
 #include "app/utils/table.h"
 #include "app/views/view_manager.h"
 #include "engine/system/crypto.h"
+#include "app/views/activity/activity_view_params.h"
+#include "app/controllers/activity_ctrl.h"
 
 namespace reef {
 namespace {
@@ -30,13 +32,17 @@ void celebrate(const Json& coupon) {
     const bool isSignCoupon = coupon["type"].asDouble() <= LAST_SIGN_COUPON;
     if (coupon.has("game_coin")) {
         const std::string name = amountOf(coupon["game_coin"].asInt64(), _CONFIG<MaterialRow>().at(GoodsId::GOLD).name);
-        // OWED(activity): ACTIVITY_VIEW is opened with {activityId = DAY_SIGN}
         const auto showActivity = [isSignCoupon] {
-            viewManager->showView(isSignCoupon ? ACTIVITY_VIEW : NEW_SIGN_VIEW);
+            if (isSignCoupon) {
+viewManager->showView(ACTIVITY_VIEW, ActivityViewParams{ActivityConst::ActivityIds::DAY_SIGN});
+} else {
+viewManager->showView(NEW_SIGN_VIEW);
+}
         };
         viewManager->showAwards({.awards = {{.goodsId = GoodsId::GOLD, .name = name}}, .callback = showActivity});
     }
-    // OWED(activity): isSignCoupon ? getQbSignInfo() : getMiscOnlineInfo() of ActivityCtrl
+    if (isSignCoupon) return controller<ActivityCtrl>()->getQbSignInfo();
+    controller<ActivityCtrl>()->getMiscOnlineInfo();
 }
 
 }  // namespace
