@@ -35,7 +35,8 @@ void ActivityCtrl::reset() {
 }
 
 void ActivityCtrl::getActivityTime() {
-    request(M_Activity.getActivityTime, onSuccess([this](const auto& windows) { getModel().setActivityTimeInfo(windows); }));
+    request(M_Activity.getActivityTime,
+            onSuccess([this](const auto& windows) { getModel().setActivityTimeInfo(windows); }));
 }
 
 void ActivityCtrl::refreshDailyFeatures() {

@@ -10,8 +10,8 @@ namespace reef {
 /// Where a share goes: to all friends at once, which earns the daily reward, or to one of them.
 enum class ShareType { MOMENTS = 1, FRIEND = 2 };
 
-/// The only sender of activity requests, and the hearer of their pushes. A success goes to the model; a refusal is shown
-/// as a toast, unless noted, and changes nothing. The requests are written by family in controllers/activity/.
+/// The only sender of activity requests, and the hearer of their pushes. A success goes to the model; a refusal is
+/// shown as a toast, unless noted, and changes nothing. The requests are written by family in controllers/activity/.
 class ActivityCtrl : public Controller<ActivityModel, HttpCtrl> {
 public:
     static constexpr std::string_view KEY = "activity";

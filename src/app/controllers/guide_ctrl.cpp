@@ -1,5 +1,6 @@
 #include "app/controllers/guide_ctrl.h"
 
+#include "app/controllers/activity_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/my_app.h"
@@ -41,8 +42,7 @@ void GuideCtrl::triggerLogin() {
 }
 
 void GuideCtrl::triggerChangeGun() {
-    // OWED(activity): unless modelOf<ActivityCtrl>().isFirstCharge()
-    trigger(CHANGE_GUN_ID);
+    if (!modelOf<ActivityCtrl>().isFirstCharge()) trigger(CHANGE_GUN_ID);
 }
 
 void GuideCtrl::trigger(int id) {

@@ -65,8 +65,9 @@ void InviteCtrl::chkInviteStatus(std::function<void()> completion) {
         getModel().setInviteStatus(data);
         if (completion) completion();
     };
-    call({{"method", "chkInviteRole"}, {"role_id", ownRoleId()}}, finish,
-         [finish] { finish(Json::object({{"hasInvite", true}})); });
+    call({{"method", "chkInviteRole"}, {"role_id", ownRoleId()}}, finish, [finish] {
+        finish(Json::object({{"hasInvite", true}}));
+    });
 }
 
 void InviteCtrl::getInviteGift(const std::string& orderId) {

@@ -1,8 +1,10 @@
 #include "app/controllers/role_ctrl.h"
 
+#include "app/controllers/activity_ctrl.h"
 #include "app/controllers/crazy_box_ctrl.h"
 #include "app/controllers/on_success.h"
 #include "app/controllers/role/coupon_request.h"
+#include "app/controllers/seven_day_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
 #include "app/global.h"
 #include "app/models/catalogues.h"
@@ -70,6 +72,8 @@ void RoleCtrl::onChargeNumUpdate(int total) {
     const int increase = saturatingSubtract(total, getModel().getChargeNum());
     getModel().setChargeNum(total);
     getModel().checkSuperVip();
+    modelOf<SevenDayCtrl>().checkRechargeAward(increase);
+    controller<ActivityCtrl>()->getCouponInfo();
     controller<CrazyBoxCtrl>()->getInfo();
 }
 

@@ -1,5 +1,6 @@
 #include "app/controllers/shop_ctrl.h"
 
+#include "app/controllers/activity_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/on_success.h"
@@ -40,7 +41,7 @@ PayParams payParamsOf(const ShopRow& item, const Json& order) {
 
 void noteFirstCharge() {
     controller<GuideCtrl>()->triggerChangeGun();
-    // OWED(activity): modelOf<ActivityCtrl>().setFirstCharge(true);
+    modelOf<ActivityCtrl>().setFirstCharge(true);
 }
 
 }  // namespace
@@ -97,9 +98,9 @@ void ShopCtrl::shopTest(int id) {
 
 void ShopCtrl::handleChargeSuccess(const msg::role::ChargeSuccess& charge) {
     getModel().chargeSuccess(charge);
-    // OWED(activity): read isFirstCharge; unless global().isGoogle(), getSmallChargeInfo(); note the charge only when
-    // it was not set
-    if (charge.shopIndex != SMALL_FIRST_CHARGE_PACK) noteFirstCharge();
+    const auto activity = controller<ActivityCtrl>();
+    if (!global().isGoogle()) activity->getSmallChargeInfo();
+    if (!activity->getModel().isFirstCharge() && charge.shopIndex != SMALL_FIRST_CHARGE_PACK) noteFirstCharge();
 }
 
 }  // namespace reef

@@ -18,9 +18,9 @@ void ActivityCtrl::getSmallChargeInfo() {
 
 void ActivityCtrl::getRollInfo() {
     request(M_Activity.getRollInfo, [this](const auto& result) {
-if (result.ok()) return getModel().setRollInfo(result.data);
-if (result.errorCode != ActivityError::diskNotOpen) viewManager->showErrorMsg(result.errorCode);
-});
+        if (result.ok()) return getModel().setRollInfo(result.data);
+        if (result.errorCode != ActivityError::diskNotOpen) viewManager->showErrorMsg(result.errorCode);
+    });
 }
 
 void ActivityCtrl::rollDisk() {
@@ -28,25 +28,29 @@ void ActivityCtrl::rollDisk() {
 }
 
 void ActivityCtrl::getDailyRechargeInfo() {
-    request(M_Activity.getDailyRechargeInfo, onSuccess([this](const auto& info) { getModel().setDailyRechargeInfo(info); }));
+    request(M_Activity.getDailyRechargeInfo,
+            onSuccess([this](const auto& info) { getModel().setDailyRechargeInfo(info); }));
 }
 
 void ActivityCtrl::getDailyRechargeAward(int cardId) {
-    request(M_Activity.getDailyRechargeAward, cardId, onSuccess([this, cardId] { getModel().setDailyRechargeAward(cardId); }));
+    request(M_Activity.getDailyRechargeAward, cardId,
+            onSuccess([this, cardId] { getModel().setDailyRechargeAward(cardId); }));
 }
 
 void ActivityCtrl::getRoundRechargeInfo() {
-    request(M_Activity.getRoundRechargeInfo, onSuccess([this](const auto& info) { getModel().setRoundRechargeInfo(info); }));
+    request(M_Activity.getRoundRechargeInfo,
+            onSuccess([this](const auto& info) { getModel().setRoundRechargeInfo(info); }));
 }
 
 void ActivityCtrl::getRoundRechargeAward(int cardId) {
-    request(M_Activity.getRoundRechargeAward, cardId, onSuccess([this, cardId] { getModel().setRoundRechargeAward(cardId); }));
+    request(M_Activity.getRoundRechargeAward, cardId,
+            onSuccess([this, cardId] { getModel().setRoundRechargeAward(cardId); }));
 }
 
 void ActivityCtrl::getBowlInfo() {
     request(M_TreasureBowl.getInfo, [this](const auto& result) {
-if (result.ok()) getModel().setBowlInfo(result.data);
-});
+        if (result.ok()) getModel().setBowlInfo(result.data);
+    });
 }
 
 void ActivityCtrl::joinBowl() {
@@ -55,12 +59,13 @@ void ActivityCtrl::joinBowl() {
 
 void ActivityCtrl::getCouponInfo() {
     request(M_Coupon.getInfo, [this](const auto& result) {
-if (result.ok()) getModel().setCouponInfo(result.data);
-});
+        if (result.ok()) getModel().setCouponInfo(result.data);
+    });
 }
 
 void ActivityCtrl::openCouponCard(int index) {
-    request(M_Coupon.openCard, index, onSuccess([this, index](int type) { getModel().openCouponCardSuc(index, type); }));
+    request(M_Coupon.openCard, index,
+            onSuccess([this, index](int type) { getModel().openCouponCardSuc(index, type); }));
 }
 
 void ActivityCtrl::getCouponAward(int index) {

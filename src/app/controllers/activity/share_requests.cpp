@@ -12,14 +12,15 @@ void ActivityCtrl::getShareInfo(ShareType type) {
             viewManager->showTip(_LANG("SHARE_SUCCESS"));
             if (type == ShareType::MOMENTS) shareSuccess();
         });
-        // OWED(platform): SdkCtrl shareToFriend for MOMENTS, shareToWechat for FRIEND, with share["url"], share["content"], onShared
+        // OWED(platform): SdkCtrl shareToFriend for MOMENTS, shareToWechat for FRIEND, with share["url"],
+        // share["content"], onShared
     });
 }
 
 void ActivityCtrl::shareSuccess() {
     request(M_Activity.shareSuccess, onSuccess([](const auto& award) {
-if (award.amount > 0) viewManager->showAwards({.awards = {AwardItem::of(award)}});
-}));
+                if (award.amount > 0) viewManager->showAwards({.awards = {AwardItem::of(award)}});
+            }));
 }
 
 }  // namespace reef

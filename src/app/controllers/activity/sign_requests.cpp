@@ -31,7 +31,9 @@ void ActivityCtrl::getMiscOnlineInfo() {
 }
 
 void ActivityCtrl::getMiscOnlineAward(const msg::misc::SignClaim& claim) {
-    request(M_Misc.getMiscOnlineAward, claim, onSuccess([this, claim](const auto& payout) { getModel().getMiscOnlineAward({claim, payout}); }));
+    request(M_Misc.getMiscOnlineAward, claim, onSuccess([this, claim](const auto& payout) {
+                getModel().getMiscOnlineAward({claim, payout});
+            }));
 }
 
 void ActivityCtrl::getSignDiskInfo() {

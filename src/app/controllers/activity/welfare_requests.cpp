@@ -9,8 +9,8 @@ namespace reef {
 
 void ActivityCtrl::getRedPacketStatus() {
     request(M_RedMoney.getActivityStatus, onSuccess([this](int raining) {
-if (raining == 1) getModel().redPacketStart();
-}));
+                if (raining == 1) getModel().redPacketStart();
+            }));
 }
 
 void ActivityCtrl::openBag() {
@@ -23,9 +23,9 @@ void ActivityCtrl::getOnlineInfo() {
 
 void ActivityCtrl::receiveOnlineAward(int stepId, AwardItem award) {
     request(M_OnlineAward.receiveAward, stepId, onSuccess([this, award = std::move(award)](const auto& info) {
-getModel().setOnlineInfo(info);
-viewManager->showAwards({.awards = {award}});
-}));
+                getModel().setOnlineInfo(info);
+                viewManager->showAwards({.awards = {award}});
+            }));
 }
 
 void ActivityCtrl::getTaskList() {
@@ -34,27 +34,27 @@ void ActivityCtrl::getTaskList() {
 
 void ActivityCtrl::receiveAward(int taskId, AwardItem award) {
     request(M_Task.receiveAward, taskId, onSuccess([this, taskId, award = std::move(award)] {
-getModel().receiveTaskAward(taskId);
-viewManager->showAwards({.awards = {award}});
-}));
+                getModel().receiveTaskAward(taskId);
+                viewManager->showAwards({.awards = {award}});
+            }));
 }
 
 void ActivityCtrl::receiveTotalAward(AwardItem award, std::string name) {
     request(M_Task.receiveTotalAward, onSuccess([this, award = std::move(award), name = std::move(name)] {
-getModel().receiveTotalAward(name, award);
-}));
+                getModel().receiveTotalAward(name, award);
+            }));
 }
 
 void ActivityCtrl::getMorrowGiftInfo() {
     request(M_MorrowGift.getInfo, [this](const auto& result) {
-if (result.ok()) getModel().setMorrowGiftInfo(result.data);
-});
+        if (result.ok()) getModel().setMorrowGiftInfo(result.data);
+    });
 }
 
 void ActivityCtrl::getMorrowGift() {
     request(M_MorrowGift.getAward, [](const auto& result) {
-if (result.ok()) viewManager->showAwards({.awards = AwardItem::listOf(result.data.awardList)});
-});
+        if (result.ok()) viewManager->showAwards({.awards = AwardItem::listOf(result.data.awardList)});
+    });
 }
 
 }  // namespace reef

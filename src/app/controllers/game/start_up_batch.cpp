@@ -1,5 +1,6 @@
 #include "app/controllers/game/start_up_batch.h"
 
+#include "app/controllers/activity_ctrl.h"
 #include "app/controllers/arena_ctrl.h"
 #include "app/controllers/crazy_box_ctrl.h"
 #include "app/controllers/fund_ctrl.h"
@@ -7,10 +8,9 @@
 #include "app/controllers/lucky_bag_ctrl.h"
 #include "app/controllers/mail_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/controllers/seven_day_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
 #include "app/global.h"
-#include "app/controllers/activity_ctrl.h"
-#include "app/controllers/seven_day_ctrl.h"
 
 namespace reef {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 void requestActivities(ActivityCtrl& activity) {
     activity.getActivityTime();
     activity.getFirstChargeInfo();
-    if (global().PID != global().PID_GOOGLE) activity.getSmallChargeInfo();
+    if (!global().isGoogle()) activity.getSmallChargeInfo();
     activity.getOnlineInfo();
     activity.getTaskList();
     activity.getRollInfo();

@@ -1,13 +1,13 @@
 #include "app/controllers/role/coupon_request.h"
 
+#include "app/controllers/activity_ctrl.h"
 #include "app/global.h"
 #include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
+#include "app/views/activity/activity_view_params.h"
 #include "app/views/view_manager.h"
 #include "engine/system/crypto.h"
-#include "app/views/activity/activity_view_params.h"
-#include "app/controllers/activity_ctrl.h"
 
 namespace reef {
 namespace {
@@ -34,10 +34,10 @@ void celebrate(const Json& coupon) {
         const std::string name = amountOf(coupon["game_coin"].asInt64(), _CONFIG<MaterialRow>().at(GoodsId::GOLD).name);
         const auto showActivity = [isSignCoupon] {
             if (isSignCoupon) {
-viewManager->showView(ACTIVITY_VIEW, ActivityViewParams{ActivityConst::ActivityIds::DAY_SIGN});
-} else {
-viewManager->showView(NEW_SIGN_VIEW);
-}
+                viewManager->showView(ACTIVITY_VIEW, ActivityViewParams{ActivityConst::ActivityIds::DAY_SIGN});
+            } else {
+                viewManager->showView(NEW_SIGN_VIEW);
+            }
         };
         viewManager->showAwards({.awards = {{.goodsId = GoodsId::GOLD, .name = name}}, .callback = showActivity});
     }

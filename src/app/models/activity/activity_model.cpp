@@ -8,19 +8,27 @@
 #include "app/utils/table.h"
 
 namespace reef {
+namespace {
+
+/// All that most of the activities may know of the model.
+EventDispatcher& eventsOf(ModelBase& model) {
+    return model;
+}
+
+}  // namespace
 
 using namespace ActivityConst;
 
 ActivityModel::ActivityModel()
     : ActivityWindows(modelOf<LoginCtrl>()),
-      ChargeOffers(*this),
-      RechargeWheel(*this),
-      RedPackets(*this),
-      OnlineAward(*this),
+      ChargeOffers(eventsOf(*this)),
+      RechargeWheel(eventsOf(*this)),
+      RedPackets(eventsOf(*this)),
+      OnlineAward(eventsOf(*this)),
       DailyTasks(*this),
-      TreasureBowl(*this),
-      ScratchCards(*this),
-      MorrowGift(*this),
+      TreasureBowl(eventsOf(*this)),
+      ScratchCards(eventsOf(*this)),
+      MorrowGift(eventsOf(*this)),
       LegacySign(*this),
       SignWheel(*this),
       QbSign(*this),

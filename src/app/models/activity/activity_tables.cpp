@@ -14,18 +14,30 @@ std::string countedText(const Json& column) {
 }  // namespace
 
 ActivityParams ActivityParams::fromJson(const Json& params) {
-    ActivityParams read{.config = params["config"].asString(), .award = params["award"].as<AwardItem>(), .checkType = params["checkType"].asString()};
+    ActivityParams read{.config = params["config"].asString(),
+                        .award = params["award"].as<AwardItem>(),
+                        .checkType = params["checkType"].asString()};
     if (params.has("name")) read.name = _LANG(params["name"].asString());
     for (const Json& span : params["time"]) read.time.push_back({span[0].asInt(), span[1].asInt()});
     return read;
 }
 
 ActivityRow ActivityRow::fromJson(const Json& row) {
-    return {.id = row["id"].asInt(), .tab = row["tab"].asInt(), .rank = row["rank"].asInt(), .viewName = row["viewName"].asString(), .title = _LANG(row["title"].asString()), .content = _LANG(row["content"].asString()), .params = row["params"].as<ActivityParams>()};
+    return {.id = row["id"].asInt(),
+            .tab = row["tab"].asInt(),
+            .rank = row["rank"].asInt(),
+            .viewName = row["viewName"].asString(),
+            .title = _LANG(row["title"].asString()),
+            .content = _LANG(row["content"].asString()),
+            .params = row["params"].as<ActivityParams>()};
 }
 
 OnlineAwardRow OnlineAwardRow::fromJson(const Json& row) {
-    return {.id = row["id"].asInt(), .time = row["time"].asInt(), .title = countedText(row["title"]), .icon = row["icon"].asString(), .award = row["award"].as<AwardItem>()};
+    return {.id = row["id"].asInt(),
+            .time = row["time"].asInt(),
+            .title = countedText(row["title"]),
+            .icon = row["icon"].asString(),
+            .award = row["award"].as<AwardItem>()};
 }
 
 SignDiskRow SignDiskRow::fromJson(const Json& row) {
@@ -37,23 +49,47 @@ TotalSignRow TotalSignRow::fromJson(const Json& row) {
 }
 
 DailySignRow DailySignRow::fromJson(const Json& row) {
-    return {.day = row["day"].asInt(), .name = _LANG(row["name"].asString()), .icon = row["icon"].asString(), .award = row["award"].as<AwardItem>()};
+    return {.day = row["day"].asInt(),
+            .name = _LANG(row["name"].asString()),
+            .icon = row["icon"].asString(),
+            .award = row["award"].as<AwardItem>()};
 }
 
 CumulateSignRow CumulateSignRow::fromJson(const Json& row) {
-    return {.day = row["day"].asInt(), .boxOpen = row["boxOpen"].asString(), .boxClose = row["boxClose"].asString(), .name = _LANG(row["name"].asString()), .award = row["award"].as<AwardItem>()};
+    return {.day = row["day"].asInt(),
+            .boxOpen = row["boxOpen"].asString(),
+            .boxClose = row["boxClose"].asString(),
+            .name = _LANG(row["name"].asString()),
+            .award = row["award"].as<AwardItem>()};
 }
 
 CouponAwardRow CouponAwardRow::fromJson(const Json& row) {
-    return {.id = row["id"].asInt(), .type = row["type"].asInt(), .num = row["num"].asInt(), .desc = _LANG(row["desc"].asString()), .content = _LANG(row["content"].asString()), .icon = row["icon"].asString(), .award = row["award"].as<AwardItem>()};
+    return {.id = row["id"].asInt(),
+            .type = row["type"].asInt(),
+            .num = row["num"].asInt(),
+            .desc = _LANG(row["desc"].asString()),
+            .content = _LANG(row["content"].asString()),
+            .icon = row["icon"].asString(),
+            .award = row["award"].as<AwardItem>()};
 }
 
 RechargeDiskRow RechargeDiskRow::fromJson(const Json& row) {
-    return {.id = row["id"].asInt(), .icon = row["icon"].asString(), .content = countedText(row["content"]), .award = row["award"].as<AwardItem>()};
+    return {.id = row["id"].asInt(),
+            .icon = row["icon"].asString(),
+            .content = countedText(row["content"]),
+            .award = row["award"].as<AwardItem>()};
 }
 
 RechargeActivityRow RechargeActivityRow::fromJson(const Json& row) {
-    return {.id = row["id"].asInt(), .title = _LANG(row["title"].asString()), .time = _LANG(row["time"].asString()), .content = _LANG(row["content"].asString()), .progress = _LANG(row["progress"].asString()), .beginTime = row["beginTime"].asDouble(), .lastTime = row["lastTime"].asDouble(), .spaceTime = row["spaceTime"].asDouble(), .params = row["params"].as<ActivityParams>()};
+    return {.id = row["id"].asInt(),
+            .title = _LANG(row["title"].asString()),
+            .time = _LANG(row["time"].asString()),
+            .content = _LANG(row["content"].asString()),
+            .progress = _LANG(row["progress"].asString()),
+            .beginTime = row["beginTime"].asDouble(),
+            .lastTime = row["lastTime"].asDouble(),
+            .spaceTime = row["spaceTime"].asDouble(),
+            .params = row["params"].as<ActivityParams>()};
 }
 
 }  // namespace reef

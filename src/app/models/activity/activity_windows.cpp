@@ -90,7 +90,8 @@ bool ActivityWindows::checkBossActivity() const {
     const LocalDate now = deviceClock().today();
     const int minute = now.hour * 60 + now.minute;
     const auto& spans = _CONFIG<ActivityRow>().at(ActivityConst::ActivityIds::BOSS_COMING).params.time;
-    return std::ranges::any_of(spans, [minute](const auto& span) { return span.first <= minute && minute <= span.last; });
+    return std::ranges::any_of(spans,
+                               [minute](const auto& span) { return span.first <= minute && minute <= span.last; });
 }
 
 ActivityWindows::Cycle ActivityWindows::getRechargeTime(int rowId) {

@@ -25,7 +25,8 @@ void OnlineAward::updateOnlineAward() {
 }
 
 bool OnlineAward::checkOnlineAllGot() const {
-    return std::ranges::all_of(_CONFIG<OnlineAwardRow>().rows(), [this](const auto& step) { return isClaimed(step.id); });
+    return std::ranges::all_of(_CONFIG<OnlineAwardRow>().rows(),
+                               [this](const auto& step) { return isClaimed(step.id); });
 }
 
 bool OnlineAward::isClaimed(int stepId) const {

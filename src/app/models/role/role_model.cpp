@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/controllers/activity_ctrl.h"
 #include "app/controllers/buried_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/global.h"
+#include "app/models/back_gift/return_award_row.h"
 #include "app/my_app.h"
 #include "app/utils/table.h"
 #include "app/views/view_manager.h"
@@ -132,7 +134,7 @@ void RoleModel::setBindPhone(std::int64_t number) {
     dispatchEvent(EVENT_BIND_PHONE_SUCCESS);
     controller<RoleCtrl>()->unfreezeEvents();
     controller<GuideCtrl>()->triggerBindPhone();
-    // OWED(activity): modelOf<ActivityCtrl>().checkBindRedPoint();
+    modelOf<ActivityCtrl>().checkBindRedPoint();
 }
 
 void RoleModel::setFundJoinStatus(bool joined) {
@@ -161,8 +163,7 @@ void RoleModel::markDay() const {
 
 bool RoleModel::offerReturnGift() const {
     if (returnStatus_ <= 0) return false;
-    // OWED(activity): use the row type of return_award_config
-    const auto* gift = _CONFIG("return_award_config").find(returnStatus_);
+    const auto* gift = _CONFIG<ReturnAwardRow>().find(returnStatus_);
     if (gift != nullptr) viewManager->showView(BACK_GIFT, *gift);
     return gift != nullptr;
 }
