@@ -75,7 +75,8 @@ protected:
         options.contentPath = folder.path() + "content";
         restartServer();
         server->feature<PiggyService>().answer(M_Piggy);
-        ann = server->roles().create({.account = "ann", .gold = 100}).id;
+        ann = server->roles().create({.account = "ann"}).id;
+        server->roles().at(ann).gold = 100;
     }
     ~LocalServerTest() override { server.reset(); }
 

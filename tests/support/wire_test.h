@@ -17,7 +17,7 @@
 namespace reef::test {
 
 /// A local server and bare sessions on one hand-driven clock, for tests that need the wire but no application.
-/// Errors that reach the hook fail the test unless it takes them out of `errors`.
+/// Warnings and errors fail the test unless it takes them out of `errors`.
 class WireTest : public ::testing::Test {
 protected:
     static constexpr double START_TIME = 1'700'000'000;
@@ -28,6 +28,7 @@ protected:
         deviceClock().set(START_TIME);
         diagnostics().logging = false;
         diagnostics().errorObserver = [this](std::string_view message, auto) { errors.emplace_back(message); };
+        diagnostics().warningObserver = [this](std::string_view message) { errors.emplace_back(message); };
         options = {.packagePath = files().packagePath(), .apiKey = "246810", .seed = 1, .clock = deviceClock()};
         restartServer();
     }

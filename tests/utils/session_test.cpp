@@ -6,6 +6,7 @@
 #include "app/protocol/lobby.h"
 #include "app/protocol/mail.h"
 #include "support/hex.h"
+#include "support/raw_peer.h"
 #include "support/wire_test.h"
 
 namespace reef::test {
@@ -54,11 +55,10 @@ protected:
 };
 
 TEST_F(SessionTest, WritesRequestFramesAndNumbersThemAll) {
-    server::Network peer;
-    std::string sent;
-    const auto port = peer.listen(0, [&](const auto& socket) { socket->start({[&](auto chunk) { sent += chunk; }}); });
-    client->connect("127.0.0.1", port, {});
+    RawPeer peer;
+    client->connect("127.0.0.1", peer.port(), {});
     waitUntil([&] { return client->isConnected(); });
+    waitUntil([&] { return peer.accept(); });
 
     client->request(M_Auth.heartbeat);
     client->request(M_Mail.readMail, -2, note("read"));
@@ -68,11 +68,8 @@ TEST_F(SessionTest, WritesRequestFramesAndNumbersThemAll) {
 
     const std::string expected =
         hex("0004 0103 0001  0008 1202 0002 fffffffe  000a 0203 0003 0a0408051006  0004 0103 0001");
-    waitUntil([&] {
-        peer.poll();
-        return sent.size() >= expected.size();
-    });
-    EXPECT_EQ(sent, expected);
+    waitUntil([&] { return peer.received().size() >= expected.size(); });
+    EXPECT_EQ(peer.received(), expected);
 }
 
 TEST(PendingRequestIds, WrapAfter32767) {
@@ -241,7 +238,7 @@ TEST_F(SessionTest, ALostConnectionIsReportedAndDropsWhatWasPending) {
 }
 
 TEST_F(SessionTest, AFailedAttemptClosesAndThenCallsBack) {
-    const auto closedPort = server::Network().listen(0, {});
+    const auto closedPort = RawPeer().port();
     client = std::make_unique<Session>();
     noteEvent(Session::EVENT_CLOSE);
     client->connect("127.0.0.1", closedPort, [this](Event<> outcome) { heard.emplace_back(outcome.name); });
