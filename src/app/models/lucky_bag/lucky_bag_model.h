@@ -38,7 +38,7 @@ public:
         bool remove = false;
         Type type = Type::SYS;
     };
-    using PrizeRecords = std::vector<msg::lucky_bag::PrizeRecord>;
+    using PrizeRecords = std::vector<msg::common::PrizeRecord>;
 
     static constexpr Event<> EVENT_GET_LUCKY_BAG_INFO{"EVENT_GET_LUCKY_BAG_INFO"};
     static constexpr Event<NewRecords> EVENT_LUCKY_BAG_RECORDS{"EVENT_LUCKY_BAG_RECORDS"};
