@@ -1,4 +1,5 @@
 #include "app/error_code.h"
+#include "app/models/activity/activity_const.h"
 #include "app/protocol/mobile.h"
 #include "server/account_store.h"
 #include "server/sms_codes.h"
@@ -7,8 +8,6 @@
 namespace reef::server {
 namespace {
 
-// OWED(activity): pay the `award` of the activity table's phone-binding row, which is what the client shows
-constexpr std::int64_t BINDING_GOLD = 5000;
 constexpr std::size_t SHORTEST_PASSWORD = 6;
 
 /// Binds a phone to a role's account, once, and rewards that. The number then logs in with the password chosen here.
@@ -37,7 +36,8 @@ private:
         if (!feature<SmsCodes>().redeem(phone, binding.codeNum)) return MobileError::notMatch;
         account->phone = phone;
         accounts.setPassword(*account, binding.password);
-        feature<Wallet>().addGold(role, BINDING_GOLD);
+        const Json& activity = table("activity_config").at(ActivityConst::ActivityIds::BIND_PHONE);
+        feature<Wallet>().grant(role, Json::array({activity["params"]["award"]}));
         return {};
     }
 

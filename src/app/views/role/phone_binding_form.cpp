@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/models/activity/activity_model.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/utils/lang.h"
 #include "app/views/view_manager.h"
@@ -75,7 +76,7 @@ void PhoneBindingForm::showBoundNumber() const {
 
 void PhoneBindingForm::celebrate() {
     viewManager->showTip(_LANG("SETTING_BIND_PHONE_SUCCESS"));
-    // OWED(activity): viewManager->showAwards({.awards = modelOf<ActivityCtrl>().getBindPhoneAward()});
+    viewManager->showAwards({.awards = {ActivityModel::getBindPhoneAward()}});
 }
 
 }  // namespace reef
