@@ -22,7 +22,8 @@ TEST_F(Invitation, TheStatusCheckCompletesOnlyWhenItHasAnAnswer) {
         bool completes;
         bool invited;
     };
-    for (const auto [code, completes, invited] : {Case{1, false, false}, {1004, false, false}, {34, true, true}, {0, true, false}}) {
+    for (const auto [code, completes, invited] :
+         {Case{1, false, false}, {1004, false, false}, {34, true, true}, {0, true, false}}) {
         bool completed = false;
         server.web().replaceReply("chkInviteRole", server::ApiReply::error(code));
         ctrl().chkInviteStatus([&] { completed = true; });
@@ -59,7 +60,8 @@ TEST_F(Invitation, AClaimIsSignedAndARefusedOneRewardsNothing) {
 TEST_F(Invitation, EarningsAreReadWhetherNumbersComeAsNumbersOrTexts) {
     InviteOrders orders;
     model().addEventListener(InviteModel::EVENT_ORDER_INFO, [&](const InviteOrders& stored) { orders = stored; });
-    server.web().replaceReply("getInviteOrderByRole", *Json::parse(R"({"income": "9", "list": [{"id": 5, "status": "2"}]})"));
+    server.web().replaceReply("getInviteOrderByRole",
+                              *Json::parse(R"({"income": "9", "list": [{"id": 5, "status": "2"}]})"));
     ctrl().getOrderInfo();
     player.waitFor([&] { return orders.income == 9; });
     EXPECT_EQ(orders.list.at(0).id, "5");

@@ -1,6 +1,6 @@
+#include "app/protocol/seven_day.h"
 #include "app/controllers/seven_day_ctrl.h"
 #include "app/protocol/role.h"
-#include "app/protocol/seven_day.h"
 #include "support/activity_test.h"
 
 namespace reef::test {

@@ -20,7 +20,8 @@ protected:
         startConnected();
         record().setRoleId(role().id);
         record().setRoleInfo({});
-        record().addEventListener(RoleModel::EVENT_PUSH_RED_POINT, [this](const RedPoint& dot) { note(dot.name, dot.isLit()); });
+        record().addEventListener(RoleModel::EVENT_PUSH_RED_POINT,
+                                  [this](const RedPoint& dot) { note(dot.name, dot.isLit()); });
         model().addEventListener(ActivityModel::EVENT_UPDATE_RED_POINT, [this](const CentreRedPoint& dot) {
             note(dot.type != 0 ? "tab" : "row " + std::to_string(dot.activityId), dot.status);
         });

@@ -1,8 +1,10 @@
 #include <limits>
 
+#include "app/controllers/shop_ctrl.h"
 #include "app/error_code.h"
-#include "app/protocol/task.h"
 #include "app/protocol/online_award.h"
+#include "app/protocol/role.h"
+#include "app/protocol/task.h"
 #include "server/recharge_service.h"
 #include "server/red_packet_service.h"
 #include "server/welfare_service.h"
@@ -24,7 +26,8 @@ protected:
 
 TEST_F(ActivityState, OnlineAwardsComeOneAtATime) {
     model().setOnlineInfo({600, {1}});
-    EXPECT_THAT(model().getOnlineInfo()->types, ElementsAre(Pair(1, GotType::GOT), Pair(2, GotType::CAN_GET), Pair(3, GotType::CANNT_GET), testing::_, testing::_));
+    EXPECT_THAT(model().getOnlineInfo()->types, ElementsAre(Pair(1, GotType::GOT), Pair(2, GotType::CAN_GET),
+                                                            Pair(3, GotType::CANNT_GET), testing::_, testing::_));
     EXPECT_EQ(model().getOnlineNextTime(), 0);
 
     ctrl().receiveOnlineAward(2, {.goodsId = 1, .amount = 400});
@@ -70,6 +73,16 @@ TEST_F(ActivityState, AnUnboundPhoneLightsTheWelfareDots) {
     EXPECT_THAT(heard(), ElementsAre("row 5 off", "tab off", "Activity off"));
 }
 
+TEST_F(ActivityState, AnyChargeButTheSmallOneCountsAsTheFirst) {
+    controller<ShopCtrl>();
+    for (const auto& [pack, counts] : {std::pair{501, false}, {101, true}}) {
+        server.game().pushToAll(M_Role.handleChargeSuccess, {.shopIndex = pack});
+        player.wait(0.2);
+        EXPECT_EQ(model().isFirstCharge(), counts) << pack;
+        EXPECT_TRUE(model().isSmallFirstCharge());
+    }
+}
+
 TEST_F(ActivityState, ARollIsBookedBeforeItIsAnnounced) {
     hear(ActivityModel::EVENT_ROLL_DISK_SUCCESS);
     server.feature<server::RechargeService>().addRolls(role().id, 1);
@@ -98,7 +111,8 @@ TEST_F(ActivityState, OnlyTheVeryLastJoinOfTheBowlBringsItsGun) {
 
 TEST_F(ActivityState, ScratchCardsFillTheSlotThatTheirCountReaches) {
     const auto slot = [](std::size_t index) { return model().getCouponAwards().at(index - 1).state; };
-    model().setCouponInfo({.leftTimes = 1, .cards = {{1, 4}, {2, 4}, {0, 4}, {13, 4}}, .awardStates = {{4, 2}, {-1, 1}, {13, 1}}});
+    model().setCouponInfo(
+        {.leftTimes = 1, .cards = {{1, 4}, {2, 4}, {0, 4}, {13, 4}}, .awardStates = {{4, 2}, {-1, 1}, {13, 1}}});
     model().openCouponCardSuc(13, 4);
     ctrl().openCouponCard(12);
     answer(M_Coupon.openCard, 4);
@@ -145,7 +159,8 @@ TEST_F(ActivityState, RequestsMadeInTheBackgroundFailSilently) {
 }
 
 TEST_F(ActivityState, TheRedPacketRainIsPassedOn) {
-    hear(ActivityModel::EVENT_RED_PACKET_START, ActivityModel::EVENT_RED_PACKET_SEND, ActivityModel::EVENT_RED_PACKET_END);
+    hear(ActivityModel::EVENT_RED_PACKET_START, ActivityModel::EVENT_RED_PACKET_SEND,
+         ActivityModel::EVENT_RED_PACKET_END);
     auto& rain = server.feature<server::RedPacketService>();
     rain.start();
     rain.drop();
@@ -154,7 +169,8 @@ TEST_F(ActivityState, TheRedPacketRainIsPassedOn) {
     rain.end();
     ctrl().getRedPacketStatus();
     player.wait(0.1);
-    EXPECT_THAT(heard(), ElementsAre("EVENT_RED_PACKET_START", "EVENT_RED_PACKET_SEND", "EVENT_RED_PACKET_START", "EVENT_RED_PACKET_END"));
+    EXPECT_THAT(heard(), ElementsAre("EVENT_RED_PACKET_START", "EVENT_RED_PACKET_SEND", "EVENT_RED_PACKET_START",
+                                     "EVENT_RED_PACKET_END"));
 }
 
 TEST_F(ActivityState, SharingPaysOnceADayAndNotWhileItIsClosed) {

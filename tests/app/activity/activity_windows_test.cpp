@@ -28,8 +28,9 @@ TEST_F(ActivityWindow, TheStartUpBatchFillsEveryActivityWithoutARefusal) {
     sent.erase(sent.begin(), std::ranges::find(sent, "activity.getActivityTime"));
     sent.resize(12);
     EXPECT_THAT(sent, ElementsAre("activity.getActivityTime", "role.getFirstChargeInfo", "role.getSmallChargeInfo",
-        "online_award.getInfo", "task.getTaskList", "activity.getRollInfo", "sign.getInfo", "sign_disk.getInfo",
-        "treasure_bowl.getInfo", "coupon.getInfo", "sign.getInfo", "misc.getMiscOnlineInfo"));
+                                  "online_award.getInfo", "task.getTaskList", "activity.getRollInfo", "sign.getInfo",
+                                  "sign_disk.getInfo", "treasure_bowl.getInfo", "coupon.getInfo", "sign.getInfo",
+                                  "misc.getMiscOnlineInfo"));
     EXPECT_TRUE(model().isOpen(BOWL) && model().isOpen(INVITE));
     EXPECT_TRUE(model().isSmallFirstCharge() && !model().isFirstCharge());
     EXPECT_TRUE(model().getRollInfo() && model().getCouponInfo() && model().getOnlineInfo());
@@ -43,7 +44,8 @@ TEST_F(ActivityWindow, OpensAndClosesByTheServersClock) {
     modelOf<LoginCtrl>().setServerTime(now);
     EXPECT_FALSE(model().isOpen(BOWL));
 
-    model().setActivityTimeInfo({{{BOWL, true, now + 2, now + 4}, {BOWL, true}, {HUNT, false}, {FRUIT, true, now, 0}, {COUPON, true, 0, now}}});
+    model().setActivityTimeInfo(
+        {{{BOWL, true, now + 2, now + 4}, {BOWL, true}, {HUNT, false}, {FRUIT, true, now, 0}, {COUPON, true, 0, now}}});
     EXPECT_FALSE(model().isOpen(BOWL)) << "the first row of an id decides";
     EXPECT_FALSE(model().isOpen(HUNT)) << "switched off";
     EXPECT_TRUE(model().isOpen(FRUIT)) << "the start is inclusive";
@@ -68,7 +70,8 @@ TEST_F(ActivityWindow, ANewDayRefreshesTheDailyFeaturesOnce) {
     player.wait(3);
     std::vector<std::string> sent = server.game().receivedNames();
     std::erase(sent, "auth.heartbeat");
-    EXPECT_THAT(sent, ElementsAre("online_award.getInfo", "task.getTaskList", "sign.getInfo", "sign_disk.getInfo", "seven_day.getInfo"));
+    EXPECT_THAT(sent, ElementsAre("online_award.getInfo", "task.getTaskList", "sign.getInfo", "sign_disk.getInfo",
+                                  "seven_day.getInfo"));
     EXPECT_EQ(modelOf<SevenDayCtrl>().getCurDay(), 2);
 
     const auto dropped = controller<ActivityCtrl>();
@@ -85,7 +88,8 @@ TEST_F(ActivityWindow, WordsDatesAndCountdowns) {
     EXPECT_EQ(model().formatYNTime(START_TIME, START_TIME + 30 * DAY), "2025-06-11/2025-07-11");
 
     constexpr auto FOREVER = std::numeric_limits<std::int64_t>::max();
-    model().setActivityTimeInfo({{{1, true, START_TIME, START_TIME + DAY + 30}, {2, true}, {3, true, 0, 100}, {4, true, -FOREVER, FOREVER}}});
+    model().setActivityTimeInfo(
+        {{{1, true, START_TIME, START_TIME + DAY + 30}, {2, true}, {3, true, 0, 100}, {4, true, -FOREVER, FOREVER}}});
     EXPECT_EQ(model().replaceContentTime("{date} {leftTime}", 1), "2025-06-11 to 2025-06-12 {leftTime}");
     EXPECT_THAT(model().replaceContentTime("{leftTime}", 1), testing::MatchesRegex("1d (29|30)s"));
     EXPECT_EQ(model().replaceContentTime("[{leftTime}]", 2), "[]");
@@ -97,7 +101,8 @@ TEST_F(ActivityWindow, WordsDatesAndCountdowns) {
 
 TEST_F(ActivityWindow, TheBossHoursFollowTheDevicesClockUnlessPrizesAreOff) {
     start();
-    for (const auto& [sinceNoon, running] : {std::pair{-1, false}, {0, true}, {3659, true}, {3660, false}, {9 * 3600, true}}) {
+    for (const auto& [sinceNoon, running] :
+         {std::pair{-1, false}, {0, true}, {3659, true}, {3660, false}, {9 * 3600, true}}) {
         deviceClock().set(static_cast<double>(START_TIME + sinceNoon));
         EXPECT_EQ(model().checkBossActivity(), running) << sinceNoon;
     }

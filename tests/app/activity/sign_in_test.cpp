@@ -21,14 +21,17 @@ TEST_F(SignIn, ADrawOfTheWheelUnlocksTheBoxOfItsDay) {
     model().setSignDiskInfo({.signDaysNum = 2, .totalInfos = {1, 1}});
     EXPECT_FALSE(model().checkSignDiskState()) << "the activity is closed";
     model().setActivityTimeInfo({{{ActivityIds::MONTH_SIGN, true}}});
-    hear(ActivityModel::EVENT_SIGN_DISK_SUC, ActivityModel::EVENT_GET_SIGN_DISK_INFO, ActivityModel::EVENT_GET_SIGN_AWARD_SUC);
+    hear(ActivityModel::EVENT_SIGN_DISK_SUC, ActivityModel::EVENT_GET_SIGN_DISK_INFO,
+         ActivityModel::EVENT_GET_SIGN_AWARD_SUC);
 
     ctrl().signDraw();
     answer(M_SignDisk.signDraw, 4);
-    EXPECT_THAT(heard(), ElementsAre("EVENT_SIGN_DISK_SUC", "EVENT_GET_SIGN_DISK_INFO", "row 12 on", "tab on", "Activity on"));
+    EXPECT_THAT(heard(),
+                ElementsAre("EVENT_SIGN_DISK_SUC", "EVENT_GET_SIGN_DISK_INFO", "row 12 on", "tab on", "Activity on"));
     ctrl().getTotalSignAward(1);
     answer(M_SignDisk.getTotalSignAward);
-    EXPECT_THAT(heard(), ElementsAre("EVENT_GET_SIGN_DISK_INFO", "EVENT_GET_SIGN_AWARD_SUC", "row 12 off", "tab on", "Activity on"));
+    EXPECT_THAT(heard(), ElementsAre("EVENT_GET_SIGN_DISK_INFO", "EVENT_GET_SIGN_AWARD_SUC", "row 12 off", "tab on",
+                                     "Activity on"));
     EXPECT_THAT(model().getSignDiskInfo()->totalInfos, ElementsAre(Status::HAVE_RECEIVE, Status::NOT_RECEIVE));
 }
 
@@ -47,7 +50,8 @@ TEST_F(SignIn, TheThirdLegacyDayUnlocksTheFirstBox) {
 }
 
 TEST_F(SignIn, AClaimIsHonouredWhenTheRecordIsAbsentOrShort) {
-    hear(ActivityModel::EVENT_SIGN_DISK_SUC, ActivityModel::EVENT_GET_SIGN_AWARD_SUC, ActivityModel::EVENT_GET_SIGN_DISK_INFO, ActivityModel::EVENT_GET_SIGN_INFO);
+    hear(ActivityModel::EVENT_SIGN_DISK_SUC, ActivityModel::EVENT_GET_SIGN_AWARD_SUC,
+         ActivityModel::EVENT_GET_SIGN_DISK_INFO, ActivityModel::EVENT_GET_SIGN_INFO);
     const auto claimAll = [] {
         model().signDraw(1);
         model().getTotalSignAward(4);
@@ -91,16 +95,20 @@ TEST_F(SignIn, CoolingQbDaysOpenTogetherAtTheFirstOnesTime) {
 
 TEST_F(SignIn, ARedeemedRunCountsDownOneDayAtATime) {
     model().checkMiscRedPoint();
-    hear(ActivityModel::EVENT_MISC_GIFT_CHANGE_STATE, ActivityModel::EVENT_MISC_TIME_CHANGE, ActivityModel::EVENT_GET_ONLINE_AWARD_INFO);
-    model().setMiscSignInfo({{{.type = 4}, {.type = 5, .award_list = {{1, QbStatus::IS_COOL, in(0)}, {2, QbStatus::IS_COOL, in(50)}}}}});
+    hear(ActivityModel::EVENT_MISC_GIFT_CHANGE_STATE, ActivityModel::EVENT_MISC_TIME_CHANGE,
+         ActivityModel::EVENT_GET_ONLINE_AWARD_INFO);
+    model().setMiscSignInfo(
+        {{{.type = 4}, {.type = 5, .award_list = {{1, QbStatus::IS_COOL, in(0)}, {2, QbStatus::IS_COOL, in(50)}}}}});
     player.wait(2.2);
-    EXPECT_THAT(heard(), ElementsAre("EVENT_MISC_GIFT_CHANGE_STATE", "EVENT_MISC_TIME_CHANGE", "Activity_Misc on", "EVENT_MISC_TIME_CHANGE"));
+    EXPECT_THAT(heard(), ElementsAre("EVENT_MISC_GIFT_CHANGE_STATE", "EVENT_MISC_TIME_CHANGE", "Activity_Misc on",
+                                     "EVENT_MISC_TIME_CHANGE"));
 
     for (const msg::misc::SignClaim claim : {msg::misc::SignClaim{4, 1}, {5, 1}}) {
         ctrl().getMiscOnlineAward(claim);
         answer(M_Misc.getMiscOnlineAward);
     }
-    EXPECT_THAT(heard(), ElementsAre("EVENT_GET_ONLINE_AWARD_INFO", "Activity_Misc on", "EVENT_GET_ONLINE_AWARD_INFO", "Activity_Misc off"));
+    EXPECT_THAT(heard(), ElementsAre("EVENT_GET_ONLINE_AWARD_INFO", "Activity_Misc on", "EVENT_GET_ONLINE_AWARD_INFO",
+                                     "Activity_Misc off"));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/models/activity/activity_model.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/models/activity/activity_model.h"
 #include "app/utils/lang.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
