@@ -7,9 +7,13 @@
 
 namespace reef {
 
-void Animation::setFrames(std::vector<SpriteFramePtr> frames) {
-    frames_ = std::move(frames);
+void Animation::setFrames(const std::vector<SpriteFramePtr>& frames) {
+    frames_ = frames;
     stopAnime();
+}
+
+void Animation::setCallback(std::function<void()> callback) {
+    callback_ = callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
 }
 
 void Animation::setAnimeTimes(int plays) {
@@ -66,8 +70,8 @@ void Animation::step() {
 }
 
 void Animation::complete() {
-    // A copy, because the callback may set another.
-    if (const auto callback = callback_) guarded(callback);
+    // Held, because the callback may set another.
+    if (const auto callback = callback_) guarded(*callback);
 }
 
 }  // namespace reef

@@ -24,12 +24,12 @@ public:
     ~Animation() { destroy(); }
 
     /// Also stops the animation.
-    void setFrames(std::vector<SpriteFramePtr> frames);
+    void setFrames(const std::vector<SpriteFramePtr>& frames);
     void setUpdateGap(double milliseconds = DEFAULT_GAP_MS) { gap_ = milliseconds / 1000; }
     /// 0 loops until stopped.
     void setAnimeTimes(int plays = 1);
     /// Called when the last play has finished.
-    void setCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+    void setCallback(std::function<void()> callback);
     /// Makes the sprite draw with the program for ETC-compressed textures.
     void createShader();
 
@@ -74,7 +74,7 @@ private:
     int frameIndex_ = 0;
     bool stopped_ = true;
     bool paused_ = false;
-    std::function<void()> callback_;
+    std::shared_ptr<const std::function<void()>> callback_;
     ProgramStatePtr program_;
     Registration registration_;
 };

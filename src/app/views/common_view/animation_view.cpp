@@ -1,5 +1,8 @@
 #include "app/views/common_view/animation_view.h"
 
+#include <map>
+
+#include "app/my_app.h"
 #include "app/utils/table.h"
 #include "engine/base/error.h"
 #include "engine/base/format.h"
@@ -9,15 +12,24 @@ namespace {
 
 constexpr int INTERVAL_WITHOUT_ROW = 200;
 
-/// A frame that is missing has been warned about and is left out.
-std::vector<SpriteFramePtr> framesOf(const AnimationRow& row) {
-    std::vector<SpriteFramePtr> frames;
-    for (int index = 0; index < row.length; ++index) {
-        if (auto frame = findImage(formatText(row.frameName, row.start + index) + ".png"))
-            frames.push_back(std::move(frame));
+/// The frames of the rows that have been played, since a battle starts hundreds of animations a second.
+class FramesByRow {
+public:
+    /// A frame that is missing has been warned about and is left out; it is looked for again the next time.
+    const std::vector<SpriteFramePtr>& of(const AnimationRow& row) {
+        std::vector<SpriteFramePtr>& frames = frames_[&row];
+        if (std::ssize(frames) == row.length) return frames;
+        frames.clear();
+        for (int index = 0; index < row.length; ++index) {
+            if (auto frame = findImage(formatText(row.frameName, row.start + index) + ".png"))
+                frames.push_back(std::move(frame));
+        }
+        return frames;
     }
-    return frames;
-}
+
+private:
+    std::map<const AnimationRow*, std::vector<SpriteFramePtr>> frames_;
+};
 
 }  // namespace
 
@@ -76,10 +88,10 @@ void AnimationView::loadRow(int id) {
     animeId_ = id;
     config_ = row;
 
-    std::vector<SpriteFramePtr> frames = framesOf(*row);
+    const std::vector<SpriteFramePtr>& frames = app->lasting<FramesByRow>().of(*row);
     if (!frames.empty()) setSize(frames.front()->size);
     setScale(row->scale);
-    animation_.setFrames(std::move(frames));
+    animation_.setFrames(frames);
     animation_.setUpdateGap(row->interval);
     animation_.setAnimeTimes(row->times);
 }
