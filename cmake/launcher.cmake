@@ -43,3 +43,9 @@ foreach(name first second)
     reefshot_code_package(probe_${name} ${CMAKE_BINARY_DIR}/probes/${name}.zip)
     add_dependencies(reefshot probe_${name}_package)
 endforeach()
+
+# The real game behind another entry point: the new code in the test of a whole update.
+add_library(witness MODULE tests/main/packages/witness_package.cc)
+reefshot_target(witness)
+target_link_libraries(witness PRIVATE engine utils app)
+reefshot_code_package(witness ${CMAKE_BINARY_DIR}/probes/witness.zip)

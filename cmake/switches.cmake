@@ -19,3 +19,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/switches/build_switch_values.h CONTENT
 #cmakedefine01 REEFSHOT_IS_SUBMIT
 ]] @ONLY)
 set_source_files_properties(src/app/build_switches.cpp PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/switches)
+
+set(REEFSHOT_APP_STORE_URL "" CACHE STRING "The game's page in the app store")
+set_source_files_properties(src/app/controllers/update_ctrl.cpp PROPERTIES
+    COMPILE_DEFINITIONS REEFSHOT_APP_STORE_URL="${REEFSHOT_APP_STORE_URL}")

@@ -10,6 +10,8 @@
 
 #include "engine/base/error.h"
 #include "server/local_server.h"
+#include "engine/system/crypto.h"
+#include "server/version_service.h"
 
 namespace {
 
@@ -21,12 +23,16 @@ constexpr double TICK_SECONDS = 0.02;
 
 /// Keys come from the environment, because every user of the machine can read a command line.
 constexpr const char* API_KEY_VARIABLE = "REEFSHOT_API_KEY";
+constexpr const char* UPDATE_KEY_VARIABLE = "REEFSHOT_UPDATE_PRIVATE_KEY";
 
 volatile std::sig_atomic_t stopRequested = 0;
 
 void serveUntilStopped(ServerOptions options) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     LocalServer server(std::move(options));
+    if (const char* key = std::getenv(UPDATE_KEY_VARIABLE)) {
+        server.feature<reef::server::VersionService>().privateKey = reef::fromBase64(key).value_or("");
+    }
     fmt::print("{{\"gamePort\":{},\"webPort\":{}}}\n", server.game().port(), server.web().port());
     std::fflush(stdout);
 
@@ -44,7 +50,7 @@ int main(int argc, char** argv) try {
     ServerOptions options{.packagePath = std::filesystem::canonical("/proc/self/exe").parent_path() / "package",
                           .recordRequests = false};
     CLI::App command("Reefshot's local server. Once it listens, it prints its ports as one line of JSON.");
-    command.footer(fmt::format("The web-API key is read from {}.", API_KEY_VARIABLE));
+    command.footer(fmt::format("The web-API key is read from {}, and the key that signs updates from {}.", API_KEY_VARIABLE, UPDATE_KEY_VARIABLE));
     command.add_option("--package", options.packagePath, "The built package")->capture_default_str();
     command.add_option("--state", options.stateFile, "The file in which accounts and balances are kept");
     command.add_option("--content", options.contentPath, "The folder to serve under /content/");

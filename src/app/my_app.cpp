@@ -25,6 +25,8 @@
 #include "utils/session.h"
 #include "utils/task_sch.h"
 #include "utils/text_filter.h"
+#include "app/models/update/update_script.h"
+#include "update_helper/update_helper.h"
 
 namespace reef {
 
@@ -105,7 +107,10 @@ void MyApp::startUp() {
 }
 
 void MyApp::run() {
-    if (switches.USE_ASSETS) fail("the update bundle builder is not part of this build");
+    if (switches.USE_ASSETS) {
+        const UpdateHelper builder(UpdateHelper::workingRootOf(files().writablePath()));
+        return engine().quit();
+    }
     viewManager->init(enterScene(FIRST_VIEW));
 }
 
@@ -113,7 +118,7 @@ void MyApp::runAfterUpdate() {
     // Only a client outside the review mode installs updates.
     cdnStatus = true;
     enterEmptyRoot();
-    viewManager->showView(LOGIN_VIEW);
+    runUpdateScript();
 }
 
 void MyApp::enterEmptyRoot() {
