@@ -9,8 +9,8 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/error.h"
-#include "server/local_server.h"
 #include "engine/system/crypto.h"
+#include "server/local_server.h"
 #include "server/version_service.h"
 
 namespace {
@@ -50,7 +50,8 @@ int main(int argc, char** argv) try {
     ServerOptions options{.packagePath = std::filesystem::canonical("/proc/self/exe").parent_path() / "package",
                           .recordRequests = false};
     CLI::App command("Reefshot's local server. Once it listens, it prints its ports as one line of JSON.");
-    command.footer(fmt::format("The web-API key is read from {}, and the key that signs updates from {}.", API_KEY_VARIABLE, UPDATE_KEY_VARIABLE));
+    command.footer(fmt::format("The web-API key is read from {}, and the key that signs updates from {}.",
+                               API_KEY_VARIABLE, UPDATE_KEY_VARIABLE));
     command.add_option("--package", options.packagePath, "The built package")->capture_default_str();
     command.add_option("--state", options.stateFile, "The file in which accounts and balances are kept");
     command.add_option("--content", options.contentPath, "The folder to serve under /content/");

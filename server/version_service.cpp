@@ -12,7 +12,8 @@ const FeatureRegistration<VersionService> registration;
 
 }  // namespace
 
-VersionService::VersionService(LocalServer& server) : Feature(server), privateKey(secureRandomBytes(ed25519::KEY_SIZE)) {
+VersionService::VersionService(LocalServer& server)
+    : Feature(server), privateKey(secureRandomBytes(ed25519::KEY_SIZE)) {
     route("/cdnApi.php", [this](const HttpRequest& request) { return serve(request); });
 }
 
@@ -23,7 +24,8 @@ std::string VersionService::publicKey() const {
 HttpResponse VersionService::serve(const HttpRequest& request) const {
     const std::string& folder = options().contentPath;
     const auto published = folder.empty() ? std::nullopt : readFile(folder + "/" + MANIFEST_NAME);
-    Json manifest = published ? Json::parse(*published).value() : Json::object({{"version", request.text("version")}, {"assets", Json::object()}});
+    Json manifest = published ? Json::parse(*published).value()
+                              : Json::object({{"version", request.text("version")}, {"assets", Json::object()}});
     manifest.set("packageUrl", feature<ContentService>().url());
     for (const std::string& key : additions.names()) {
         if (!manifest.has(key)) manifest.set(key, additions[key]);

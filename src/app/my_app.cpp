@@ -6,6 +6,7 @@
 #include "app/error_code.h"
 #include "app/error_hook.h"
 #include "app/global.h"
+#include "app/models/update/update_script.h"
 #include "app/run_setup.h"
 #include "app/search_paths.h"
 #include "app/utils/lang.h"
@@ -20,13 +21,12 @@
 #include "engine/system/files.h"
 #include "engine/ui/layout/layout_library.h"
 #include "engine/window/display.h"
+#include "update_helper/update_helper.h"
 #include "utils/animation_cache.h"
 #include "utils/http/http.h"
 #include "utils/session.h"
 #include "utils/task_sch.h"
 #include "utils/text_filter.h"
-#include "app/models/update/update_script.h"
-#include "update_helper/update_helper.h"
 
 namespace reef {
 

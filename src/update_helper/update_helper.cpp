@@ -34,7 +34,10 @@ void write(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 UpdateHelper::UpdateHelper(std::string workingRoot, std::string version)
-    : root_(std::move(workingRoot)), version_(std::move(version)), input_(root_ + "output/"), served_(root_ + "update_files/") {
+    : root_(std::move(workingRoot)),
+      version_(std::move(version)),
+      input_(root_ + "output/"),
+      served_(root_ + "update_files/") {
     if (!files().isDirectory(input_)) fail("the folder {} does not exist", input_);
     compressResAssets();
     generateManifest();
@@ -72,7 +75,8 @@ void UpdateHelper::generateManifest() const {
     for (const std::string& key : files().list(served_)) {
         const std::string name = nameOf(key);
         const bool isCode = CODE_PACKAGES.contains(name);
-        if (name == MANIFEST_NAME || name == FOLDER_NOTES || (isCode && key.find(version_) == std::string::npos)) continue;
+        if (name == MANIFEST_NAME || name == FOLDER_NOTES || (isCode && key.find(version_) == std::string::npos))
+            continue;
         const std::string bytes = read(served_ + key);
         Json entry = Json::object({{"md5", md5(bytes)},
                                    {"size", bytes.size()},
@@ -92,7 +96,8 @@ void UpdateHelper::keepRecords() const {
         write(fmt::format("{}ver_files/{}{}.manifest", root_, record, version_), read(path));
     };
     keep(served_ + MANIFEST_NAME, "ver_diff");
-    for (const auto& [name, record] : {std::pair{"version_base.manifest", "ver_base"}, {"versionlist.manifest", "ver_list"}}) {
+    for (const auto& [name, record] :
+         {std::pair{"version_base.manifest", "ver_base"}, {"versionlist.manifest", "ver_list"}}) {
         if (files().exists(root_ + name)) {
             keep(root_ + name, record);
         } else {

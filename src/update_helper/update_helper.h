@@ -11,7 +11,9 @@ public:
     static constexpr const char* BUILD_VERSION = "1.0.3";
 
     /// Where the tool works, below the platform's writable directory. Ends in "/".
-    static std::string workingRootOf(const std::string& writableDirectory) { return writableDirectory + "runtime/ios/assets/"; }
+    static std::string workingRootOf(const std::string& writableDirectory) {
+        return writableDirectory + "runtime/ios/assets/";
+    }
 
     /// Does the whole job. A file that cannot be read or written is an error that names it.
     explicit UpdateHelper(std::string workingRoot, std::string version = BUILD_VERSION);

@@ -24,7 +24,8 @@ using testing::ElementsAre;
 constexpr const char* VERSION_PATH = "/cdnApi.php";
 constexpr const char* BUNDLE = "patch/1.0.3/patch_1_0_3.zip";
 constexpr const char* INDEX = "patch/1.0.3/patch_config_1_0_3.json";
-const Contents CHANGES{{"res/a.txt", "first file"}, {"res/deep/b.txt", "second"}, {"res/empty.txt", ""}, {"res/game.zip", "new code"}};
+const Contents CHANGES{
+    {"res/a.txt", "first file"}, {"res/deep/b.txt", "second"}, {"res/empty.txt", ""}, {"res/game.zip", "new code"}};
 
 /// A publisher, with the builder's working folder, and a client that updates from what they serve.
 class Update : public GameTest {
@@ -38,7 +39,8 @@ protected:
         startApp();
         options.switches.USE_ASSETS = false;
         app->switches.USE_ASSETS ? app->run() : void(UpdateHelper(work, version));
-        for (const std::string& file : disk.list(work + "update_files/")) serve(file, *readFile(work + "update_files/" + file));
+        for (const std::string& file : disk.list(work + "update_files/"))
+            serve(file, *readFile(work + "update_files/" + file));
     }
 
     void serve(const std::string& key, std::string_view bytes) { disk.write(contentPath() + key, bytes); }
@@ -146,8 +148,14 @@ TEST_F(Update, HostileRepliesInstallNothing) {
         std::function<void()> arrange;
         const char* text;
     } cases[] = {
-        {"another publisher's key", [&] { options.keys.set("updatePublicKey", toBase64(std::string(32, 'k'))); }, "UPDATE_VERSION_FAIL"},
-        {"no signature", [&] { server.web().route(VERSION_PATH, [&](const auto&) { return server::HttpResponse{.body = served(MANIFEST_NAME)}; }); }, "UPDATE_VERSION_FAIL"},
+        {"another publisher's key", [&] { options.keys.set("updatePublicKey", toBase64(std::string(32, 'k'))); },
+         "UPDATE_VERSION_FAIL"},
+        {"no signature",
+         [&] {
+             server.web().route(VERSION_PATH,
+                                [&](const auto&) { return server::HttpResponse{.body = served(MANIFEST_NAME)}; });
+         },
+         "UPDATE_VERSION_FAIL"},
         {"no version", [&] { serve(MANIFEST_NAME, R"({"assets": {}})"); }, "UPDATE_VERSION_FAIL"},
         {"a broken installed manifest", [&] { installFile(MANIFEST_NAME, "{"); }, "UPDATE_VERSION_FAIL"},
         {"a save path that climbs", withSavePath("../escaped"), "UPDATE_VERSION_FAIL"},
@@ -155,13 +163,16 @@ TEST_F(Update, HostileRepliesInstallNothing) {
         {"a wrong digest", [&] { serve(BUNDLE, "forged, same len"); }, "UPDATE_VERIFY_FAIL"},
         {"a cut body", [&] { server.web().replyTo(bundlePath).cut(3).once(); }, "UPDATE_ASSETS_FAIL"},
         {"an error page", [&] { server.web().replyTo(bundlePath).failWithStatus(503).once(); }, "UPDATE_ASSETS_FAIL"},
-        {"an ignored range", [&] {
+        {"an ignored range",
+         [&] {
              installFile("patch_1_0_3.zip.upd", "first");
              server.web().replyTo(bundlePath).replaceBytes(served(BUNDLE)).once();
-         }, "UPDATE_ASSETS_FAIL"},
+         },
+         "UPDATE_ASSETS_FAIL"},
         {"an index path that climbs", withIndex(R"([{"path": "../escaped", "length": 16}])"), "UPDATE_DECOMPRESS_FAIL"},
         {"an absolute index path", withIndex(absoluteIndex.c_str()), "UPDATE_DECOMPRESS_FAIL"},
-        {"an index longer than its bundle", withIndex(R"([{"path": "res/a.txt", "length": 17}])"), "UPDATE_DECOMPRESS_FAIL"},
+        {"an index longer than its bundle", withIndex(R"([{"path": "res/a.txt", "length": 17}])"),
+         "UPDATE_DECOMPRESS_FAIL"},
         {"a short index", withIndex(R"([{"path": "res/a.txt", "length": 10}])"), "UPDATE_DECOMPRESS_FAIL"},
         {"an index that is no list", withIndex("{}"), "UPDATE_DECOMPRESS_FAIL"},
     };
@@ -215,7 +226,9 @@ TEST_P(TroubledUpdate, EndsWhollyOnTheNewVersionWhicheverFileOperationIsStruck) 
 }
 
 INSTANTIATE_TEST_SUITE_P(, TroubledUpdate, testing::Values(DiskTrouble::FullDisk, DiskTrouble::PowerCut),
-                         [](const auto& test) { return test.param == DiskTrouble::FullDisk ? "FullDisk" : "PowerCut"; });
+                         [](const auto& test) {
+                             return test.param == DiskTrouble::FullDisk ? "FullDisk" : "PowerCut";
+                         });
 
 TEST_F(Update, ContentForANewerPackageLeadsToItsPageButNeverToAnythingElse) {
     for (const std::string address : {"https://example.org/get", "file:///etc/passwd", ""}) {
@@ -234,7 +247,8 @@ TEST_F(Update, AnOutdatedLastVersionCoversTheLoginViewAfterTheInstallation) {
     versions.additions.set("lastVersion", "1.1.9");
     check();
     ASSERT_TRUE(succeeds());
-    EXPECT_TRUE(player.canTap("btnReplace"));
+    player.tap("btnReplace");
+    EXPECT_TRUE(engine().isQuitting());
 }
 
 TEST_F(Update, TheBuilderNamesTheFolderThatItMisses) {
@@ -251,7 +265,10 @@ TEST_F(Update, TheRealLauncherRunsNewCodeTextAndImageAtOnceAndAtTheNextStart) {
     stop();
 
     const auto runLauncher = [this] {
-        const std::string command = fmt::format("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy GALLIUM_NOOP=1 timeout 300 '{0}../reefshot' --data-dir '{1}' >'{1}out'", packagePath(), dataPath());
+        const std::string command = fmt::format(
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy GALLIUM_NOOP=1 timeout 300 '{0}../reefshot' --data-dir "
+            "'{1}' >'{1}out'",
+            packagePath(), dataPath());
         auto status = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
         while (status.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) server.step(0.001);
         EXPECT_EQ(status.get(), 0);

@@ -12,8 +12,8 @@
 #include "engine/system/files.h"
 #include "engine/system/virtual_device.h"
 #include "server/account_store.h"
-#include "utils/session.h"
 #include "server/version_service.h"
+#include "utils/session.h"
 
 namespace reef::test {
 namespace {
@@ -130,7 +130,10 @@ void Game::writeSettings() {
     global.set("language", options.language).set("authUrl", url).set("shopUrl", url);
     writeSettings("global.json", std::move(global), options.global);
     writeSettings("platform_config.json", packagedSettings("platform_config.json"), options.platformConfig);
-    writeSettings("keys.json", Json::object({{"updatePublicKey", server.feature<server::VersionService>().publicKey()}, {"apiKey", API_KEY}}), options.keys);
+    writeSettings(
+        "keys.json",
+        Json::object({{"updatePublicKey", server.feature<server::VersionService>().publicKey()}, {"apiKey", API_KEY}}),
+        options.keys);
 }
 
 void Game::writeSettings(const std::string& name, Json settings, const Json& changes) const {

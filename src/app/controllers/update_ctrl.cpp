@@ -15,7 +15,8 @@ const ControllerRegistration<UpdateCtrl> registration;
 
 std::string getVersionUrl() {
     const Global& settings = global();
-    return fmt::format("{}?pid={}&imei={}&channelId={}&versionCode={}", settings.VERSION_URL, settings.PID.value_or(0), device().identifier(), settings.CHANNEL_ID.value_or(0), Global::VERSION_CODE);
+    return fmt::format("{}?pid={}&imei={}&channelId={}&versionCode={}", settings.VERSION_URL, settings.PID.value_or(0),
+                       device().identifier(), settings.CHANNEL_ID.value_or(0), Global::VERSION_CODE);
 }
 
 std::string_view textKeyOf(UpdateManager::Type failure) {
@@ -107,7 +108,8 @@ void UpdateCtrl::handleFailure(const UpdateManager::Failure& failure) {
 }
 
 void UpdateCtrl::retry(UpdateManager::Type failed) {
-    if (failed == UpdateManager::TYPE_DECOMPRESS && !std::exchange(splitAgain_, true)) return updateMgr_.startDecompressFiles();
+    if (failed == UpdateManager::TYPE_DECOMPRESS && !std::exchange(splitAgain_, true))
+        return updateMgr_.startDecompressFiles();
     checkUpdate();
 }
 

@@ -46,13 +46,18 @@ void startDownload(Http& http, Download download, Lifetime::Watch owner) {
     if (held == download.size) return download.onEnd(true);
 
     const auto transfer = std::make_shared<Transfer>(Transfer{std::move(download), std::move(owner), held});
-    http.request({.url = transfer->download.url,
-                  .headers = {{"Range", fmt::format("bytes={}-{}", held, transfer->download.size)}},
-                  .sink = [transfer](std::optional<std::string_view> piece) { return !transfer->owner.expired() && (!piece || transfer->take(*piece)); },
-                  .onHeaders = [transfer](int status, const HttpHeaders&) { transfer->isErrorPage = !carriesFile(status); },
-                  .callback = [transfer](int status) {
-                      if (!transfer->owner.expired()) transfer->download.onEnd(carriesFile(status));
-                  }});
+    http.request(
+        {.url = transfer->download.url,
+         .headers = {{"Range", fmt::format("bytes={}-{}", held, transfer->download.size)}},
+         .sink =
+             [transfer](std::optional<std::string_view> piece) {
+                 return !transfer->owner.expired() && (!piece || transfer->take(*piece));
+             },
+         .onHeaders = [transfer](int status, const HttpHeaders&) { transfer->isErrorPage = !carriesFile(status); },
+         .callback =
+             [transfer](int status) {
+                 if (!transfer->owner.expired()) transfer->download.onEnd(carriesFile(status));
+             }});
 }
 
 }  // namespace reef

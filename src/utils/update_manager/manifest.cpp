@@ -57,9 +57,12 @@ bool Manifest::needsNewerPackageThan(const Manifest& installed) const {
 bool Manifest::isInstallable() const {
     // Some writers give an empty table as a list.
     const bool hasAssets = json_["assets"].isObject() || json_["assets"] == Json::array();
-    const auto isSafeAsset = [](const auto& entry) { return isSafeRelativePath(entry.first) && isSafeRelativePath(entry.second.savePath); };
+    const auto isSafeAsset = [](const auto& entry) {
+        return isSafeRelativePath(entry.first) && isSafeRelativePath(entry.second.savePath);
+    };
     const auto isSafeFolder = [](const Json& folder) { return isSafeRelativePath(folder.asString()); };
-    return !version().empty() && hasAssets && std::ranges::all_of(assets, isSafeAsset) && std::ranges::all_of(json_["searchPaths"], isSafeFolder);
+    return !version().empty() && hasAssets && std::ranges::all_of(assets, isSafeAsset) &&
+           std::ranges::all_of(json_["searchPaths"], isSafeFolder);
 }
 
 bool Manifest::holds(const std::string& key, const Asset& asset) const {

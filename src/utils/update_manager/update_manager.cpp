@@ -31,11 +31,13 @@ bool isSigned(const std::string& body, const std::string& signature, const std::
 
 }  // namespace
 
-UpdateManager::UpdateManager(Settings settings, Http& http, TaskSch& tasks) : settings_(std::move(settings)), http_(http), tasks_(tasks) {}
+UpdateManager::UpdateManager(Settings settings, Http& http, TaskSch& tasks)
+    : settings_(std::move(settings)), http_(http), tasks_(tasks) {}
 
 template <class Item, class Step, class Done>
 void UpdateManager::forEach(std::vector<Item> items, Step step, Done done) {
-    tasks_.addTask(std::move(items), run_.guard(std::move(step)), TaskSch::MAX_TIME_PER_FRAME, 0, run_.guard(std::move(done)));
+    tasks_.addTask(std::move(items), run_.guard(std::move(step)), TaskSch::MAX_TIME_PER_FRAME, 0,
+                   run_.guard(std::move(done)));
     tasks_.start();
 }
 
@@ -78,7 +80,8 @@ std::string UpdateManager::getTheUrl() const {
     query["os"] = "android";
 
     std::string address(url.substr(0, mark));
-    for (const auto& [key, value] : query) address += fmt::format("{}{}={}", address.size() == mark ? '?' : '&', key, value);
+    for (const auto& [key, value] : query)
+        address += fmt::format("{}{}={}", address.size() == mark ? '?' : '&', key, value);
     return address;
 }
 
@@ -89,7 +92,9 @@ void UpdateManager::requestServerVersion() {
     };
     const auto reply = std::make_shared<Reply>();
     const std::string url = getTheUrl();
-    auto report = run_.guard([this, url](std::uint64_t bytes) { dispatchEvent(EVENT_PROGRESS, {TYPE_VERSION, url, bytes}); });
+    auto report = run_.guard([this, url](std::uint64_t bytes) {
+        dispatchEvent(EVENT_PROGRESS, {TYPE_VERSION, url, bytes});
+    });
     const auto collect = [reply, report](std::optional<std::string_view> piece) mutable {
         if (piece) report(reply->body.append(*piece).size());
         return reply->body.size() <= MAX_MANIFEST_BYTES;
@@ -97,10 +102,11 @@ void UpdateManager::requestServerVersion() {
     const auto noteSignature = [reply](int, const HttpHeaders& headers) {
         if (headers.contains(SIGNATURE_HEADER)) reply->signature = headers.at(SIGNATURE_HEADER);
     };
-    http_.request({.url = url, .sink = collect, .onHeaders = noteSignature, .callback = run_.guard([this, reply](int status) {
-                       if (status != HTTP_OK && status != HTTP_PARTIAL_CONTENT) return failWith(TYPE_VERSION, MANIFEST_NAME);
-                       responseDownloadVersion(reply->body, reply->signature);
-                   })});
+    http_.request(
+        {.url = url, .sink = collect, .onHeaders = noteSignature, .callback = run_.guard([this, reply](int status) {
+             if (status != HTTP_OK && status != HTTP_PARTIAL_CONTENT) return failWith(TYPE_VERSION, MANIFEST_NAME);
+             responseDownloadVersion(reply->body, reply->signature);
+         })});
 }
 
 void UpdateManager::responseDownloadVersion(const std::string& body, const std::string& signature) {
@@ -136,10 +142,16 @@ void UpdateManager::getNeedUpdateFiles() {
         if (!finished) return failWith(TYPE_VERSION, MANIFEST_NAME);
         for (const auto& [key, asset] : local_->assets) {
             // A new version brings its files under new keys, to the places of the old ones.
-            const auto takesItsPlace = [&old = asset](const auto& entry) { return entry.second.savePath == old.savePath; };
-            const auto isItsName = [&old = asset](const std::string& package) { return old.savePath.find(package) != std::string::npos; };
-            const bool isNeeded = std::ranges::any_of(server_->assets, takesItsPlace) || std::ranges::any_of(settings_.registerList, isItsName);
-            if (!isNeeded && isSameArch(asset) && !server_->assets.contains(key) && isSafeRelativePath(asset.savePath)) removalList_.push_back(asset.savePath);
+            const auto takesItsPlace = [&old = asset](const auto& entry) {
+                return entry.second.savePath == old.savePath;
+            };
+            const auto isItsName = [&old = asset](const std::string& package) {
+                return old.savePath.find(package) != std::string::npos;
+            };
+            const bool isNeeded = std::ranges::any_of(server_->assets, takesItsPlace) ||
+                                  std::ranges::any_of(settings_.registerList, isItsName);
+            if (!isNeeded && isSameArch(asset) && !server_->assets.contains(key) && isSafeRelativePath(asset.savePath))
+                removalList_.push_back(asset.savePath);
         }
         dispatchEvent(EVENT_FINISH, TYPE_VERSION);
     });
@@ -167,7 +179,9 @@ void UpdateManager::downloadOneFile(std::size_t position) {
         if (!writeJournal()) return failWith(TYPE_RES, key);
         downloadOneFile(position + 1);
     };
-    startDownload(http_, {server_->text("packageUrl") + key, pathOf(asset.savePath) + TEMP_NAME, asset.size, onProgress, onEnd}, run_.watch());
+    startDownload(
+        http_, {server_->text("packageUrl") + key, pathOf(asset.savePath) + TEMP_NAME, asset.size, onProgress, onEnd},
+        run_.watch());
 }
 
 void UpdateManager::startCheckFiles() {
@@ -176,7 +190,8 @@ void UpdateManager::startCheckFiles() {
     const auto check = [this, failed](const std::string& key) {
         if (!checkFile(key)) failed->push_back(key);
     };
-    forEach(changed, check, [this, changed, failed](bool finished) { onCheckComplete(changed, finished ? *failed : changed); });
+    forEach(changed, check,
+            [this, changed, failed](bool finished) { onCheckComplete(changed, finished ? *failed : changed); });
 }
 
 bool UpdateManager::checkFile(const std::string& key) {
@@ -219,7 +234,8 @@ void UpdateManager::startDecompressFiles() {
         return !asset.compressed || asset.state == Asset::DECOMPRESS_FINISH;
     });
     if (bundles.empty()) return finishDecompressFiles();
-    decompressOneFile(std::ranges::min(bundles, {}, [this](const std::string& key) { return server_->assets.at(key).savePath; }));
+    decompressOneFile(
+        std::ranges::min(bundles, {}, [this](const std::string& key) { return server_->assets.at(key).savePath; }));
 }
 
 void UpdateManager::decompressOneFile(const std::string& key) {
@@ -231,7 +247,9 @@ void UpdateManager::decompressOneFile(const std::string& key) {
     const auto isWhole = std::make_shared<bool>(true);
     const auto extract = [this, &asset, bundle, isWhole](const Bundle::Entry& entry) {
         *isWhole = *isWhole && bundle->extract(entry);
-        if (*isWhole) dispatchEvent(EVENT_PROGRESS, {TYPE_DECOMPRESS, asset.savePath, entry.offset + entry.length, bundle->size()});
+        if (*isWhole)
+            dispatchEvent(EVENT_PROGRESS,
+                          {TYPE_DECOMPRESS, asset.savePath, entry.offset + entry.length, bundle->size()});
     };
     forEach(bundle->entries(), extract, [this, &asset, bundle, isWhole](bool finished) {
         if (!finished || !*isWhole || !bundle->install()) return failWith(TYPE_DECOMPRESS, asset.savePath);

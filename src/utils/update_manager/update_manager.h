@@ -20,7 +20,16 @@ class TaskSch;
 /// installed. Every step is noted in a journal, so an interrupted update goes on where it stopped.
 class UpdateManager : public EventDispatcher {
 public:
-    enum Type { TYPE_VERSION, TYPE_BASE_VERSION, TYPE_DOWNLOAD, TYPE_RES, TYPE_CHECK, TYPE_DECOMPRESS, TYPE_INSTALL, TYPE_FINISH };
+    enum Type {
+        TYPE_VERSION,
+        TYPE_BASE_VERSION,
+        TYPE_DOWNLOAD,
+        TYPE_RES,
+        TYPE_CHECK,
+        TYPE_DECOMPRESS,
+        TYPE_INSTALL,
+        TYPE_FINISH
+    };
 
     struct Progress {
         Type type;

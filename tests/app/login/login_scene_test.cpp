@@ -8,12 +8,12 @@
 namespace reef::test {
 namespace {
 
-class StartUp : public LoginTest {
+class Splash : public LoginTest {
 protected:
-    StartUp() { operatorService.cdnStatus = false; }
+    Splash() { operatorService.cdnStatus = false; }
 };
 
-TEST_F(StartUp, TheSplashStaysASecondAndThenTheRunIsSetUp) {
+TEST_F(Splash, TheSplashStaysASecondAndThenTheRunIsSetUp) {
     options.beforeStart = [] { keyValueStore().setInteger("sound", 40); };
     launch();
     player.wait(0.9);
@@ -24,7 +24,7 @@ TEST_F(StartUp, TheSplashStaysASecondAndThenTheRunIsSetUp) {
     EXPECT_FALSE(app->textFilter().isValid("moderator"));
 }
 
-TEST_F(StartUp, WaitsForANetworkAndThenAsksOnce) {
+TEST_F(Splash, WaitsForANetworkAndThenAsksOnce) {
     launch();
     virtualDevice().setReachability(Reachability::None);
     player.waitFor(NOT_NET_VIEW).press(player.find("confirm_btn").worldBounds().center());
@@ -38,7 +38,7 @@ TEST_F(StartUp, WaitsForANetworkAndThenAsksOnce) {
     EXPECT_EQ(calls("getCdnStatus"), 1U);
 }
 
-TEST_F(StartUp, AsksForTheVersionStatusUntilItIsAnswered) {
+TEST_F(Splash, AsksForTheVersionStatusUntilItIsAnswered) {
     server.web().replyTo("getCdnStatus").failWithStatus(503).once();
     launch();
     player.waitForText(_LANG("REQUEST_SERVER_DATA_FAILURE"));
@@ -49,7 +49,7 @@ TEST_F(StartUp, AsksForTheVersionStatusUntilItIsAnswered) {
     EXPECT_EQ(calls("getCdnStatus"), 4U);
 }
 
-TEST_F(StartUp, OnlyTheVersionUnderReviewOrAReviewBuildGetsTheReviewMode) {
+TEST_F(Splash, OnlyTheVersionUnderReviewOrAReviewBuildGetsTheReviewMode) {
     struct Case {
         const char* data;
         bool isSubmit;

@@ -1,6 +1,7 @@
 // The real game as another code package, for the test of a whole update. When it reaches the login view it prints what
 // it sees there, and ends.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/my_app.h"

@@ -18,7 +18,8 @@ void runUpdateScript() {
         manifest->addSearchPaths(app->WRITABLE_PATH);
         const std::string lastVersion = manifest->text("lastVersion");
         if (!lastVersion.empty() && versionTransformToNumber(lastVersion) <= LAST_OUTDATED_VERSION) {
-            viewManager->showView(UPDATE_NEW_VIEW, UpdateNewParams{manifest->text("downloadUrl")}).setLocalZOrder(ABOVE_THE_LOGIN_VIEW);
+            viewManager->showView(UPDATE_NEW_VIEW, UpdateNewParams{manifest->text("downloadUrl")})
+                .setLocalZOrder(ABOVE_THE_LOGIN_VIEW);
         }
     }
     viewManager->showView(LOGIN_VIEW);

@@ -28,7 +28,8 @@ private:
         if (model_.getTotalSize() == 0) return show(ProgressBar::FULL, "");
         // A bundle's size follows its first count of bytes, which for that moment belongs to another total.
         if (model_.getCurrentSize() > model_.getTotalSize()) return;
-        const float percent = static_cast<float>(model_.getCurrentSize()) / static_cast<float>(model_.getTotalSize()) * ProgressBar::FULL;
+        const float percent =
+            static_cast<float>(model_.getCurrentSize()) / static_cast<float>(model_.getTotalSize()) * ProgressBar::FULL;
         if (std::abs(percent - lastPercent_) < 1 && model_.getUpdateType() == lastType_) return;
         lastPercent_ = percent;
         lastType_ = model_.getUpdateType();
@@ -37,7 +38,9 @@ private:
 
     std::string titleAt(float percent) {
         switch (lastType_.value_or(UpdateModel::Type::version)) {
-            case UpdateModel::Type::assets: return formatText(_LANG("UPDATE_DOWNLOAD_TITLE"), model_.getCurrentSize() / MEBIBYTE, model_.getTotalSize() / MEBIBYTE);
+            case UpdateModel::Type::assets:
+                return formatText(_LANG("UPDATE_DOWNLOAD_TITLE"), model_.getCurrentSize() / MEBIBYTE,
+                                  model_.getTotalSize() / MEBIBYTE);
             case UpdateModel::Type::decompress: return _LANG("UPDATE_DECOMPRESS_TITLE") + formatText("%d%%", percent);
             case UpdateModel::Type::check: return _LANG("UPDATE_VERIFY_TITLE");
             default: return child<Text>("txtTitle").text();
