@@ -1,0 +1,93 @@
+#include "app/views/catch_fish/icons/icon_decorations.h"
+
+#include "app/views/common_view/animation_view.h"
+#include "engine/actions/actions.h"
+#include "engine/base/error.h"
+#include "engine/scene/particles.h"
+#include "engine/ui/image_view.h"
+
+namespace reef {
+namespace {
+
+constexpr int FLASH_ANIMATION = 401;
+constexpr int BURST_ANIMATION = 801;
+constexpr float RING_SCALE = 0.6f;
+constexpr Vec2 ARROW_AT{10, 35};
+constexpr float ARROW_JUMP = 20;
+
+Action pulse() {
+    return act::repeatForever(act::sequence({act::scaleTo(0.5f, 1.1f), act::scaleTo(1, 0.9f), act::scaleTo(0.5f, 1)}));
+}
+
+Action wobble() {
+    constexpr float STEP = 0.3f;
+    return act::repeatForever(act::sequence({act::scaleTo(STEP, {0.8f, 1.15f}), act::scaleTo(STEP, {1, 0.9f}),
+                                             act::scaleTo(STEP, {0.9f, 1.05f}), act::scaleTo(STEP, 1), act::delay(1)}));
+}
+
+/// A negative `period` turns it anticlockwise.
+Node& addTurning(Node& icon, std::string_view image, int z, float scale, float period) {
+    Node& picture = addPicture(icon, image, ICON_CENTRE, z);
+    picture.setScale(scale);
+    picture.runAction(act::repeatForever(act::rotateBy(std::abs(period), period < 0 ? -360 : 360)));
+    return picture;
+}
+
+Node& addReplaying(Node& icon, int animeId, float pause, bool hidesMeanwhile) {
+    AnimationView& view = icon.addChild(create<AnimationView>(AnimationParams{.animeId = animeId}), IconZ::EFFECT);
+    view.setPosition(ICON_CENTRE);
+    view.playAnime({}, [&view, pause, hidesMeanwhile] {
+        if (hidesMeanwhile) view.setVisible(false);
+        view.after(pause, [&view, hidesMeanwhile] {
+            if (hidesMeanwhile) view.setVisible(true);
+            view.playAnime();
+        });
+    });
+    return view;
+}
+
+Node& addSparkle(Node& icon) {
+    Particles& sparkle = icon.addChild(create<Particles>("particle/icon.plist"), IconZ::EFFECT);
+    sparkle.setSpace(Particles::Space::parent);
+    sparkle.setPosition(ICON_CENTRE);
+    return sparkle;
+}
+
+}  // namespace
+
+ImageView& addPicture(Node& parent, std::string_view image, Vec2 position, int z) {
+    ImageView& picture = parent.addChild(create<ImageView>(image), z);
+    picture.setPosition(position);
+    return picture;
+}
+
+Node& addRedPoint(Node& parent, Vec2 position) {
+    Node& dot = addPicture(parent, "common/red_point.png", position, IconZ::BADGE);
+    dot.setName("redPoint");
+    dot.setVisible(false);
+    dot.runAction(pulse());
+    return dot;
+}
+
+Node* addDecoration(Node& icon, std::string_view name) {
+    if (name == "star") return &addSparkle(icon);
+    if (name == "glow") return &addTurning(icon, "catch_fish_ui/award_bg_5.png", IconZ::HALO, RING_SCALE, 4);
+    if (name == "light") return &addTurning(icon, "catch_fish_ui/icon_effect_1.png", IconZ::EFFECT, 1, -4);
+    if (name == "aim") return &addTurning(icon, "catch_fish_ui/auto_aim.png", IconZ::EFFECT, RING_SCALE, 2);
+    if (name == "flash") return &addReplaying(icon, FLASH_ANIMATION, 1, false);
+    if (name == "btn_light") return &addReplaying(icon, BURST_ANIMATION, 2, true);
+
+    if (name == "jell") {
+        icon.runAction(wobble());
+    } else if (name == "scale") {
+        icon.runAction(pulse());
+    } else if (name == "arrow") {
+        addPicture(icon, "catch_fish_ui/down_arrow.png", ARROW_AT, IconZ::EFFECT)
+            .runAction(act::repeatForever(act::jumpBy(1, {}, ARROW_JUMP)));
+    } else {
+        fail("there is no icon decoration \"{}\"", name);
+    }
+    return nullptr;
+}
+
+}  // namespace reef

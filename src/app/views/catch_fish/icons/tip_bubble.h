@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/models/catch_fish/icon_table.h"
+#include "engine/ui/image_view.h"
+
+namespace reef {
+
+/// A speech bubble that points at a widget. Its words stay upright however it is flipped.
+class TipBubble : public ImageView {
+public:
+    /// Bubbles are for a role made during this login, and never for a reviewer.
+    static bool isWanted();
+
+    /// `target` is the widget's position in the bubble's parent.
+    TipBubble(IconTip tip, Vec2 target);
+
+private:
+    void onCreate() override;
+
+    IconTip tip_;
+};
+
+}  // namespace reef
