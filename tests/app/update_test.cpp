@@ -266,7 +266,7 @@ TEST_F(Update, TheRealLauncherRunsNewCodeTextAndImageAtOnceAndAtTheNextStart) {
 
     const auto runLauncher = [this] {
         const std::string command = fmt::format(
-            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy GALLIUM_NOOP=1 timeout 300 '{0}../reefshot' --data-dir "
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 300 '{0}../reefshot' --data-dir "
             "'{1}' >'{1}out'",
             packagePath(), dataPath());
         auto status = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
