@@ -5,6 +5,7 @@
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
 #include "server/role_service.h"
+#include "server/marquee_service.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -198,6 +199,7 @@ void RoomService::capture(Room& room, Sitter& sitter, int fishId, int level) {
     }
     room.pushGold(sitter);
     room.tell(M_CatchFish.handleDrop, drops);
+    feature<MarqueeService>().announceCatch(role, drops.drops.front().gold, level);
 }
 
 void RoomService::killPrizeFish(Room& room, const Sitter& sitter, const BornFish& fish) {

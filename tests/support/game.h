@@ -72,6 +72,12 @@ public:
     /// creates a role, which is `role()` from then on.
     void logIn();
     void logInAsNewRole(std::string_view nickname = "Finn");
+    /// Both end in the lobby with the game's resources loaded and the opening fade over. The first plays through the
+    /// login screens; the second only sends the start-up requests on a ready connection, which is much quicker.
+    void logInToLobby();
+    void startInLobby();
+    /// Until the lobby stands and takes touches.
+    void waitForLobby();
     /// Builds the application and does not run it.
     void startApp();
     void stop();
