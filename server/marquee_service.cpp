@@ -13,7 +13,8 @@ const FeatureRegistration<MarqueeService> registration;
 }  // namespace
 
 MarqueeService::MarqueeService(LocalServer& server)
-    : Feature(server), notices{{.id = WELCOME}, {.id = FAIR_PLAY, .leftTime = 60}, {.id = TAKE_A_BREAK, .leftTime = 1800}} {
+    : Feature(server),
+      notices{{.id = WELCOME}, {.id = FAIR_PLAY, .leftTime = 60}, {.id = TAKE_A_BREAK, .leftTime = 1800}} {
     on(M_Marquee.getMessage, [this](Role&) { return msg::marquee::Notices{notices}; });
 }
 

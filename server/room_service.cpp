@@ -4,8 +4,8 @@
 
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
-#include "server/role_service.h"
 #include "server/marquee_service.h"
+#include "server/role_service.h"
 #include "server/wallet.h"
 
 namespace reef::server {

@@ -10,8 +10,10 @@ const ControllerRegistration<MarqueeCtrl> registration;
 }  // namespace
 
 void MarqueeCtrl::onCreate() {
-    addEvent(M_Marquee.handleSendMsgByKeyWord, withBody([this](const auto& data) { getModel().addMsgByKeyWord(data); }));
-    addEvent(M_Marquee.handleSendMsgBySentence, withBody([this](const auto& data) { getModel().addMsgBySentence(data); }));
+    addEvent(M_Marquee.handleSendMsgByKeyWord,
+             withBody([this](const auto& data) { getModel().addMsgByKeyWord(data); }));
+    addEvent(M_Marquee.handleSendMsgBySentence,
+             withBody([this](const auto& data) { getModel().addMsgBySentence(data); }));
     addEvent(M_Marquee.handleAltMsg, withBody([this](const auto& data) { getModel().changeMsg(data); }));
     addEvent(M_Marquee.handleDelMsg, withBody([this](const auto& data) { getModel().delectMsg(data.id); }));
 }

@@ -49,13 +49,18 @@ constexpr Door DOORS[] = {{"Button_vip", VIP_ROOM_VIEW, Press::shrinks},
                           {"btn_seven", SEVEN_LOGIN}};
 
 /// Which switch hides which widget. The first-recharge button has a rule of its own.
-constexpr std::pair<std::string_view, std::string_view> SWITCHED_WIDGETS[] = {
-    {Switch::activity, "Button_activity"}, {Switch::seven_day, "btn_seven"},
-    {Switch::fund, "Button_fund"},         {Switch::exchange, "Button_exchange"},
-    {Switch::exchange, "Button_card"},     {Switch::exchange, "Button_more"},
-    {Switch::exchange, "Button_treasurebowl"}, {Switch::lucky_bag, "Button_luckybag"},
-    {Switch::disk, "Button_wishwell"},     {Switch::recharge, "btn_shop"},
-    {Switch::monthCard, "btn_month_card"}, {Switch::invite, "btn_invite_friend"}};
+constexpr std::pair<std::string_view, std::string_view> SWITCHED_WIDGETS[] = {{Switch::activity, "Button_activity"},
+                                                                              {Switch::seven_day, "btn_seven"},
+                                                                              {Switch::fund, "Button_fund"},
+                                                                              {Switch::exchange, "Button_exchange"},
+                                                                              {Switch::exchange, "Button_card"},
+                                                                              {Switch::exchange, "Button_more"},
+                                                                              {Switch::exchange, "Button_treasurebowl"},
+                                                                              {Switch::lucky_bag, "Button_luckybag"},
+                                                                              {Switch::disk, "Button_wishwell"},
+                                                                              {Switch::recharge, "btn_shop"},
+                                                                              {Switch::monthCard, "btn_month_card"},
+                                                                              {Switch::invite, "btn_invite_friend"}};
 
 /// Each lobby finds the panel as the last one left it.
 struct MorePanel {
@@ -99,9 +104,8 @@ private:
         for (const Door& door : DOORS) bind(door.button, door.press, [&door] { viewManager->showView(door.view); });
         for (const auto* room : {"Button_normal", "Button_star"})
             bind(room, Press::shrinks, [] { controller<GameCtrl>()->sendToEnterRoom(); });
-        bind("btn_invite_friend", Press::shrinks, [this] {
-            controller<InviteCtrl>()->chkInviteStatus(guard([] { viewManager->showView(INVITE_VIEW); }));
-        });
+        bind("btn_invite_friend", Press::shrinks,
+             [this] { controller<InviteCtrl>()->chkInviteStatus(guard([] { viewManager->showView(INVITE_VIEW); })); });
         bind("Button_setting", Press::still, [this] { handleTouchMenu(); });
         bind("Button_more", Press::still, [this] { handleTouchBtnMore(); });
         for (const auto* offer : {"btn_first_recharge", "btn_shop"}) {

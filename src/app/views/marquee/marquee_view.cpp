@@ -49,8 +49,8 @@ void MarqueeView::showBar(std::string content, int type) {
     playing_ = true;
     // A fade-out that is still to come would leave this notice to scroll unseen.
     getUINode()->stopAllActions();
-    getUINode()->runAction(act::sequence(
-        {act::fadeIn(FADE_SECONDS), act::call([this, content = std::move(content), type] { startText(content, type); })}));
+    getUINode()->runAction(act::sequence({act::fadeIn(FADE_SECONDS), act::call([this, content = std::move(content),
+                                                                                type] { startText(content, type); })}));
 }
 
 void MarqueeView::hideBar() {
