@@ -7,7 +7,7 @@ namespace {
 
 constexpr float PRESS_SCALE = 0.95f;
 constexpr std::uint8_t PRESS_SHADE = 215;
-constexpr float DIMMED_CAPTION_OPACITY = 0.7f;
+constexpr float DIMMED_CAPTION_OPACITY = 0.9f;
 
 Color shaded(Color color) {
     return {scaleChannel(color.r, PRESS_SHADE), scaleChannel(color.g, PRESS_SHADE), scaleChannel(color.b, PRESS_SHADE),
@@ -82,6 +82,8 @@ void Button::draw(Renderer& renderer, const DrawState& state) {
 }
 
 void Button::drawSubtree(Renderer& renderer, const DrawState& own, const DrawState& forChildren) {
+    // The caption's outline matches the picture's colour, so the two turn grey together.
+    if (const auto caption = caption_.lock()) caption->setBright(!isDimmed());
     const float opacity = forChildren.opacity * (isDimmed() ? DIMMED_CAPTION_OPACITY : 1);
     Widget::drawSubtree(renderer, own, {forChildren.transform, opacity});
 }

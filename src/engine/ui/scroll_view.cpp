@@ -17,6 +17,9 @@ constexpr double FLING_WINDOW = 0.1;
 
 constexpr float INDICATOR_WIDTH = 3;
 constexpr float INDICATOR_MIN_LENGTH = 24;
+/// Keeps the mark off a background's rim and round corners.
+constexpr float INDICATOR_EDGE_GAP = 2;
+constexpr float INDICATOR_END_GAP = 10;
 constexpr Color INDICATOR_COLOR{255, 255, 255, 70};
 
 struct Span {
@@ -25,8 +28,9 @@ struct Span {
 };
 
 Span indicatorSpan(const ScrollAxis& axis, float view) {
-    const float length = std::min(std::max(view * view / (view + axis.range()), INDICATOR_MIN_LENGTH), view);
-    return {std::clamp(axis.offset() / axis.range(), 0.f, 1.f) * (view - length), length};
+    const float way = std::max(view - 2 * INDICATOR_END_GAP, 0.f);
+    const float length = std::min(std::max(way * view / (view + axis.range()), INDICATOR_MIN_LENGTH), way);
+    return {INDICATOR_END_GAP + std::clamp(axis.offset() / axis.range(), 0.f, 1.f) * (way - length), length};
 }
 
 /// The least move that brings a stretch inside 0 to `view`; its start, if it is too long for that.
@@ -175,11 +179,12 @@ void ScrollView::drawSubtree(Renderer& renderer, const DrawState& own, const Dra
     };
     if (down_.range() > 0) {
         const auto [start, length] = indicatorSpan(down_, size().height);
-        drawMark({size().width - INDICATOR_WIDTH, size().height - start - length, INDICATOR_WIDTH, length});
+        drawMark({size().width - INDICATOR_EDGE_GAP - INDICATOR_WIDTH, size().height - start - length, INDICATOR_WIDTH,
+                  length});
     }
     if (across_.range() > 0) {
         const auto [start, length] = indicatorSpan(across_, size().width);
-        drawMark({start, 0, length, INDICATOR_WIDTH});
+        drawMark({start, INDICATOR_EDGE_GAP, length, INDICATOR_WIDTH});
     }
 }
 

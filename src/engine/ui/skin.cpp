@@ -1,5 +1,7 @@
 #include "engine/ui/skin.h"
 
+#include <algorithm>
+
 #include "engine/render/drawing.h"
 
 namespace reef {
@@ -8,6 +10,15 @@ namespace {
 Rect partOf(const Rect& whole, const Rect& fractions) {
     return {whole.x + whole.width * fractions.x, whole.y + whole.height * fractions.y, whole.width * fractions.width,
             whole.height * fractions.height};
+}
+
+/// A bar that is shorter than it is thick would lose its round ends, so it is lengthened within the whole.
+Rect withRoomForEnds(Rect part, const Rect& whole) {
+    const float thickness = std::min(whole.width, whole.height);
+    part.width = std::max(part.width, thickness);
+    part.height = std::max(part.height, thickness);
+    part.x = std::min(part.x, whole.right() - part.width);
+    return part;
 }
 
 }  // namespace
@@ -30,8 +41,7 @@ void Skin::draw(Renderer& renderer, const Brush& brush, const Rect& area) const 
 void Skin::drawPart(Renderer& renderer, const Brush& brush, const Rect& area, const Rect& part) const {
     if (!frame_ || part.width <= 0 || part.height <= 0) return;
     if (slice_) {
-        // A sliced bar keeps both its round ends at every length.
-        draw(renderer, brush, partOf(area, part));
+        draw(renderer, brush, withRoomForEnds(partOf(area, part), area));
     } else {
         drawFramePart(renderer, brush, *frame_, partOf({0, 0, size().width, size().height}, part), partOf(area, part));
     }

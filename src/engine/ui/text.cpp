@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/render/program_cache.h"
 #include "engine/text/label.h"
 
 namespace reef {
@@ -92,6 +93,7 @@ Size Text::measure(Size fixed) {
 
 void Text::draw(Renderer& renderer, const DrawState& state) {
     label_->setColor(color());
+    label_->setProgramState(isDimmed() ? programs().sharedState(ProgramCache::GREY) : programState());
     label_->visit(renderer, state);
 }
 
