@@ -9,7 +9,9 @@
 #include "app/views/common_view/popup_view.h"
 #include "app/views/common_view/request_view.h"
 #include "app/views/common_view/rule_params.h"
+#include "app/views/common_view/tip.h"
 #include "engine/base/error.h"
+#include "engine/input/touch_dispatcher.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/button.h"
@@ -101,6 +103,37 @@ TEST_F(Views, QuickToastsStartHalfASecondApartAndTheSixthIsDropped) {
     viewManager->showTip("7");
     EXPECT_THAT(player.wait(1).texts(), ElementsAre("4", "5", "7"));
     EXPECT_THAT(player.wait(2).texts(), ElementsAre());
+}
+
+TEST_F(Views, AToastsStripFitsItsTextAndALongOneWrapsOnTheScreen) {
+    EXPECT_EQ(create<Tip>("")->child("strip").size(), (Size{280, 45}));
+    std::string words;
+    while (words.size() < 300) words += "fish and chips ";
+    const auto tip = create<Tip>(words);
+    EXPECT_GT(tip->getHeight(), 60);
+    EXPECT_EQ(tip->child("strip").size(), (Size{1104, tip->getHeight() + 10}));
+}
+
+TEST_F(Views, RulesStartAtTheTopAndScrollOnlyWhenLong) {
+    for (const int lines : {2, 40}) {
+        std::string content;
+        for (int i = 0; i < lines; ++i) content += "A rule<br />";
+        ViewBase& view = viewManager->showView(RULE_VIEW, RuleParams{.content = content});
+        const auto& list = view.child<ListView>("listContent");
+        EXPECT_NEAR(view.child("txtContent").worldBounds().top(), list.worldBounds().top(), 15);
+        EXPECT_EQ(list.range().y > 0, lines == 40);
+        view.close();
+    }
+}
+
+TEST_F(Views, ADoubleTapWithinOneFrameConfirmsAnAlertOnce) {
+    AlertView& box = viewManager->alert({.buttons = {{.handler = countCalls()}}});
+    const Vec2 button = box.child("btnOk").worldBounds().center();
+    for (int i = 0; i < 2; ++i) {
+        touches().begin(button);
+        touches().end(button);
+    }
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Views, ANamedAlertIsNeverDoubledAndItsHandlerCanKeepItOpen) {

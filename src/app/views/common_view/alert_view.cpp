@@ -1,9 +1,10 @@
 #include "app/views/common_view/alert_view.h"
 
 #include "app/utils/lang.h"
+#include "app/utils/widget_factory.h"
 #include "app/views/common_view/html_label.h"
+#include "app/views/view_manager.h"
 #include "engine/scene/nine_slice.h"
-#include "engine/ui/button.h"
 
 namespace reef {
 namespace {
@@ -18,6 +19,7 @@ constexpr float BUTTON_HEIGHT = 50;
 constexpr float BUTTON_PADDING = 30;
 constexpr float BUTTON_INSET = 15;
 constexpr float CAPTION_SIZE = 22;
+constexpr float CAPTION_OUTLINE = 1.5f;
 constexpr float CAPTION_LIFT = 3;
 
 float widthAround(Button& button) {
@@ -64,18 +66,22 @@ void AlertView::setContent(const std::string& text) {
     placeMessage();
 }
 
-Button& AlertView::addButton(std::size_t index, std::string_view name, std::string_view image,
+Button& AlertView::addButton(std::size_t index, std::string_view buttonName, std::string_view image,
                              std::string_view captionKey) {
     const AlertButton record = index < params_.buttons.size() ? params_.buttons[index] : AlertButton{};
     auto& button = add<Button>(image, record.pressed);
-    button.setName(name);
+    button.setName(buttonName);
     button.setSlice(Rect{});
-    const auto caption =
-        create<Text>(record.title.empty() ? _LANG(captionKey) : record.title,
-                     TextStyle{.size = CAPTION_SIZE, .bold = true, .outline = TextOutline{color::BLACK, 1.5f}});
+    const auto caption = WidgetFactory::label(
+        {.text = record.title.empty() ? _LANG(captionKey) : record.title, .fontSize = CAPTION_SIZE}, {.touch = false});
+    TextStyle style = caption->style();
+    style.bold = true;
+    style.outline = TextOutline{color::BLACK, CAPTION_OUTLINE};
+    caption->setStyle(style);
     button.setCaption(caption, {.vertical = {.center = Length{CAPTION_LIFT}}});
     button.onTap([this, handler = record.handler] {
-        if (!handler.run()) close();
+        // After a slow frame both taps of a double tap arrive before the closed box is removed.
+        if (viewManager->getViewByName(name()) == this && !handler.run()) close();
     });
     return button;
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/utils/widget_factory.h"
 #include "app/views/common_view/sprite_frame_animation.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/system/files.h"
-#include "engine/ui/image_view.h"
 
 namespace reef {
 namespace {
@@ -78,7 +78,7 @@ std::optional<MarkupRun> imageRun(const Element& element) {
         logInfo("[HTMLLabel] <img> - create sprite failed");
         return std::nullopt;
     }
-    MarkupRun run = pictureRun(element, create<ImageView>(path));
+    MarkupRun run = pictureRun(element, WidgetFactory::image(path, {.touch = false}));
     run.picture->setRotation(numberOr(element, "rotate", 0));
     if (const auto parts = split(element.text("offset"), ','); parts.size() == 2) {
         run.offset = {toNumber(parts[0]), toNumber(parts[1])};
