@@ -29,7 +29,8 @@ Engine* current = nullptr;
 
 }  // namespace
 
-/// In the order of their building: a service may use the ones above it, also while it is destroyed.
+/// In the order of their building: a service may be handed the ones above it. The free accessors work neither while
+/// the services are built nor while they are destroyed.
 struct Engine::Services {
     explicit Services(const EngineOptions& options) : system(options.system) {}
 

@@ -147,6 +147,35 @@ TEST_F(EngineCore, ChainedActionsLoseNoTimeAndEndOnTarget) {
     EXPECT_FALSE(node.hasActions());
 }
 
+TEST_F(EngineCore, EasingsShapeTheWayButNotTheEnds) {
+    const std::pair<Easing, float> halfWay[] = {
+        {ease::in(2), 25},          {ease::out(2), 70.71f},     {ease::inOut(3), 50},
+        {ease::sineIn(), 29.29f},   {ease::sineOut(), 70.71f},  {ease::backIn(), -8.77f},
+        {ease::backOut(), 108.77f}, {ease::bounceIn(), 23.44f}, {ease::bounceOut(), 76.56f},
+    };
+    for (const auto& [easing, x] : halfWay) {
+        Node& node = scene->add<Node>();
+        node.runAction(act::moveTo(1, {100, 0}, easing));
+        run(30);
+        EXPECT_NEAR(node.position().x, x, 0.05);
+        run(31);
+        EXPECT_EQ(node.position().x, 100);
+    }
+}
+
+TEST_F(EngineCore, ABlinkEndsAsVisibleAsItBegan) {
+    Node& node = scene->add<Node>();
+    node.runAction(act::blink(1, 3));
+    int vanishings = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        const bool wasVisible = node.isVisible();
+        run(1);
+        vanishings += wasVisible && !node.isVisible();
+    }
+    EXPECT_EQ(vanishings, 3);
+    EXPECT_TRUE(node.isVisible());
+}
+
 TEST_F(EngineCore, ActionsWaitForTheSceneAndAnEndlessInstantOneDoesNotHang) {
     const auto node = create<Node>();
     node->runAction(act::repeatForever(act::call(note("round"))));

@@ -22,9 +22,19 @@ void PageView::addPage(Ref<Widget> page) {
 }
 
 void PageView::scrollToPage(int index) {
-    const int before = std::exchange(page_, std::clamp(index, 0, std::max(pageCount() - 1, 0)));
-    scrollTo({static_cast<float>(page_) * size().width, 0}, TURN_SECONDS);
+    const int before = currentPage();
+    page_ = nearestPage(index);
+    scrollTo(offsetOf(page_), TURN_SECONDS);
     if (const auto handler = turnHandler_; handler && page_ != before) handler(page_);
+}
+
+int PageView::nearestPage(int index) const {
+    return std::clamp(index, 0, std::max(pageCount() - 1, 0));
+}
+
+void PageView::onResize() {
+    ListView::onResize();
+    scrollTo(offsetOf(currentPage()));
 }
 
 Ref<Widget> PageView::createCopy() const {
@@ -34,9 +44,10 @@ Ref<Widget> PageView::createCopy() const {
 }
 
 void PageView::onRelease(Vec2 velocity) {
-    const float pulled = offset().x + velocity.x * LOOK_AHEAD_SECONDS - static_cast<float>(page_) * size().width;
+    const int page = currentPage();
+    const float pulled = offset().x + velocity.x * LOOK_AHEAD_SECONDS - offsetOf(page).x;
     const bool turns = std::abs(pulled) > size().width * TURN_SHARE;
-    scrollToPage(turns ? page_ + (pulled > 0 ? 1 : -1) : page_);
+    scrollToPage(turns ? page + (pulled > 0 ? 1 : -1) : page);
 }
 
 }  // namespace reef

@@ -59,6 +59,8 @@ protected:
     Ref<Widget> createCopy() const override;
     void onCopied(const Widget& original) override;
     bool completesTouch(const Touch& touch) const override { return !dragging_ && hitTest(touch.point); }
+    /// Removal drops the timer, so a glide that it cut short is taken up again.
+    void onEnter() override { animate(); }
     void onResize() override;
     void onChildrenChanged() override;
     void drawSubtree(Renderer& renderer, const DrawState& own, const DrawState& forChildren) override;

@@ -77,6 +77,10 @@ void Widget::copyChildrenTo(Widget& copy) const {
             copyNodeSettings(*child, *made);
         }
         copy.addChild(made);
+        // The copy's timelines begin anew, so it must not start from where the original's have carried that.
+        const auto* widget = dynamic_cast<const Widget*>(child.get());
+        const bool isAnimated = hasRecipe ? child->hasActions() : widget && !widget->state_.timelines.empty();
+        if (isAnimated && rules != nullptr && rules->placement) rules->placement->move(*made, size());
         if (rules != nullptr) copy.rules_.push_back({made, rules->placement, rules->recipe});
     }
 }

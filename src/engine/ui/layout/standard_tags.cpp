@@ -207,7 +207,9 @@ Ref<Node> makeBitmapText(const LayoutElement& e) {
 Ref<Node> makeCharMap(const LayoutElement& e) {
     const Vec2 cell = e.pair("cell");
     if (cell.x <= 0 || cell.y <= 0) e.reject("cell", "must give the size of a character");
-    return create<CharMapLabel>(e.requiredText("image"), Size{cell.x, cell.y}, e.text("first", "0")[0], e.caption());
+    const std::string first = e.text("first", "0");
+    if (first.size() != 1) e.reject("first", "must be one ASCII character");
+    return create<CharMapLabel>(e.requiredText("image"), Size{cell.x, cell.y}, first.front(), e.caption());
 }
 
 }  // namespace
