@@ -63,8 +63,7 @@ TEST_F(Firing, ALockPassesThroughOtherFishAndEndsWithOneRequest) {
     player.tapAt(Battle::onScreen(battle.fish(target)->getPoint()));
     EXPECT_THAT(sent(M_CatchFish.aim), ElementsAre(Field(&AimInfo::objectId, target)));
     EXPECT_TRUE(player.seesWidget("aimBox") && player.seesWidget("aimEffect"));
-    EXPECT_THAT(sent(M_CatchFish.hit),
-                AllOf(Not(IsEmpty()), Each(Field(&HitInfo::hits, Each(FieldsAre(_, target))))));
+    EXPECT_THAT(sent(M_CatchFish.hit), AllOf(Not(IsEmpty()), Each(Field(&HitInfo::hits, Each(FieldsAre(_, target))))));
 
     battle.model().setToAim(false);
     player.wait(0.3);

@@ -75,9 +75,10 @@ TEST_F(Sea, TheCollisionBoxTurnsWithTheFishExceptForColumns) {
 
 TEST_F(Sea, AFishThatCannotBeBuiltIsSkippedAndTheListGoesOn) {
     battle.enter();
-    std::vector<BornFish> list{bornIn(-1, 999), bornIn(5, 5, 999), bornIn(-1, FishType::THREE_FISH),
-                               bornIn(-1, FishType::PRIZE_FISH), bornIn(-1), bornIn(-1)};
-    for (int id = 0; BornFish& fish : list) fish.objectId = ++id;
+    std::vector<BornFish> list{
+        bornIn(-1, 999), bornIn(5, 5, 999), bornIn(-1, FishType::THREE_FISH), bornIn(-1, FishType::PRIZE_FISH),
+        bornIn(-1),      bornIn(-1)};
+    for (int id = 0; BornFish & fish : list) fish.objectId = ++id;
     list[2].children = {1, 2};
     list[3].children = {999};
     list[4].bornX = NAN;
