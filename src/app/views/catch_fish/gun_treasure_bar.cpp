@@ -1,7 +1,9 @@
 #include "app/views/catch_fish/gun_treasure_bar.h"
 
 #include "app/controllers/role_ctrl.h"
+#include "app/views/catch_fish/hud/player_record.h"
 #include "app/views/view_manager.h"
+#include "engine/base/numbers.h"
 #include "engine/actions/actions.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
@@ -15,7 +17,7 @@ constexpr float PULSE_STEP_SECONDS = 0.2f;
 
 }  // namespace
 
-GunTreasureBar::GunTreasureBar() : ViewBase(LAYOUT_NAME), record_(modelOf<RoleCtrl>().record()) {}
+GunTreasureBar::GunTreasureBar() : ViewBase(LAYOUT_NAME), record_(playerRecord()) {}
 
 void GunTreasureBar::onCreate() {
     setName("gunTreasureBar");

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "app/controllers/catch_fish_ctrl.h"
-#include "app/controllers/role_ctrl.h"
 #include "app/models/catch_fish/battle_tables.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/animation_view.h"
+#include "app/views/catch_fish/hud/player_record.h"
 #include "app/views/view_manager.h"
+#include "engine/base/numbers.h"
 #include "engine/base/format.h"
 #include "engine/scene/radial_progress.h"
 #include "engine/ui/image_view.h"
@@ -40,7 +41,7 @@ Ref<SkillIcon> SkillIcon::forGun(const GunRow& gun, std::shared_ptr<CatchFishCtr
 SkillIcon::SkillIcon(SkillParams params, Field counter, Field fullLevel)
     : ViewBase(LAYOUT_NAME),
       params_(std::move(params)),
-      record_(modelOf<RoleCtrl>().record()),
+      record_(playerRecord()),
       counter_(counter),
       fullLevel_(fullLevel) {}
 

@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "app/utils/table.h"
+#include "app/views/catch_fish/battle/effects.h"
 #include "app/views/common_view/animation_view.h"
 #include "engine/actions/actions.h"
-#include "engine/render/program_cache.h"
 #include "engine/scene/particles.h"
 
 namespace reef {
@@ -56,7 +56,7 @@ void SeatGun::show(const GunLevelRow& gun) {
 void SeatGun::wear(const GunSkinRow& skin) {
     conf_ = &skin;
     barrel_.setImage(skin.gunRes + ".png");
-    if (USES_ETC) barrel_.setProgramState(programs().sharedState(ProgramCache::ETC_SPRITE));
+    useSheetProgram(barrel_);
     barrel_.setPosition(barrelHome_ + skin.gunOffset);
     setFireEffectOffset(skin);
 }
