@@ -10,7 +10,6 @@
 #include "app/utils/lang.h"
 #include "app/utils/review_mode.h"
 #include "app/utils/table.h"
-#include "app/views/activity/red_packet_icon.h"
 #include "app/views/arena/arena_tip_panel.h"
 #include "app/views/catch_fish/boss_coming_view.h"
 #include "app/views/catch_fish/catch_fish_icon.h"
@@ -37,9 +36,9 @@ constexpr Vec2 ARENA_TIP_AT{0, SCREEN_CENTER.y - 100};
 /// Above the layout, from the bottom up.
 enum Layer { CONTROLS_Z = 1, POPUP_Z, ICON_BAR_Z, SIGN_Z };
 
-void showRedPacket(bool offered) {
-    if (auto* sign = dynamic_cast<RedPacketIcon*>(viewManager->getViewByName(RED_PACKET_ICON)))
-        sign->showRedPacket(offered);
+void showRedPacket([[maybe_unused]] bool offered) {
+    // OWED(icons): if (auto* sign = dynamic_cast<RedPacketIcon*>(viewManager->getViewByName(RED_PACKET_ICON)))
+    //     sign->showRedPacket(offered);
 }
 
 }  // namespace

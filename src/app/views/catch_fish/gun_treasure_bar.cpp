@@ -3,8 +3,8 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/views/catch_fish/hud/player_record.h"
 #include "app/views/view_manager.h"
-#include "engine/base/numbers.h"
 #include "engine/actions/actions.h"
+#include "engine/base/numbers.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
 
@@ -64,7 +64,8 @@ void GunTreasureBar::showCount(int cards) {
     Text& count = child<Text>("txtTreasureNum");
     count.setText(std::to_string(cards));
     Widget& panel = child<Widget>("pnlTreasureNum");
-    if (count.size().width > panel.size().width) panel.setSize({count.size().width + COUNT_MARGINS, panel.size().height});
+    if (count.size().width > panel.size().width)
+        panel.setSize({count.size().width + COUNT_MARGINS, panel.size().height});
 }
 
 void GunTreasureBar::showEnergy() {

@@ -31,13 +31,15 @@ void AwardBanner::play(std::int64_t gold) {
     txtGoldAward_.setText(std::to_string(gold));
     root_.setVisible(true);
     root_.setScale(0);
-    root_.runAction(act::sequence({act::scaleTo(POP_SECONDS, 1, ease::bounceOut()), act::call([this] { celebrate(); })}));
+    root_.runAction(
+        act::sequence({act::scaleTo(POP_SECONDS, 1, ease::bounceOut()), act::call([this] { celebrate(); })}));
 }
 
 void AwardBanner::celebrate() {
     txtGoldAward_.runAction(act::sequence({notices::wobble(WOBBLE_DEGREES, WOBBLES), act::call([this] { stop(); })}));
     imgBg_.runAction(act::repeatForever(act::rotateBy(SPIN_SECONDS, 360)));
-    for (Node* light : {&awardLight1_, &awardLight2_}) light->runAction(act::repeatForever(act::blink(SPIN_SECONDS, 1)));
+    for (Node* light : {&awardLight1_, &awardLight2_})
+        light->runAction(act::repeatForever(act::blink(SPIN_SECONDS, 1)));
 }
 
 void AwardBanner::stop() {

@@ -42,7 +42,8 @@ void ChatBubble::onCreate() {
     addChild(content);
 
     audio().playEffect(resPath.getSound(row_.sound));
-    runAction(act::sequence({act::delay(STAY_SECONDS), act::scaleTo(SHRINK_SECONDS, 0, ease::backIn()), act::remove()}));
+    runAction(
+        act::sequence({act::delay(STAY_SECONDS), act::scaleTo(SHRINK_SECONDS, 0, ease::backIn()), act::remove()}));
 }
 
 Ref<Node> ChatBubble::makeContent() const {

@@ -50,8 +50,9 @@ Ref<Node> fishTide() {
 }
 
 Ref<Node> bossEvent() {
-    const auto text = create<Text>(_LANG("ACTIVITY_BOSS_DOING"),
-                                   TextStyle{.font = DEFAULT_FONT_NAME, .size = BOSS_EVENT_SIZE, .color = BOSS_EVENT_COLOR});
+    const auto text =
+        create<Text>(_LANG("ACTIVITY_BOSS_DOING"),
+                     TextStyle{.font = DEFAULT_FONT_NAME, .size = BOSS_EVENT_SIZE, .color = BOSS_EVENT_COLOR});
     text->setName("bossTip");
     text->setOutline(color::BLACK, 2);
     text->setPosition(BOSS_EVENT_AT);

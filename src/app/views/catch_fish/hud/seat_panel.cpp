@@ -108,7 +108,8 @@ void SeatPanel::playArrival() {
 
 void SeatPanel::addReviewLabel() {
     const Node& count = info_->child("card_txt");
-    info_->add<HTMLLabel>(HTMLLabelParams{.text = REVIEW_NAME, .fontSize = REVIEW_NAME_SIZE, .color = REVIEW_NAME_COLOR})
+    info_
+        ->add<HTMLLabel>(HTMLLabelParams{.text = REVIEW_NAME, .fontSize = REVIEW_NAME_SIZE, .color = REVIEW_NAME_COLOR})
         .setPosition(info_->toLocal(count.parent()->toWorld(count.position())) + REVIEW_NAME_OFFSET);
 }
 
