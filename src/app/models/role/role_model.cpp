@@ -4,6 +4,7 @@
 
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/buried_ctrl.h"
+#include "app/controllers/disk_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
@@ -145,7 +146,7 @@ void RoleModel::setFundJoinStatus(bool joined) {
 void RoleModel::initLastData() {
     const PlayerStatus& switches = playerStatus();
     if (!std::exchange(state_.disk, true) && !switches.isOn(Switch::disk)) {
-        // OWED(icons): return controller<DiskCtrl>()->roll([] { modelOf<RoleCtrl>().initLastData(); });
+        return controller<DiskCtrl>()->roll([] { modelOf<RoleCtrl>().initLastData(); });
     }
     if (!std::exchange(state_.activity, true) && !switches.isOn(Switch::activity)) markDay();
     if (!std::exchange(state_.back, true) && !switches.isOn(Switch::back) && offerReturnGift()) return;
