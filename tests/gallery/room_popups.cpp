@@ -45,7 +45,8 @@ void offerAward(Game& game) {
 }
 
 const GalleryEntry sign{RED_PACKET_ICON, [](Game& game) { showPacketSign(game, true); }};
-const GalleryEntry waiting{RED_PACKET_ICON, "waiting", [](Game& game) { showPacketSign(game, false); }, {.settleTime = 2}};
+const GalleryEntry waiting{
+    RED_PACKET_ICON, "waiting", [](Game& game) { showPacketSign(game, false); }, {.settleTime = 2}};
 const GalleryEntry packet{RED_PACKET_VIEW, [](Game& game) { openPacket(game, 128000); }};
 const GalleryEntry emptyPacket{RED_PACKET_VIEW, "empty", [](Game& game) { openPacket(game, 0); }};
 const GalleryEntry takers{RED_PACKET_VIEW, "list", showTakers};

@@ -31,7 +31,7 @@ private:
     void onCreate() override {
         updateLayoutSize();
         enableMask(true);
-        showAmount(packet_.awardInfo ? packet_.awardInfo->amount : 0);
+        showAmount(packet_.awardInfo.amount);
         for (const auto& taker : packet_.rankInfo) addTaker(taker);
         child<Button>("btnClose").onTap([this] { close(); });
 
@@ -68,8 +68,9 @@ private:
 
     void showList() {
         child<Widget>("txtShowList").setTouchEnabled(false);
-        child("pnlAward").runAction(act::sequence({act::scaleTo(FOLD_SECONDS, FLAT, ease::out(2)), act::hide(),
-                                                   act::call([this] { child("pnlList").runAction(unfold()); })}));
+        child("pnlAward")
+            .runAction(act::sequence({act::scaleTo(FOLD_SECONDS, FLAT, ease::out(2)), act::hide(),
+                                      act::call([this] { child("pnlList").runAction(unfold()); })}));
     }
 
     OpenedPacket packet_;

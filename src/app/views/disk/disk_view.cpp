@@ -60,9 +60,9 @@ private:
 
     void onStopped() {
         controller<RoleCtrl>()->unfreezeEvents();
-        child("pnlDisk").runAction(act::sequence({act::delay(REST_SECONDS),
-                                                  act::scaleTo(SHRINK_SECONDS, 0, ease::backInOut()),
-                                                  act::call([this] { showPrize(); })}));
+        child("pnlDisk").runAction(
+            act::sequence({act::delay(REST_SECONDS), act::scaleTo(SHRINK_SECONDS, 0, ease::backInOut()),
+                           act::call([this] { showPrize(); })}));
     }
 
     void showPrize() {
