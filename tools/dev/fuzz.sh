@@ -1,0 +1,32 @@
+# shellcheck shell=bash
+# The commands `fuzz` and `tidy` of ./dev, both of which need clang.
+
+# fuzz [SECONDS [TARGET...]]: the targets run side by side. An input that finds a fault is kept beside the seeds, where
+# the tests pick it up.
+fuzz() {
+    local seconds=${1:-600} targets=("${@:2}") target status=0
+    local -A runs
+    ((${#targets[@]})) || mapfile -t targets < <(ls fuzz/inputs)
+    install_packages clang libclang-rt-14-dev
+    build fuzz reefshot_fuzz
+    for target in "${targets[@]}"; do
+        mkdir -p "build/fuzz/corpus/$target"
+        REEFSHOT_FUZZ_TARGET=$target build/fuzz/reefshot_fuzz -max_total_time="$seconds" -timeout=10 \
+            -artifact_prefix="fuzz/inputs/$target/" "build/fuzz/corpus/$target" "fuzz/inputs/$target" \
+            2>"build/fuzz/$target.log" &
+        runs[$target]=$!
+    done
+    for target in "${targets[@]}"; do
+        wait "${runs[$target]}" || status=1
+        echo "$target: $(tail -n 1 "build/fuzz/$target.log") (build/fuzz/$target.log)"
+    done
+    return $status
+}
+
+# tidy [PATTERN...]: checks the sources (those matching a pattern) against .clang-tidy.
+tidy() {
+    install_packages clang clang-tidy
+    [[ -f build/tidy/build.ninja ]] || cmake --preset tidy
+    cmake --build build/tidy --target messages
+    run-clang-tidy -quiet -j "$(nproc)" -p build/tidy "${@:-$PWD/(src|server)/}"
+}
