@@ -21,7 +21,8 @@ const reef::fuzz::Target& chosenTarget() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" __attribute__((visibility("default"))) int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                                                             std::size_t size) {
     static const reef::Engine engine;
     static const reef::fuzz::Target& target = chosenTarget();
     reef::diagnostics().logging = false;

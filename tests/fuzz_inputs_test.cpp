@@ -13,7 +13,8 @@ TEST(FuzzInputs, PassTheChecksOfTheirTargets) {
         const std::string folder = FUZZ_INPUTS + std::string(target.name) + "/";
         const auto inputs = files().list(folder);
         EXPECT_FALSE(inputs.empty()) << folder;
-        for (const std::string& input : inputs) EXPECT_NO_THROW(target.run(*readFile(folder + input))) << folder << input;
+        for (const std::string& input : inputs)
+            EXPECT_NO_THROW(target.run(*readFile(folder + input))) << folder << input;
     }
 }
 

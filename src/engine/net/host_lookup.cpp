@@ -24,7 +24,8 @@ std::vector<SocketAddress> resolve(const char* host, std::uint16_t port, int fla
         addresses.push_back({entry->ai_family, {reinterpret_cast<const char*>(entry->ai_addr), entry->ai_addrlen}});
     }
     const int preferred = preferIpv6 ? AF_INET6 : AF_INET;
-    std::stable_partition(addresses.begin(), addresses.end(), [=](const SocketAddress& address) { return address.family == preferred; });
+    std::stable_partition(addresses.begin(), addresses.end(),
+                          [=](const SocketAddress& address) { return address.family == preferred; });
     return addresses;
 }
 
