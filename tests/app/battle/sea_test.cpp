@@ -115,6 +115,18 @@ TEST_F(Sea, AFreezeHoldsEveryFishAndAPooledOneComesBackClean) {
     for (const int id : {other, during, reborn}) expectInStep(id);
 }
 
+TEST_F(Sea, ARoomThatIsFrozenOnEntryShowsItsFishWhereTheyStopped) {
+    battle.enter();
+    battle.seatGuest(1);
+    const int fishId = battle.place(5, {600, 300});
+    battle.room().freeze();
+    player.wait(2);
+    battle.enter();
+    player.wait(1);
+    EXPECT_THAT(battle.fish(fishId)->getPoint(), IsNear(Vec2{600, 300}, 5));
+    EXPECT_TRUE(player.seesWidget("frozenSea"));
+}
+
 TEST_F(Sea, ATideChasesTheFishOutAndForgetsTheUnborn) {
     battle.enter();
     const int guest = battle.seatGuest(1);
