@@ -35,12 +35,12 @@ void showSpecialFish(Game& game) {
     battle.enter();
     BornFish grown = battle.bornAt(FishType::VARI_FISH, {790, 420});
     grown.goldDrop = 640;
-    battle.bear({battle.bornAt(FishType::SAME_FISH, {190, 140}, {5}),
-                 battle.bornAt(FishType::THREE_FISH, {210, 370}, {7, 9, 10}),
-                 battle.bornAt(FishType::FOUR_FISH, {420, 280}, {3, 8, 12, 13}),
+    battle.bear({battle.bornAt(FishType::SAME_FISH, {270, 200}, {5}),
+                 battle.bornAt(FishType::THREE_FISH, {260, 390}, {7, 9, 10}),
+                 battle.bornAt(FishType::FOUR_FISH, {450, 290}, {3, 8, 12, 13}),
                  battle.bornAt(FishType::COMPOSE_FISH, {660, 180}, {2, 5, 7, 14}),
                  battle.bornAt(FishType::LOCAL_BOMB, {560, 400}), battle.bornAt(FishType::GLOBAL_BOMB, {580, 490}),
-                 battle.bornAt(FishType::PRIZE_FISH, {950, 160}, {1}), grown});
+                 battle.bornAt(FishType::PRIZE_FISH, {900, 240}, {1}), grown});
 }
 
 void showBomb(Game& game) {

@@ -1,7 +1,6 @@
 #include "support/battle.h"
 
 #include "app/controllers/game_ctrl.h"
-#include "app/views/view_registry.h"
 #include "engine/base/error.h"
 #include "server/operator_service.h"
 #include "support/role_record.h"
@@ -37,8 +36,6 @@ void Battle::start() {
 
 void Battle::enter() {
     if (app == nullptr) start();
-    // OWED(hud): delete this line.
-    if (!ViewRegistry::has(CATCH_FISH_UI.path)) game_.expectError("catch_fish_ui");
     const Node* before = shownBattle();
     const Ref<const Node> kept = before != nullptr ? before->shared_from_this() : nullptr;
     controller<CatchFishCtrl>()->enterRoom();

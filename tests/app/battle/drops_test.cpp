@@ -16,14 +16,9 @@ protected:
     }
 };
 
-// OWED(hud): delete this macro and its uses.
-#define NEEDS_HUD() \
-    if (Battle::view().getUI() == nullptr) GTEST_SKIP() << "there is no HUD in this build"
-
 TEST_F(Catches, CoinsSpreadWhereTheFishIsSeenAndFlyToTheCatchersPanel) {
     battle.rules().seat = 1;
     battle.enter();
-    NEEDS_HUD();
     battle.room().freeze();
     battle.capture(battle.place(16, {300, 200}));
     player.wait(0.5);
@@ -39,7 +34,6 @@ TEST_F(Catches, CoinsSpreadWhereTheFishIsSeenAndFlyToTheCatchersPanel) {
 
 TEST_F(Catches, IceAndCriticalGlowComeOnceAndGo) {
     battle.enter();
-    NEEDS_HUD();
     for (int time = 0; time < 2; ++time) {
         battle.push(M_CatchFish.handleFreeze, {100});
         battle.model().dispatchEvent(CatchFishModel::EVENT_ENTER_CRIT);

@@ -73,7 +73,7 @@ TEST_F(Firing, ALockPassesThroughOtherFishAndEndsWithOneRequest) {
 
 TEST_F(Firing, ALockEndsAtTheRoomsEdgeAndLaterBulletsAreFree) {
     battle.enter();
-    const int target = battle.place(24, {70, 250});
+    const int target = battle.place(24, {220, 250});
     battle.model().setToAim(true);
     player.tapAt(Battle::onScreen(battle.fish(target)->getPoint()));
     ASSERT_THAT(sent(M_CatchFish.aim), SizeIs(1));

@@ -1,7 +1,7 @@
 #include "app/controllers/game_ctrl.h"
 #include "app/utils/table.h"
-#include "app/views/catch_fish/variable_fish_object.h"
 #include "engine/audio/audio.h"
+#include "server/operator_service.h"
 #include "support/battle_test.h"
 
 namespace reef::test {
@@ -208,28 +208,30 @@ TEST_F(Sea, TheVariableFishGrowsWithItsMultiplierEvenBeforeItsBirth) {
     for (const int stroke : {53, 52, 53}) player.waitFor([&] { return body.animeId() == stroke; }, 2);
 }
 
-TEST_F(Sea, ARoomCanBeEnteredAgainAndAnEndedBattleIsLetGo) {
+TEST_F(Sea, ARoomIsLeftAndEnteredAgainAlsoAfterALostConnection) {
     battle.rules() = {.robots = 3};
-    battle.enter();
-    battle.model().setAutoFire(true);
-    player.wait(2);
-    const std::weak_ptr<Node> first = battle.view().ref();
+    server.feature<server::OperatorService>().switches.set("disk", true);
+    const auto playARoom = [&] {
+        waitForLobby();
+        player.tap("Button_normal").waitFor(CATCH_FISH_UI).wait(1);
+        server.game().forgetReceived();
+        battle.model().setAutoFire(true);
+        player.waitFor([&] { return !sent(M_CatchFish.hit).empty(); });
+        EXPECT_THAT(audio().currentMusic(), HasSubstr("bg_0"));
+        return std::weak_ptr(battle.view().ref());
+    };
+    logIn();
+    const auto left = playARoom();
+    controller<CatchFishCtrl>()->leaveRoom([] { controller<GameCtrl>()->enterHome(); });
+    const auto lost = playARoom();
+    EXPECT_TRUE(left.expired());
 
-    battle.enter();
-    EXPECT_TRUE(first.expired());
-    EXPECT_THAT(battle.view().fishes().all(), Not(IsEmpty()));
-    EXPECT_THAT(audio().currentMusic(), HasSubstr("bg_0"));
-    server.game().forgetReceived();
-    player.tapAt({600, 330});
-    EXPECT_THAT(sent(M_CatchFish.fire), SizeIs(1));
-
-    const std::weak_ptr<Node> second = battle.view().ref();
     server.game().dropConnections();
-    player.wait(0.2);
-    controller<GameCtrl>()->relogin();
-    player.waitFor(LOGIN_VIEW).wait(0.2);
-    EXPECT_TRUE(second.expired());
+    player.tap("btnOk").waitFor(LOGIN_VIEW).wait(0.2);
+    EXPECT_TRUE(lost.expired());
     EXPECT_THAT(audio().currentMusic(), Not(HasSubstr("bg_0")));
+    player.tap("btnStart");
+    playARoom();
 }
 
 }  // namespace
