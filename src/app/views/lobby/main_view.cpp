@@ -8,6 +8,7 @@
 #include "app/models/role/avatar.h"
 #include "app/my_app.h"
 #include "app/utils/res_path.h"
+#include "app/views/catch_fish/menu_view.h"
 #include "app/views/lobby/lobby_effects.h"
 #include "app/views/lobby/lobby_offers.h"
 #include "app/views/marquee/marquee_view.h"
@@ -20,6 +21,7 @@ namespace reef {
 namespace {
 
 constexpr double MUSIC_DELAY = 2;
+constexpr int MENU_Z = 1000;
 constexpr float MARQUEE_Y = 204;
 
 enum class Press { still, shrinks };
@@ -90,7 +92,7 @@ private:
         updateUI();
         offers_.start();
         if (MarqueeView* bar = marqueeBar()) bar->setMarQueePos(0, MARQUEE_Y);
-        createSettingView();
+        menu_ = &addChild(create<MenuView>(), MENU_Z);
         handleUpdate();
         subscribe();
         checkRedPoint();
@@ -166,12 +168,10 @@ private:
         }
     }
 
-    void createSettingView() {
-        // OWED(icons): add a MenuView with no icon table and this lobby as its owner, at z 1000.
-    }
-
     void handleTouchMenu() {
-        // OWED(icons): if isShowView() then hideMenu(), else updateIcons() and showMenu().
+        if (menu_->isShowView()) return menu_->hideMenu();
+        menu_->updateIcons();
+        menu_->showMenu();
     }
 
     void handleTouchBtnMore() {
@@ -183,6 +183,7 @@ private:
     RoleModel& role_ = modelOf<RoleCtrl>();
     ActivityModel& activity_ = modelOf<ActivityCtrl>();
     const PlayerStatus switches_ = playerStatus();
+    MenuView* menu_ = nullptr;
     LobbyOffers offers_{*this, switches_.isOn(Switch::exchange)};
 };
 

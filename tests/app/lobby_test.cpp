@@ -1,0 +1,160 @@
+#include "app/controllers/activity_ctrl.h"
+#include "app/controllers/game_ctrl.h"
+#include "app/controllers/login_ctrl.h"
+#include "app/controllers/role_ctrl.h"
+#include "app/protocol/morrow_gift.h"
+#include "app/views/view_registry.h"
+#include "engine/audio/audio.h"
+#include "engine/system/key_value_store.h"
+#include "server/operator_service.h"
+#include "server/wallet.h"
+#include "support/game_test.h"
+
+namespace reef::test {
+namespace {
+
+class Lobby : public GameTest {
+protected:
+    Json& switches() { return server.feature<server::OperatorService>().switches; }
+
+    /// Runs `act`, which must try to open the view, whether or not this build has it.
+    void expectOpening(const ViewKey& view, const std::function<void()>& act) {
+        const bool exists = ViewRegistry::has(view.path);
+        if (!exists) expectError(std::string(view.path));
+        act();
+        player.wait(0.3);
+        EXPECT_EQ(viewManager->isOpen(view), exists) << view.path;
+        viewManager->close(view);
+    }
+
+    void buildNextLobby() {
+        player.find(GameCtrl::LOBBY_NAME).removeFromParent();
+        controller<GameCtrl>()->enterHome();
+        waitForLobby();
+    }
+
+    static bool hasDot(std::string_view button) {
+        const Node* dot = Player::find(button).findChild("redPoint");
+        return dot != nullptr && dot->isVisible();
+    }
+};
+
+TEST_F(Lobby, ANewRoleReadsTheHelpAndArrivesWithItsWelcomeMail) {
+    logInAsNewRole("Finn");
+    player.waitFor(HELP_VIEW);
+    EXPECT_FALSE(player.seesWidget("btnExit"));
+    player.tap("btnStart").waitFor(GAME_LOADING_VIEW);
+    waitForLobby();
+
+    EXPECT_EQ(player.textOf("Text_playerName"), "Finn");
+    EXPECT_EQ(player.textOf("Text_playerId"), "ID: " + std::to_string(role().id));
+    EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+    EXPECT_TRUE(hasDot("Button_mail"));
+
+    player.tap("Button_mail").tap("extractAll_btn").waitFor(AWARD_VIEW);
+    EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+    EXPECT_EQ(player.textOf("Text_card"), "3");
+    EXPECT_FALSE(hasDot("Button_mail"));
+}
+
+TEST_F(Lobby, EveryButtonOpensItsScreen) {
+    const std::pair<const char*, const ViewKey*> doors[] = {
+        {"Button_vip", &VIP_ROOM_VIEW},      {"btn_month_card", &MONTH_CARD_VIEW}, {"btn_first_recharge", &FIRST_RECHARGE_VIEW},
+        {"Button_gold", &SHOP_VIEW},         {"btn_shop", &SHOP_VIEW},             {"Button_fund", &FUND_VIEW},
+        {"btn_invite_friend", &INVITE_VIEW}, {"btn_prize", &NEW_SIGN_VIEW},        {"btn_playerHead", &ROLE_INFO_VIEW},
+        {"Button_wishwell", &WISHWELL},      {"Button_luckybag", &LUCKY_BAG},      {"Button_activity", &ACTIVITY_VIEW},
+        {"Button_weekgift", &WEEKGIFT_VIEW}, {"Button_custom", &CUSTOMER_VIEW},    {"btn_seven", &SEVEN_LOGIN}};
+    startInLobby();
+    for (const auto& door : doors) expectOpening(*door.second, [&] { player.tap(door.first); });
+
+    player.tap("Button_more");
+    expectOpening(EXCHANGE_VIEW, [&] { player.tap("Button_exchange"); });
+    expectOpening(BOWL_VIEW, [&] { player.tap("Button_treasurebowl"); });
+    player.tap("Button_setting").waitFor([] { return Player::seesWidget("pnlMenu"); });
+}
+
+TEST_F(Lobby, EachSwitchHidesItsButtonsAndNoOthers) {
+    const std::map<std::string, std::vector<std::string>> hidden = {
+        {"activity", {"Button_activity"}}, {"seven_day", {"btn_seven"}}, {"fund", {"Button_fund"}},
+        {"first", {"btn_first_recharge"}}, {"lucky_bag", {"Button_luckybag"}}, {"disk", {"Button_wishwell"}},
+        {"recharge", {"btn_shop"}}, {"monthCard", {"btn_month_card"}}, {"invite", {"btn_invite_friend"}},
+        {"exchange", {"Button_exchange", "Button_card", "Button_more", "Button_treasurebowl"}}};
+    startInLobby();
+    player.tap("Button_more");
+    for (const auto& [key, ignored] : hidden) {
+        modelOf<LoginCtrl>().setPlayerStatus(Json::object({{key, true}}).as<PlayerStatus>());
+        buildNextLobby();
+        modelOf<ActivityCtrl>().dispatchEvent(ActivityModel::EVENT_UPDATE_FIRST_ICON);
+        for (const auto& [owner, widgets] : hidden) {
+            for (const auto& widget : widgets) EXPECT_EQ(player.seesWidget(widget), owner != key) << key << " " << widget;
+        }
+    }
+}
+
+TEST_F(Lobby, TheSignInDotIsLitWhileAnyOfItsActivitiesIs) {
+    startInLobby();
+    const std::pair<RedPoint::ByType, bool> cases[] = {{{{1, false}, {2, true}}, true}, {{{1, false}}, false}, {{}, false}};
+    for (const auto& [status, isLit] : cases) {
+        modelOf<RoleCtrl>().pushRedPoint({"Activity_Misc", status});
+        modelOf<RoleCtrl>().pushRedPoint({"Online", true});
+        EXPECT_EQ(hasDot("btn_prize"), isLit);
+    }
+}
+
+TEST_F(Lobby, APlayerShortOfGoldIsOfferedTheLuckyGiftInEveryLobby) {
+    role().gold = 999;
+    expectOpening(LUCKY_GIFT_VIEW, [&] { startInLobby(); });
+    expectOpening(LUCKY_GIFT_VIEW, [&] { buildNextLobby(); });
+
+    server.feature<server::Wallet>().addGold(role(), 1);
+    player.waitForText("1000");
+    buildNextLobby();
+    EXPECT_FALSE(viewManager->isOpen(LUCKY_GIFT_VIEW));
+}
+
+TEST_F(Lobby, TheNextDayGiftOpensOncePerLoginAndNeverWithoutTheExchange) {
+    server.game().replaceReply(M_MorrowGift.getInfo, {.day = 1, .lastDay = 3});
+    switches().set("exchange", true);
+    startInLobby();
+    EXPECT_FALSE(keyValueStore().getBool("isLoadMainRoom"));
+
+    modelOf<LoginCtrl>().setPlayerStatus({});
+    expectOpening(ACTIVITY_SECOND_REWARD, [&] { buildNextLobby(); });
+    buildNextLobby();
+    EXPECT_FALSE(viewManager->isOpen(ACTIVITY_SECOND_REWARD));
+}
+
+TEST_F(Lobby, AWinnerIsRemindedUntilAPhoneIsBound) {
+    server.web().on("getRoleLuckyRounds", [](const auto&) { return Json::parse(R"([{"endTime": "noon"}])").value(); });
+    expectOpening(REMIND_VIEW, [&] { startInLobby(); });
+
+    role(). = "13800138000";
+    startInLobby();
+    EXPECT_FALSE(viewManager->isOpen(REMIND_VIEW));
+}
+
+TEST_F(Lobby, TheNoticeBarAndTheMusicBelongToTheLobbyThatStands) {
+    startInLobby();
+    const Node& bar = *viewManager->getViewByName(MARQUEE_VIEW)->getUINode();
+    EXPECT_EQ(bar.position().y, 204);
+
+    player.find(GameCtrl::LOBBY_NAME).removeFromParent();
+    player.wait(3);
+    EXPECT_EQ(bar.position().y, 144);
+    EXPECT_THAT(audio().currentMusic(), testing::Not(testing::HasSubstr("bgm_opening")));
+
+    controller<GameCtrl>()->enterHome();
+    player.wait(2.1);
+    EXPECT_THAT(audio().currentMusic(), testing::HasSubstr("bgm_opening"));
+}
+
+TEST_F(Lobby, TheShareWindowAsksAgainAtEveryTap) {
+    startConnected();
+    viewManager->showView(SHARE_VIEW);
+    player.tap(_LANG("SHARE_TO_WECHAT")).tap(_LANG("SHARE_TO_WECHAT"));
+    EXPECT_EQ(server.web().received("getShareInfo").size(), 2U);
+    EXPECT_TRUE(viewManager->isOpen(SHARE_VIEW));
+}
+
+}  // namespace
+}  // namespace reef::test
