@@ -128,8 +128,8 @@ TEST_F(Lobby, AWinnerIsRemindedUntilAPhoneIsBound) {
     server.web().on("getRoleLuckyRounds", [](const auto&) { return Json::parse(R"([{"endTime": "noon"}])").value(); });
     expectOpening(REMIND_VIEW, [&] { startInLobby(); });
 
-    role(). = "13800138000";
-    startInLobby();
+    modelOf<RoleCtrl>().setBindPhone(13800138000);
+    buildNextLobby();
     EXPECT_FALSE(viewManager->isOpen(REMIND_VIEW));
 }
 
