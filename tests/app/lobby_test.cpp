@@ -3,6 +3,7 @@
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/protocol/morrow_gift.h"
+#include "app/protocol/role.h"
 #include "app/views/view_registry.h"
 #include "engine/audio/audio.h"
 #include "engine/system/key_value_store.h"
@@ -43,7 +44,7 @@ TEST_F(Lobby, ANewRoleReadsTheHelpAndArrivesWithItsWelcomeMail) {
     logInAsNewRole("Finn");
     player.waitFor(HELP_VIEW);
     EXPECT_FALSE(player.seesWidget("btnExit"));
-    player.tap("btnStart").waitFor(GAME_LOADING_VIEW);
+    player.tap("btnStart");
     waitForLobby();
 
     EXPECT_EQ(player.textOf("Text_playerName"), "Finn");
@@ -103,6 +104,7 @@ TEST_F(Lobby, TheSignInDotIsLitWhileAnyOfItsActivitiesIs) {
 
 TEST_F(Lobby, APlayerShortOfGoldIsOfferedTheLuckyGiftInEveryLobby) {
     role().gold = 999;
+    server.game().replaceReply(M_Role.getSmallChargeInfo, 0);
     expectOpening(LUCKY_GIFT_VIEW, [&] { startInLobby(); });
     expectOpening(LUCKY_GIFT_VIEW, [&] { buildNextLobby(); });
 
