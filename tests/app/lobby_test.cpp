@@ -1,4 +1,5 @@
 #include "app/controllers/activity_ctrl.h"
+#include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
@@ -52,10 +53,29 @@ TEST_F(Lobby, ANewRoleReadsTheHelpAndArrivesWithItsWelcomeMail) {
     EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
     EXPECT_TRUE(hasDot("Button_mail"));
 
-    player.tap("Button_mail").tap("extractAll_btn").waitFor(AWARD_VIEW);
+    player.tap("Button_mail").tap("extractAll_btn").waitForText("x5000");
     EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
     EXPECT_EQ(player.textOf("Text_card"), "3");
     EXPECT_FALSE(hasDot("Button_mail"));
+}
+
+TEST_F(Lobby, ANewRoleIsIntroducedToItsFirstRoomAndComesBack) {
+    switches().set("help", true);
+    logInAsNewRole();
+    waitForLobby();
+    modelOf<RoleCtrl>().setState({.disk = true, .activity = true, .back = true});
+    const Node& bar = *viewManager->getViewByName(MARQUEE_VIEW)->getUINode();
+
+    player.tap("Button_star").waitFor(NEW_USER_GUIDE_VIEW);
+    EXPECT_FALSE(player.seesWidget(GameCtrl::LOBBY_NAME));
+    EXPECT_EQ(bar.position().y, 144);
+    player.tap("btn_oldbird");
+    EXPECT_EQ(player.find("seatSign").position().x < SCREEN_CENTER.x, modelOf<CatchFishCtrl>().getMyViewPos() == 4);
+
+    player.tap("btnBack").tap("btnMenu").tap("LeaveNormal").tap("btnOk");
+    waitForLobby();
+    EXPECT_EQ(bar.position().y, 204);
+    EXPECT_FALSE(modelOf<RoleCtrl>().getIsInCatchView());
 }
 
 TEST_F(Lobby, EveryButtonOpensItsScreen) {

@@ -126,16 +126,16 @@ TEST_F(MarqueeBar, NoticesFollowEachOtherAtTheirOwnSpeedsAndThenTheBarFades) {
 }
 
 TEST_F(MarqueeBar, ANoticeThatComesJustAfterAScrollIsSeen) {
-    send(composed(10001));
-    player.waitFor([&] { return isScrolling(); });
-    // The scroll began 0.1 s after a poll; one long frame ends it 0.05 s before another.
-    player.wait(5.85, 5.85);
-    ASSERT_FALSE(isScrolling());
-    modelOf<MarqueeCtrl>().addMsgBySentence(composed(10002));
+    // Each digit more ends the scroll some 0.08 s later, so that one of them ends just before a poll.
+    for (std::size_t digits = 1; digits <= 14; ++digits) {
+        send({.id = 10001, .content = std::string(digits, '0'), .priority = 1});
+        nextText();
+        modelOf<MarqueeCtrl>().addMsgBySentence(composed(10002));
 
-    player.waitFor([&] { return isScrolling(); }).wait(0.5);
-    EXPECT_EQ(bar->opacity(), Node::OPAQUE);
-    EXPECT_TRUE(bar->child("ordinaryBar").isVisible());
+        player.waitFor([&] { return isScrolling(); }).wait(0.5);
+        EXPECT_TRUE(bar->opacity() == Node::OPAQUE && bar->child("ordinaryBar").isVisible()) << digits;
+        nextText();
+    }
 }
 
 }  // namespace
