@@ -72,19 +72,28 @@ TEST_F(Lobby, ANewRoleIsIntroducedToItsFirstRoomAndComesBack) {
     player.tap("btn_oldbird");
     EXPECT_EQ(player.find("seatSign").position().x < SCREEN_CENTER.x, modelOf<CatchFishCtrl>().getMyViewPos() == 4);
 
-    player.tap("btnBack").tap("btnMenu").tap("LeaveNormal").tap("btnOk");
+    player.tap("btnBack").tap("btnLeaveNormal").tap("btnOk");
     waitForLobby();
     EXPECT_EQ(bar.position().y, 204);
     EXPECT_FALSE(modelOf<RoleCtrl>().getIsInCatchView());
 }
 
 TEST_F(Lobby, EveryButtonOpensItsScreen) {
-    const std::pair<const char*, const ViewKey*> doors[] = {
-        {"Button_vip", &VIP_ROOM_VIEW},      {"btn_month_card", &MONTH_CARD_VIEW}, {"btn_first_recharge", &FIRST_RECHARGE_VIEW},
-        {"Button_gold", &SHOP_VIEW},         {"btn_shop", &SHOP_VIEW},             {"Button_fund", &FUND_VIEW},
-        {"btn_invite_friend", &INVITE_VIEW}, {"btn_prize", &NEW_SIGN_VIEW},        {"btn_playerHead", &ROLE_INFO_VIEW},
-        {"Button_wishwell", &WISHWELL},      {"Button_luckybag", &LUCKY_BAG},      {"Button_activity", &ACTIVITY_VIEW},
-        {"Button_weekgift", &WEEKGIFT_VIEW}, {"Button_custom", &CUSTOMER_VIEW},    {"btn_seven", &SEVEN_LOGIN}};
+    const std::pair<const char*, const ViewKey*> doors[] = {{"Button_vip", &VIP_ROOM_VIEW},
+                                                            {"btn_month_card", &MONTH_CARD_VIEW},
+                                                            {"btn_first_recharge", &FIRST_RECHARGE_VIEW},
+                                                            {"Button_gold", &SHOP_VIEW},
+                                                            {"btn_shop", &SHOP_VIEW},
+                                                            {"Button_fund", &FUND_VIEW},
+                                                            {"btn_invite_friend", &INVITE_VIEW},
+                                                            {"btn_prize", &NEW_SIGN_VIEW},
+                                                            {"btn_playerHead", &ROLE_INFO_VIEW},
+                                                            {"Button_wishwell", &WISHWELL},
+                                                            {"Button_luckybag", &LUCKY_BAG},
+                                                            {"Button_activity", &ACTIVITY_VIEW},
+                                                            {"Button_weekgift", &WEEKGIFT_VIEW},
+                                                            {"Button_custom", &CUSTOMER_VIEW},
+                                                            {"btn_seven", &SEVEN_LOGIN}};
     startInLobby();
     for (const auto& door : doors) expectOpening(*door.second, [&] { player.tap(door.first); });
 
@@ -96,9 +105,15 @@ TEST_F(Lobby, EveryButtonOpensItsScreen) {
 
 TEST_F(Lobby, EachSwitchHidesItsButtonsAndNoOthers) {
     const std::map<std::string, std::vector<std::string>> hidden = {
-        {"activity", {"Button_activity"}}, {"seven_day", {"btn_seven"}}, {"fund", {"Button_fund"}},
-        {"first", {"btn_first_recharge"}}, {"lucky_bag", {"Button_luckybag"}}, {"disk", {"Button_wishwell"}},
-        {"recharge", {"btn_shop"}}, {"monthCard", {"btn_month_card"}}, {"invite", {"btn_invite_friend"}},
+        {"activity", {"Button_activity"}},
+        {"seven_day", {"btn_seven"}},
+        {"fund", {"Button_fund"}},
+        {"first", {"btn_first_recharge"}},
+        {"lucky_bag", {"Button_luckybag"}},
+        {"disk", {"Button_wishwell"}},
+        {"recharge", {"btn_shop"}},
+        {"monthCard", {"btn_month_card"}},
+        {"invite", {"btn_invite_friend"}},
         {"exchange", {"Button_exchange", "Button_card", "Button_more", "Button_treasurebowl"}}};
     startInLobby();
     player.tap("Button_more");
@@ -107,14 +122,16 @@ TEST_F(Lobby, EachSwitchHidesItsButtonsAndNoOthers) {
         buildNextLobby();
         modelOf<ActivityCtrl>().dispatchEvent(ActivityModel::EVENT_UPDATE_FIRST_ICON);
         for (const auto& [owner, widgets] : hidden) {
-            for (const auto& widget : widgets) EXPECT_EQ(player.seesWidget(widget), owner != key) << key << " " << widget;
+            for (const auto& widget : widgets)
+                EXPECT_EQ(player.seesWidget(widget), owner != key) << key << " " << widget;
         }
     }
 }
 
 TEST_F(Lobby, TheSignInDotIsLitWhileAnyOfItsActivitiesIs) {
     startInLobby();
-    const std::pair<RedPoint::ByType, bool> cases[] = {{{{1, false}, {2, true}}, true}, {{{1, false}}, false}, {{}, false}};
+    const std::pair<RedPoint::ByType, bool> cases[] = {
+        {{{1, false}, {2, true}}, true}, {{{1, false}}, false}, {{}, false}};
     for (const auto& [status, isLit] : cases) {
         modelOf<RoleCtrl>().pushRedPoint({"Activity_Misc", status});
         modelOf<RoleCtrl>().pushRedPoint({"Online", true});

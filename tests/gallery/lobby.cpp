@@ -26,10 +26,13 @@ void showLobby(Game& game) {
 }
 
 const GalleryEntry lobby{GameCtrl::LOBBY_NAME, showLobby};
-const GalleryEntry more{GameCtrl::LOBBY_NAME, "more", [](Game& game) {
+const GalleryEntry more{GameCtrl::LOBBY_NAME,
+                        "more",
+                        [](Game& game) {
                             showLobby(game);
                             game.player.tap("Button_more");
-                        }, {.front = "more_icon"}};
+                        },
+                        {.front = "more_icon"}};
 
 const GalleryEntry marquee{
     MARQUEE_VIEW, [](Game& game) {
