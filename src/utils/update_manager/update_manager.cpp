@@ -15,7 +15,8 @@
 namespace reef {
 namespace {
 
-constexpr std::string_view KEY_CHARACTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view VALUE_CHARACTERS = "-abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view KEY_CHARACTERS = VALUE_CHARACTERS.substr(1);
 constexpr const char* SIGNATURE_HEADER = "x-signature";
 /// Far more than any manifest; a reply is held in memory before its signature can be checked.
 constexpr std::size_t MAX_MANIFEST_BYTES = 16 << 20;
@@ -73,7 +74,7 @@ std::string UpdateManager::getTheUrl() const {
         const std::size_t equals = pair.find_first_not_of(KEY_CHARACTERS);
         if (equals == 0 || equals == std::string_view::npos || pair[equals] != '=') continue;
         const std::string_view rest = pair.substr(equals + 1);
-        const std::string_view value = rest.substr(0, rest.find_first_not_of(std::string(KEY_CHARACTERS) + "-"));
+        const std::string_view value = rest.substr(0, rest.find_first_not_of(VALUE_CHARACTERS));
         if (!value.empty()) query[std::string(pair.substr(0, equals))] = value;
     }
     query["version"] = local_->version();
