@@ -8,6 +8,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/ui/button.h"
 #include "server/operator_service.h"
+#include "support/battle.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
 
@@ -274,6 +275,16 @@ TEST_F(IconBar, LeavingAsksFirstAndAPendingGiftStepsInBeforeThat) {
     if (!ViewRegistry::has(ACTIVITY_SECOND_REWARD.path)) expectError(std::string(ACTIVITY_SECOND_REWARD.path));
     player.tap("btnLeave");
     EXPECT_FALSE(player.sees(_LANG("VIP_ROOM_ALERT")));
+}
+
+TEST_F(IconBar, LeadsOutOfTheRoomAndOutOfTheAccount) {
+    Battle(*this).enter();
+    player.tap("btnLeaveNormal").tap(_LANG("CONFIRM"));
+    waitForLobby();
+    EXPECT_EQ(server.feature<server::RoomService>().roomOf(role().id), nullptr);
+
+    Battle(*this).enter();
+    player.tap("btnMenu").wait(0.4).tap("btnChange").waitFor(LOGIN_VIEW);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "app/controllers/activity_ctrl.h"
+#include "app/controllers/login_ctrl.h"
+#include "gallery/gallery.h"
+#include "support/battle.h"
+
+namespace reef::test {
+namespace {
+
+constexpr std::string_view ICON_BAR = "ICON_BAR";
+
+/// A new player's first room, with every activity running.
+void enterAsNewcomer(Game& game) {
+    Battle battle(game);
+    battle.enter();
+    modelOf<LoginCtrl>().setNewRole(true);
+    controller<ActivityCtrl>()->getActivityTimeInfo();
+    modelOf<ActivityCtrl>().setOnlineInfo({});
+    modelOf<ActivityCtrl>().setMorrowGiftInfo({.day = 0, .lastDay = 1});
+    battle.enter();
+    game.player.tap("btnAim");
+}
+
+void openMenu(Game& game) {
+    enterAsNewcomer(game);
+    game.player.tap("btnMenu");
+}
+
+void showPacket(Game& game) {
+    enterAsNewcomer(game);
+    modelOf<ActivityCtrl>().redPacketStart();
+    modelOf<ActivityCtrl>().redPacketSend();
+}
+
+const GalleryEntry newcomer{ICON_BAR, showPacket, {.subject = std::string(CATCH_FISH_UI.name)}};
+const GalleryEntry menu{ICON_BAR, "menu", openMenu, {.subject = std::string(CATCH_FISH_UI.name), .front = "pnlMenu"}};
+
+}  // namespace
+}  // namespace reef::test
