@@ -13,7 +13,7 @@ void enterAsNewcomer(Game& game) {
     Battle battle(game);
     battle.enter();
     modelOf<LoginCtrl>().setNewRole(true);
-    controller<ActivityCtrl>()->getActivityTimeInfo();
+    controller<ActivityCtrl>()->getActivityTime();
     modelOf<ActivityCtrl>().setOnlineInfo({});
     modelOf<ActivityCtrl>().setMorrowGiftInfo({.day = 0, .lastDay = 1});
     battle.enter();

@@ -1,3 +1,4 @@
+#include "app/views/activity/red_packet_icon.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 
 #include "app/controllers/activity_ctrl.h"
@@ -36,9 +37,9 @@ constexpr Vec2 ARENA_TIP_AT{0, SCREEN_CENTER.y - 100};
 /// Above the layout, from the bottom up.
 enum Layer { CONTROLS_Z = 1, POPUP_Z, ICON_BAR_Z, SIGN_Z };
 
-void showRedPacket([[maybe_unused]] bool offered) {
-    // OWED(icons): if (auto* sign = dynamic_cast<RedPacketIcon*>(viewManager->getViewByName(RED_PACKET_ICON)))
-    //     sign->showRedPacket(offered);
+void showRedPacket(bool offered) {
+    if (auto* sign = dynamic_cast<RedPacketIcon*>(viewManager->getViewByName(RED_PACKET_ICON)))
+        sign->showRedPacket(offered);
 }
 
 }  // namespace
