@@ -17,6 +17,8 @@ void enterAsNewcomer(Game& game) {
     modelOf<ActivityCtrl>().setOnlineInfo({});
     modelOf<ActivityCtrl>().setMorrowGiftInfo({.day = 0, .lastDay = 1});
     battle.enter();
+    game.player.waitFor(NEW_USER_GUIDE_VIEW);
+    viewManager->close(NEW_USER_GUIDE_VIEW);
     game.player.tap("btnAim");
 }
 
