@@ -8,6 +8,7 @@
 #include "server/red_packet_service.h"
 #include "server/role_service.h"
 #include "server/wallet.h"
+#include "support/battle.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
 
@@ -134,6 +135,17 @@ TEST_F(RedPacket, PaysOnceADropAndListsTheTakers) {
 
     player.tap("btnClose").tap("imgRedPacket").waitForText(_LANG("RED_PACKET_NO_GOLD"));
     EXPECT_EQ(std::to_string(role().gold - before), gold);
+}
+
+TEST_F(RedPacket, FallsIntoARoomEachEvening) {
+    skipTime((server::RedPacketService::EVENING_HOUR - 12) * 3600);
+    Battle(*this).enter();
+    player.wait(121, 0.5);
+    EXPECT_TRUE(player.seesWidget("txtRedPacketTip"));
+    player.wait(120, 0.5).tap("imgRedPacket").waitForText("You got");
+    EXPECT_FALSE(player.seesWidget("RED_PACKET_ICON/imgRedPacket"));
+    rain().end();
+    player.waitForClosed(RED_PACKET_ICON);
 }
 
 TEST_F(RedPacket, AReplyWithNothingInItIsAnEmptyPacket) {

@@ -1,4 +1,5 @@
 #include "app/controllers/activity_ctrl.h"
+#include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "gallery/gallery.h"
 #include "support/battle.h"
@@ -33,8 +34,12 @@ void showPacket(Game& game) {
     modelOf<ActivityCtrl>().redPacketSend();
 }
 
-const GalleryEntry newcomer{ICON_BAR, showPacket, {.subject = std::string(CATCH_FISH_UI.name)}};
-const GalleryEntry menu{ICON_BAR, "menu", openMenu, {.subject = std::string(CATCH_FISH_UI.name), .front = "pnlMenu"}};
+GalleryOptions inBattle(std::string_view front) {
+    return {.subject = std::string(GameCtrl::CLASSIC_BATTLE), .front = std::string(front)};
+}
+
+const GalleryEntry newcomer{ICON_BAR, showPacket, inBattle(CATCH_FISH_UI)};
+const GalleryEntry menu{ICON_BAR, "menu", openMenu, inBattle("pnlMenu")};
 
 }  // namespace
 }  // namespace reef::test

@@ -160,7 +160,9 @@ void CatchFishIcon::showCardTip(const Node& cardLayer, int seatIndex) {
                       .content = _LANG("FIGHT_CARD_TIP"),
                       .offset = {side * (CARD_TIP_OFFSET.x - cardLayer.size().width), CARD_TIP_OFFSET.y},
                       .isRemove = CARD_TIP_SECONDS};
-    _addTip(tip, toLocal(cardLayer.parent()->toWorld(cardLayer.position())), TIP_Z);
+    // The offset counts from the panel's end that faces the middle of the screen.
+    const Vec2 innerEnd{side > 0 ? cardLayer.size().width : 0, cardLayer.size().height / 2};
+    _addTip(tip, toLocal(cardLayer.toWorld(innerEnd)), TIP_Z);
 }
 
 Node& CatchFishIcon::_addTip(const IconTip& tip, Vec2 position, int z) {
