@@ -32,8 +32,8 @@ protected:
 
     void start() {
         startWithRecord(*this);
-        for (const char* sheet : {"common/common", "catch_fish_ui/catch_fish_ui", "guide/guide", "anim/flash_icon",
-                                  "anim/light"}) {
+        for (const char* sheet :
+             {"common/common", "catch_fish_ui/catch_fish_ui", "guide/guide", "anim/flash_icon", "anim/light"}) {
             spriteFrames().loadSheet(std::string(sheet) + ".plist");
         }
         activities().setOnlineInfo({});
@@ -231,19 +231,40 @@ TEST_F(IconBar, AMenuWithIconsOfItsOwnFollowsTheTableAlone) {
 
 TEST_F(IconBar, EveryIconLeadsToItsScreen) {
     start();
-    const std::pair<const char*, const ViewKey&> doors[] = {
-        {"Box", BOX_VIEW},           {"Fruit", FRUIT_VIEW},        {"First", FIRST_RECHARGE_VIEW},
-        {"Share", SHARE_VIEW},       {"Mail", MAIL_VIEW},          {"SuperVip", SUPER_VIP},
-        {"Regular", PLAY_GUIDE_VIEW}, {"Help", HELP_VIEW},         {"Customer", CUSTOMER_VIEW},
-        {"Online", ONLINE_AWARD},    {"Recharge", SHOP_VIEW},      {"Prize", SETTING_VIEW},
-        {"Exchange", EXCHANGE_VIEW}, {"Fund", FUND_VIEW},          {"Vip", VIP_ROOM_VIEW},
-        {"Arena", ARENA_VIEW},       {"Activity", ACTIVITY_VIEW},  {"Chongzhi", RECHARGE_DISK},
-        {"Coupon", COUPON_VIEW},     {"Treasure", BOWL_VIEW},      {"Crazy", CRAZY_BOX_VIEW},
-        {"Seven", SEVEN_LOGIN},      {"Lottery", LUCKY_TICKET},    {"Replace", REPLACE_PACKAGE_VIEW},
-        {"Bag", LUCKY_BAG},          {"Wishwell", WISHWELL},       {"Hunt", LOTTERY_VIEW},
-        {"Bless", BLESSING_VIEW},    {"Invite", INVITE_VIEW},      {"WeekGift", WEEKGIFT_VIEW},
-        {"Fund_1", FUND_VIEW},       {"Exchange_1", EXCHANGE_VIEW}, {"ChangeGun", SHOP_VIEW},
-        {"SecondReward", ACTIVITY_SECOND_REWARD}};
+    const std::pair<const char*, const ViewKey&> doors[] = {{"Box", BOX_VIEW},
+                                                            {"Fruit", FRUIT_VIEW},
+                                                            {"First", FIRST_RECHARGE_VIEW},
+                                                            {"Share", SHARE_VIEW},
+                                                            {"Mail", MAIL_VIEW},
+                                                            {"SuperVip", SUPER_VIP},
+                                                            {"Regular", PLAY_GUIDE_VIEW},
+                                                            {"Help", HELP_VIEW},
+                                                            {"Customer", CUSTOMER_VIEW},
+                                                            {"Online", ONLINE_AWARD},
+                                                            {"Recharge", SHOP_VIEW},
+                                                            {"Prize", SETTING_VIEW},
+                                                            {"Exchange", EXCHANGE_VIEW},
+                                                            {"Fund", FUND_VIEW},
+                                                            {"Vip", VIP_ROOM_VIEW},
+                                                            {"Arena", ARENA_VIEW},
+                                                            {"Activity", ACTIVITY_VIEW},
+                                                            {"Chongzhi", RECHARGE_DISK},
+                                                            {"Coupon", COUPON_VIEW},
+                                                            {"Treasure", BOWL_VIEW},
+                                                            {"Crazy", CRAZY_BOX_VIEW},
+                                                            {"Seven", SEVEN_LOGIN},
+                                                            {"Lottery", LUCKY_TICKET},
+                                                            {"Replace", REPLACE_PACKAGE_VIEW},
+                                                            {"Bag", LUCKY_BAG},
+                                                            {"Wishwell", WISHWELL},
+                                                            {"Hunt", LOTTERY_VIEW},
+                                                            {"Bless", BLESSING_VIEW},
+                                                            {"Invite", INVITE_VIEW},
+                                                            {"WeekGift", WEEKGIFT_VIEW},
+                                                            {"Fund_1", FUND_VIEW},
+                                                            {"Exchange_1", EXCHANGE_VIEW},
+                                                            {"ChangeGun", SHOP_VIEW},
+                                                            {"SecondReward", ACTIVITY_SECOND_REWARD}};
     for (const auto& [name, view] : doors) {
         SCOPED_TRACE(name);
         IconRow row = *std::ranges::find(iconRows(), name, &IconRow::name);

@@ -160,7 +160,9 @@ TEST_F(RedPacket, AReplyWithNothingInItIsAnEmptyPacket) {
 class NewPackage : public GameTest {
 protected:
     void SetUp() override { startWithRecord(*this); }
-    void show(const ViewKey& view) { viewManager->showView(view, ReplaceParams{[this] { ++continued; }}); }
+    void show(const ViewKey& view) {
+        viewManager->showView(view, ReplaceParams{[this] { ++continued; }});
+    }
     void offer(DownType::Flag flag, std::string address = "https://example.org/reefshot") {
         viewManager->closeAll();
         modelOf<LoginCtrl>().setDownType({flag, std::move(address)});
@@ -186,7 +188,8 @@ TEST_F(NewPackage, OpensOnlyWebAddressesAndNotesTheDownloadOnce) {
     player.tap("btnReplace").tap("btnReplace");
     offer(DownType::Flag::REMIND, "file:///etc/passwd");
     player.tap("btnReplace");
-    EXPECT_THAT(virtualDevice().openedUrls(), ElementsAre("https://example.org/reefshot", "https://example.org/reefshot"));
+    EXPECT_THAT(virtualDevice().openedUrls(),
+                ElementsAre("https://example.org/reefshot", "https://example.org/reefshot"));
     const auto saved = server.game().received(M_Role.saveSeting);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_THAT(saved[0].data, testing::HasSubstr(R"("downloaded":true)"));

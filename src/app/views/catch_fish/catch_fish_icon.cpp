@@ -37,7 +37,7 @@ constexpr int TIP_Z = 10;
 constexpr int MENU_Z = 20;
 constexpr int MENU_TIP_Z = 30;
 
-constexpr int RIGHT_SEAT = 4;
+constexpr int LEFT_SEAT = 4;
 constexpr Vec2 CARD_TIP_OFFSET{60, 30};
 constexpr float CARD_TIP_SECONDS = 10;
 
@@ -155,14 +155,14 @@ void CatchFishIcon::offerTip(MainIcon& icon, Vec2 position, int z) {
 
 void CatchFishIcon::showCardTip(const Node& cardLayer, int seatIndex) {
     if (!TipBubble::isWanted() || playerStatus().isOn(Switch::card)) return;
-    const float side = seatIndex == RIGHT_SEAT ? -1 : 1;
+    const float side = seatIndex == LEFT_SEAT ? -1 : 1;
     const IconTip tip{.flip = {side, -1},
                       .content = _LANG("FIGHT_CARD_TIP"),
                       .offset = {side * (CARD_TIP_OFFSET.x - cardLayer.size().width), CARD_TIP_OFFSET.y},
                       .isRemove = CARD_TIP_SECONDS};
-    // The offset counts from the panel's end that faces the middle of the screen.
-    const Vec2 innerEnd{side > 0 ? cardLayer.size().width : 0, cardLayer.size().height / 2};
-    _addTip(tip, toLocal(cardLayer.toWorld(innerEnd)), TIP_Z);
+    // The offset counts from the panel's end at the edge of the screen.
+    const Vec2 outerEnd{side > 0 ? cardLayer.size().width : 0, cardLayer.size().height / 2};
+    _addTip(tip, toLocal(cardLayer.toWorld(outerEnd)), TIP_Z);
 }
 
 Node& CatchFishIcon::_addTip(const IconTip& tip, Vec2 position, int z) {
