@@ -6,13 +6,13 @@
 
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/role_ctrl.h"
-#include "support/game_test.h"
+#include "support/scripted_test.h"
 
 namespace reef::test {
 
 /// A connected client with the role's record. It notes down, in order, the red points ("Online on", "row 9 off",
 /// "tab on") and the events that a test has asked to hear.
-class ActivityTest : public GameTest {
+class ActivityTest : public ScriptedTest {
 protected:
     static constexpr std::int64_t HOUR = 3600, DAY = 24 * HOUR;
 
@@ -37,13 +37,6 @@ protected:
     }
     /// What was noted since the last call.
     std::vector<std::string> heard() { return std::exchange(heard_, {}); }
-
-    /// Has the server grant the request that was just sent, and waits for that.
-    template <class Body, class Data>
-    void answer(const Request<Body, Data>& proto, const std::type_identity_t<Data>& body = {}) {
-        server.game().replaceReply(proto, body).once();
-        player.wait(Player::REACTION_TIME);
-    }
 
 private:
     static RoleModel& record() { return modelOf<RoleCtrl>(); }

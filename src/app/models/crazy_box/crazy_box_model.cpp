@@ -1,5 +1,7 @@
 #include "app/models/crazy_box/crazy_box_model.h"
 
+#include <algorithm>
+
 #include "app/controllers/role_ctrl.h"
 #include "app/models/catalogues.h"
 #include "app/utils/table.h"
@@ -40,7 +42,7 @@ void CrazyBoxModel::checkRedPoint() const {
 }
 
 std::int64_t CrazyBoxModel::rechargeToNextOpening() const {
-    const std::int64_t earned = std::ssize(opened_) + info_->leftTimes;
+    const std::int64_t earned = std::ssize(info_->positionIds) + std::max(info_->leftTimes, 0);
     if (rows_.empty() || earned == BOXES_PER_CYCLE) return 0;
     const Json* threshold = _CONFIG("crazy_recharge").find((info_->cycle - 1) * BOXES_PER_CYCLE + earned + 1);
     return threshold != nullptr ? (*threshold)["amount"].asInt64() - info_->chargeNum : 0;
