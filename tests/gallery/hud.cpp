@@ -9,7 +9,7 @@ namespace reef::test {
 namespace {
 
 constexpr int FREEZE_GUN = 9, CRIT_GUN = 11, SLICE_GUN = 15;
-constexpr double ARROW_GONE = 6;
+constexpr double ARROW_GONE = 5;
 constexpr double PAST_BOSS_HOUR = 2 * 3600;
 
 CatchFishUI& hud() {
@@ -67,11 +67,11 @@ void showAwards(Game& game) {
 void showArenaBanner(Game& game, std::size_t players) {
     enterWith(game, 1);
     modelOf<ArenaCtrl>().updateArenaInfo(
-        {.roomId = 5, .type = 1, .level = 2, .players = std::vector<msg::catch_fish::VipSeat>(players)});
+        {.roomId = 5, .type = ArenaModel::TYPE_TREASURE, .level = 2, .players = std::vector<msg::catch_fish::VipSeat>(players)});
     modelOf<ArenaCtrl>().joinSuc(5);
 }
 
-const GalleryEntry seats{CATCH_FISH_UI, [](Game& game) { enterWith(game, FREEZE_GUN); }};
+const GalleryEntry seats{CATCH_FISH_UI, [](Game& game) { enterWith(game, FREEZE_GUN); }, {.settleTime = 2.5}};
 const GalleryEntry popups{CATCH_FISH_UI, "popups", showPopups};
 const GalleryEntry chat{CATCH_FISH_UI, "chat", showChat};
 const GalleryEntry awards{CATCH_FISH_UI, "awards", showAwards, {.settleTime = 0.2}};
@@ -85,7 +85,7 @@ const GalleryEntry waiting{CATCH_FISH_UI, "arena_waiting", [](Game& game) { show
 const GalleryEntry ready{CATCH_FISH_UI, "arena_ready", [](Game& game) { showArenaBanner(game, SEAT_COUNT); }};
 const GalleryEntry running{CATCH_FISH_UI, "arena_running", [](Game& game) {
                                enterWith(game, 1);
-                               modelOf<ArenaCtrl>().setDoingArena({.roomId = 5, .type = 1, .level = 1});
+                               modelOf<ArenaCtrl>().setDoingArena({.roomId = 5, .type = ArenaModel::TYPE_TREASURE, .level = 1});
                            }};
 const GalleryEntry review{CATCH_FISH_UI, "review", [](Game& game) {
                               game.options.switches.IS_SUBMIT = true;

@@ -19,7 +19,7 @@ protected:
 
     void pushRoom(std::size_t players, bool began = false) {
         battle.push(M_CatchFish.handleJoinArenaInfoUpdate,
-                    {.roomId = ROOM, .type = 1, .level = 1, .isBegan = began,
+                    {.roomId = ROOM, .type = ArenaModel::TYPE_TREASURE, .level = 1, .isBegan = began,
                      .players = std::vector<msg::catch_fish::VipSeat>(players)});
     }
     void join() {
@@ -68,7 +68,7 @@ TEST_F(ArenaBanner, TheCountdownGoesOnInTheNextRoom) {
 }
 
 TEST_F(ArenaBanner, OffersARunningMatchUntilTheNextJoinUpdate) {
-    modelOf<ArenaCtrl>().setDoingArena({.roomId = 9, .type = 1, .level = 1});
+    modelOf<ArenaCtrl>().setDoingArena({.roomId = 9, .type = ArenaModel::TYPE_TREASURE, .level = 1});
     EXPECT_THAT(player.textsIn("arenaTip"), ElementsAre("Rookie Match", "Match in progress", "Enter"));
     player.tap("btnEnter");
     EXPECT_THAT(sent(M_CatchFish.enterArena), ElementsAre(9));

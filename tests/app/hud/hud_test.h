@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controllers/role_ctrl.h"
+#include "app/error_code.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "server/role_service.h"
 #include "support/battle_test.h"

@@ -11,6 +11,7 @@
 #include "app/utils/lang.h"
 #include "app/utils/review_mode.h"
 #include "app/utils/table.h"
+#include "app/views/activity/red_packet_icon.h"
 #include "app/views/arena/arena_tip_panel.h"
 #include "app/views/catch_fish/boss_coming_view.h"
 #include "app/views/catch_fish/catch_fish_icon.h"
@@ -277,7 +278,7 @@ void CatchFishUI::createChatBubble(int msgId, int sender) {
 
 void CatchFishUI::checkBossActivity() {
     const bool isOn = modelOf<ActivityCtrl>().checkBossActivity();
-    if (isOn && bossTip_ == nullptr) bossTip_ = &addChild(notices::bossEvent(), SIGN_Z);
+    if (isOn && bossTip_ == nullptr) bossTip_ = &addChild(notices::bossEvent(), CONTROLS_Z);
     if (!isOn && bossTip_ != nullptr) std::exchange(bossTip_, nullptr)->removeFromParent();
 }
 
