@@ -66,8 +66,10 @@ void showAwards(Game& game) {
 
 void showArenaBanner(Game& game, std::size_t players) {
     enterWith(game, 1);
-    modelOf<ArenaCtrl>().updateArenaInfo(
-        {.roomId = 5, .type = ArenaModel::TYPE_TREASURE, .level = 2, .players = std::vector<msg::catch_fish::VipSeat>(players)});
+    modelOf<ArenaCtrl>().updateArenaInfo({.roomId = 5,
+                                          .type = ArenaModel::TYPE_TREASURE,
+                                          .level = 2,
+                                          .players = std::vector<msg::catch_fish::VipSeat>(players)});
     modelOf<ArenaCtrl>().joinSuc(5);
 }
 
@@ -83,10 +85,11 @@ const GalleryEntry boss{CATCH_FISH_UI, "boss", [](Game& game) {
                         }};
 const GalleryEntry waiting{CATCH_FISH_UI, "arena_waiting", [](Game& game) { showArenaBanner(game, 2); }};
 const GalleryEntry ready{CATCH_FISH_UI, "arena_ready", [](Game& game) { showArenaBanner(game, SEAT_COUNT); }};
-const GalleryEntry running{CATCH_FISH_UI, "arena_running", [](Game& game) {
-                               enterWith(game, 1);
-                               modelOf<ArenaCtrl>().setDoingArena({.roomId = 5, .type = ArenaModel::TYPE_TREASURE, .level = 1});
-                           }};
+const GalleryEntry running{
+    CATCH_FISH_UI, "arena_running", [](Game& game) {
+        enterWith(game, 1);
+        modelOf<ArenaCtrl>().setDoingArena({.roomId = 5, .type = ArenaModel::TYPE_TREASURE, .level = 1});
+    }};
 const GalleryEntry review{CATCH_FISH_UI, "review", [](Game& game) {
                               game.options.switches.IS_SUBMIT = true;
                               enterWith(game, 1);

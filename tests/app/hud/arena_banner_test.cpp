@@ -18,9 +18,11 @@ protected:
     }
 
     void pushRoom(std::size_t players, bool began = false) {
-        battle.push(M_CatchFish.handleJoinArenaInfoUpdate,
-                    {.roomId = ROOM, .type = ArenaModel::TYPE_TREASURE, .level = 1, .isBegan = began,
-                     .players = std::vector<msg::catch_fish::VipSeat>(players)});
+        battle.push(M_CatchFish.handleJoinArenaInfoUpdate, {.roomId = ROOM,
+                                                            .type = ArenaModel::TYPE_TREASURE,
+                                                            .level = 1,
+                                                            .isBegan = began,
+                                                            .players = std::vector<msg::catch_fish::VipSeat>(players)});
     }
     void join() {
         pushRoom(2);

@@ -23,7 +23,9 @@ protected:
     }
     void pushGun(int gun, int level) { battle.push(M_CatchFish.handleUpdateGun, {role().id, gun, level}); }
     /// A text of the seat's gun, and one of the panel that is showing for it.
-    static std::string multiplierAt(int seat) { return hud().getPlayer(seat).gun_layout().child<Text>("multiple_txt").text(); }
+    static std::string multiplierAt(int seat) {
+        return hud().getPlayer(seat).gun_layout().child<Text>("multiple_txt").text();
+    }
     static std::vector<std::string> infoAt(int seat) {
         const std::string panel = seat == hud().getSelfPos() ? "myself_info_layout_" : "other_info_layout_";
         return Player::textsIn(panel + std::to_string(seat));

@@ -72,7 +72,8 @@ void CatchFishUI::onCreate() {
     initLaveView();
 }
 
-void CatchFishUI::onExit() {
+// Not on exit, a frame later, when the sign may belong to the next room already.
+void CatchFishUI::onClose() {
     viewManager->close(RED_PACKET_ICON);
 }
 

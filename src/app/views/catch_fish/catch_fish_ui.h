@@ -30,6 +30,7 @@ public:
     Node& getSelfGunEffectLayer() override { return getSelfPlayer().gunEffect_layout(); }
     void createBossComing() override;
     void update(float dt) override;
+    void onClose() override;
 
     SeatPanel& getPlayer(int seat) { return *playerTb_.at(seat - 1); }
     SeatPanel& getSelfPlayer() { return getPlayer(rolePos_); }
@@ -67,7 +68,6 @@ protected:
     Text& playerNumTxt() { return child<Text>("txtInfo"); }
 
     void construct() override;
-    void onExit() override;
 
 private:
     void onCreate() override;
