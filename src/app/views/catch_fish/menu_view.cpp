@@ -50,7 +50,7 @@ void MenuView::onCreate() {
 void MenuView::updateIcons() {
     const float y = (rowOf(1).panel->size().height - MainIcon::SIDE) / 2;
     for (int group = 1; group <= IconRow::MENU_GROUPS; ++group) {
-        const std::vector<MainIcon*> icons = iconTb_.visibleIn(group);
+        const std::vector<MainIcon*>& icons = iconTb_.visibleIn(group);
         rowOf(group).hasIcons = !icons.empty();
         float x = FIRST_ICON_X;
         for (MainIcon* icon : icons) icon->setPosition(std::exchange(x, x + ICON_STEP), y);

@@ -36,12 +36,17 @@ Node& addTurning(Node& icon, std::string_view image, int z, float scale, float p
 Node& addReplaying(Node& icon, int animeId, float pause, bool hidesMeanwhile) {
     AnimationView& view = icon.addChild(create<AnimationView>(AnimationParams{.animeId = animeId}), IconZ::EFFECT);
     view.setPosition(ICON_CENTRE);
-    view.playAnime({}, [&view, pause, hidesMeanwhile] {
+    // One lasting countdown, since a timer for each pause would allocate in the battle's quiet frames.
+    const auto pauseLeft = std::make_shared<std::optional<float>>();
+    view.playAnime({}, [&view, pauseLeft, pause, hidesMeanwhile] {
         if (hidesMeanwhile) view.setVisible(false);
-        view.after(pause, [&view, hidesMeanwhile] {
-            if (hidesMeanwhile) view.setVisible(true);
-            view.playAnime();
-        });
+        *pauseLeft = pause;
+    });
+    view.everyFrame([&view, pauseLeft, hidesMeanwhile](float dt) {
+        if (!*pauseLeft || (** pauseLeft -= dt) > 0) return;
+        pauseLeft->reset();
+        if (hidesMeanwhile) view.setVisible(true);
+        view.playAnime();
     });
     return view;
 }

@@ -31,8 +31,9 @@ void IconSet::showEffect(std::string_view name, bool shown) const {
     if (MainIcon* icon = find(name)) icon->showEffect(shown);
 }
 
-std::vector<MainIcon*> IconSet::visibleIn(int group) const {
-    std::vector<MainIcon*> visible;
+const std::vector<MainIcon*>& IconSet::visibleIn(int group) {
+    std::vector<MainIcon*>& visible = visible_[group];
+    visible.clear();
     for (const auto& icon : icons_) {
         if (icon->conf().group == group && icon->isVisible()) visible.push_back(icon.get());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,12 @@ public:
 
     /// By rising id.
     const std::vector<Ref<MainIcon>>& all() const { return icons_; }
-    std::vector<MainIcon*> visibleIn(int group) const;
+    /// Good until that group is asked for again. The lists are kept because the battle asks every second.
+    const std::vector<MainIcon*>& visibleIn(int group);
 
 private:
     std::vector<Ref<MainIcon>> icons_;
+    std::map<int, std::vector<MainIcon*>> visible_;
 };
 
 }  // namespace reef
