@@ -2,7 +2,6 @@
 
 #include "app/error_code.h"
 #include "app/models/login/login_const.h"
-#include "engine/base/strings.h"
 #include "engine/system/crypto.h"
 
 namespace reef::server {
@@ -14,7 +13,6 @@ const FeatureRegistration<AccountService> registration;
 
 constexpr std::size_t TOKEN_SIZE = 16;
 constexpr std::size_t GUEST_PASSWORD_SIZE = 10;
-constexpr std::size_t MAX_NAME_LENGTH = 20;
 
 int checkPresence(const HttpRequest& request) {
     if (request.text("accountName").empty()) return EC_USERNAME_IS_NULL;
@@ -44,10 +42,7 @@ ErrorCode AccountService::checkToken(const std::string& account, const Grant& gr
 
 // A device's identifier is no secret, so it never leads back to an earlier guest account.
 ApiReply AccountService::fastRegister(const HttpRequest&) {
-    std::string name;
-    do {
-        name = "guest" + std::to_string(random().between(100000, 999999));
-    } while (accounts_.find(name) != nullptr);
+    const std::string name = accounts_.unusedName("guest");
     const std::string password = toHex(secureRandomBytes(GUEST_PASSWORD_SIZE));
     accounts_.create(name, password);
     return Json::object({{"accountName", name}, {"pwd", password}});
@@ -56,9 +51,7 @@ ApiReply AccountService::fastRegister(const HttpRequest&) {
 ApiReply AccountService::registerAccount(const HttpRequest& request) {
     if (const int problem = checkPresence(request)) return ApiReply::error(problem);
     const std::string name = request.text("accountName");
-    // A name that is not UTF-8 would come back from the saved state as another.
-    if (utf8Length(name) > MAX_NAME_LENGTH || encodeUtf8(decodeUtf8(name)) != name)
-        return ApiReply::error(EC_PARAM_INVILD);
+    if (!AccountStore::isValidName(name)) return ApiReply::error(EC_PARAM_INVILD);
     if (accounts_.find(name) != nullptr) return ApiReply::error(EC_HTTP_USER_IS_EXIST);
     return admit(accounts_.create(name, request.text("pwd")));
 }

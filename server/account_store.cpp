@@ -1,6 +1,7 @@
 #include "server/account_store.h"
 
 #include "engine/base/error.h"
+#include "engine/base/strings.h"
 
 namespace reef::server {
 namespace {
@@ -11,6 +12,20 @@ const FeatureRegistration<AccountStore> registration;
 
 AccountStore::AccountStore(LocalServer& server) : Feature(server) {
     keep("accounts", accounts_);
+}
+
+bool AccountStore::isValidName(std::string_view name) {
+    constexpr std::size_t MAX_LENGTH = 20;
+    // A name that is not UTF-8 would come back from the saved state as another.
+    return !name.empty() && utf8Length(name) <= MAX_LENGTH && encodeUtf8(decodeUtf8(name)) == name;
+}
+
+std::string AccountStore::unusedName(const std::string& prefix) {
+    std::string name;
+    do {
+        name = prefix + std::to_string(random().between(100000, 999999));
+    } while (find(name) != nullptr);
+    return name;
 }
 
 Account& AccountStore::create(const std::string& name, std::string_view password) {

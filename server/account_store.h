@@ -28,6 +28,10 @@ class AccountStore : public Feature {
 public:
     explicit AccountStore(LocalServer& server);
 
+    static bool isValidName(std::string_view name);
+    /// The prefix and six digits.
+    std::string unusedName(const std::string& prefix);
+
     /// A name that `find` knows already is an error.
     Account& create(const std::string& name, std::string_view password);
     /// By name, or else by bound phone number. Both give null when there is no such account.

@@ -23,6 +23,7 @@ constexpr double TICK_SECONDS = 0.02;
 
 /// Keys come from the environment, because every user of the machine can read a command line.
 constexpr const char* API_KEY_VARIABLE = "REEFSHOT_API_KEY";
+constexpr const char* PLATFORM_KEY_VARIABLE = "REEFSHOT_PLATFORM_KEY";
 constexpr const char* UPDATE_KEY_VARIABLE = "REEFSHOT_UPDATE_PRIVATE_KEY";
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -50,8 +51,8 @@ int main(int argc, char** argv) try {
     ServerOptions options{.packagePath = std::filesystem::canonical("/proc/self/exe").parent_path() / "package",
                           .recordRequests = false};
     CLI::App command("Reefshot's local server. Once it listens, it prints its ports as one line of JSON.");
-    command.footer(fmt::format("The web-API key is read from {}, and the key that signs updates from {}.",
-                               API_KEY_VARIABLE, UPDATE_KEY_VARIABLE));
+    command.footer(fmt::format("The web-API key is read from {}, and the key that signs updates from {}.\nThe key of the account platform is read from {}.",
+                               API_KEY_VARIABLE, UPDATE_KEY_VARIABLE, PLATFORM_KEY_VARIABLE));
     command.add_option("--package", options.packagePath, "The built package")->capture_default_str();
     command.add_option("--state", options.stateFile, "The file in which accounts and balances are kept");
     command.add_option("--content", options.contentPath, "The folder to serve under /content/");
@@ -63,6 +64,7 @@ int main(int argc, char** argv) try {
     const char* apiKey = std::getenv(API_KEY_VARIABLE);
     if (!apiKey || !*apiKey) reef::fail("{} is not set", API_KEY_VARIABLE);
     options.apiKey = apiKey;
+    if (const char* platformKey = std::getenv(PLATFORM_KEY_VARIABLE)) options.platformKey = platformKey;
     serveUntilStopped(std::move(options));
 } catch (const std::exception& error) {
     fmt::print(stderr, "reefshot_server: {}\n", error.what());

@@ -17,6 +17,8 @@ struct ServerOptions {
     std::string contentPath;
     /// The key in every web-API sign.
     std::string apiKey;
+    /// The key of the own account platform, which without one refuses every form.
+    std::string platformKey;
     /// 0 lets the system choose a free port.
     std::uint16_t gamePort = 0;
     std::uint16_t webPort = 0;

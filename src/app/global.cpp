@@ -31,6 +31,7 @@ void readGameSettings(Global& table) {
     table.AUTH_URL = table.AUTH_API + "api.php";
     table.VERSION_URL = table.AUTH_API + "cdnApi.php";
     table.SHOP_URL = requiredText(settings, "shopUrl") + "api.php";
+    table.PLATFORM_API = settings["platformUrl"].asString(table.AUTH_API + "platform/");
     table.GAME_NAME = settings["gameName"].asString();
     table.PACKAGE_NAME = settings["package_name"].asString();
     table.PID_GOOGLE = settings["pid_google"].as<std::optional<int>>();

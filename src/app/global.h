@@ -26,6 +26,7 @@ struct Global {
     std::string VERSION_URL;
     std::string SHOP_URL;
     std::string AUTH_API;
+    std::string PLATFORM_API;  ///< The own account platform: "platformUrl", or else below `AUTH_API`.
     std::string GAME_NAME;
     std::string PACKAGE_NAME;
     std::optional<int> PID_GOOGLE;

@@ -1,5 +1,6 @@
 #include "app/run_setup.h"
 
+#include "app/controllers/sdk_facade.h"
 #include "app/my_app.h"
 #include "app/utils/volumes.h"
 #include "engine/input/back_key.h"
@@ -16,8 +17,7 @@ void registerKeyboard() {
     auto& binding = app->lasting<BackKeyBinding>();
     binding.dropCallbacks();
     binding.listen(backKey(), BackKey::RELEASED, [] {
-        if (device().platform() != Platform::Android) return;
-        // OWED(platform): the SDK controller's defaultExit()
+        if (device().platform() == Platform::Android) sdk()->defaultExit();
     });
 }
 

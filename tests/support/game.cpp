@@ -52,6 +52,7 @@ server::ServerOptions Game::serverOptions() const {
     return {.packagePath = packagePath(),
             .contentPath = contentPath(),
             .apiKey = std::string(API_KEY),
+            .platformKey = PLATFORM_KEY,
             .seed = SERVER_SEED,
             .clock = clockAtStart()};
 }
@@ -132,7 +133,7 @@ void Game::writeSettings() {
     writeSettings("platform_config.json", packagedSettings("platform_config.json"), options.platformConfig);
     writeSettings(
         "keys.json",
-        Json::object({{"updatePublicKey", server.feature<server::VersionService>().publicKey()}, {"apiKey", API_KEY}}),
+        Json::object({{"updatePublicKey", server.feature<server::VersionService>().publicKey()}, {"apiKey", API_KEY}, {"platformKey", PLATFORM_KEY}}),
         options.keys);
 }
 

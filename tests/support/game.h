@@ -52,6 +52,7 @@ public:
     static constexpr std::int64_t START_TIME = 1749614400;
     static constexpr int UTC_OFFSET = 8 * 3600;
     static constexpr std::string_view API_KEY = "246810";
+    static constexpr const char* PLATFORM_KEY = "00112233445566778899aabbccddeeff";
     /// Of the account that `role()` belongs to.
     static constexpr std::string_view PASSWORD = "Coral-reef-7";
 

@@ -1,5 +1,6 @@
 #include "app/controllers/fund_ctrl.h"
 
+#include "app/controllers/sdk_facade.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/on_success.h"
 #include "app/controllers/role_ctrl.h"
@@ -127,8 +128,8 @@ void FundCtrl::getExchangeRecords() {
 
 void FundCtrl::getShowOffInfo(const std::string& itemName, int joinNum) {
     request({{"method", "getShowOffInfo"}, {"amount", joinNum}, {"itemName", itemName}},
-            []([[maybe_unused]] const Json& share) {
-                // OWED(platform): shareToFriend with share["url"], share["content"] and the tip SHARE_SUCCESS
+            [](const Json& share) {
+sdk()->shareToFriend(share["url"].asString(), share["content"].asString(), [] { viewManager->showTip(_LANG("SHARE_SUCCESS")); });
             });
 }
 

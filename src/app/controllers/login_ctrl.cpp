@@ -1,5 +1,7 @@
 #include "app/controllers/login_ctrl.h"
 
+#include "app/controllers/sdk_facade.h"
+#include "app/models/login/platform_ids.h"
 #include "app/controllers/login/account_login.h"
 #include "app/controllers/login/game_server_login.h"
 #include "app/global.h"
@@ -15,11 +17,12 @@ namespace {
 const ControllerRegistration<LoginCtrl> registration;
 
 constexpr bool WITHOUT_OVERLAY = false;
+constexpr double TARVO_LOGIN_DELAY = 1;
 
 /// With the channel SDK in use, the service wants to know which app and device is asking.
 HttpParams withSdkFields(HttpParams params) {
     if (global().USE_SDK) {
-        // OWED(platform): params["appId"] = the SDK controller's getAppID()
+params["appId"] = sdk()->getAppID();
         params["imei"] = device().identifier();
     }
     return params;
@@ -53,7 +56,8 @@ void LoginCtrl::reset() {
 
 void LoginCtrl::authLogin(const std::string& account, const std::string& password) {
     if (!global().USE_SDK) return accountLogin_->logIn({account, password});
-    // OWED(platform): the SDK controller's login(), after(1, ...) for PID 22 and 38 and at once for the others
+if (!usesTarvoAccounts(global().PID)) return sdk()->login();
+after(TARVO_LOGIN_DELAY, [] { sdk()->login(); });
 }
 
 void LoginCtrl::_register(const std::string& account, const std::string& password) {
@@ -110,8 +114,7 @@ void LoginCtrl::getDownUrl() {
 }
 
 void LoginCtrl::getLoginType() {
-    // OWED(platform): "appId" goes with this one whether or not the SDK is in use
-    call(withSdkFields({{"method", "getLoginType"}, {"versionCode", Global::VERSION_CODE}}),
+    call(withSdkFields({{"method", "getLoginType"}, {"appId", sdk()->getAppID()}, {"versionCode", Global::VERSION_CODE}}),
          [this](const ApiReply& reply) { getModel().setLoginType({isExactlyTrue(reply.data["isQQWeixinLogin"])}); });
 }
 
@@ -138,8 +141,7 @@ void LoginCtrl::getAccountAndPwd() {
 
 void LoginCtrl::saveDeviceToken(std::int64_t roleId) {
     if (!global().USE_SDK) return;
-    // OWED(platform): add {"deviceToken", the SDK controller's getDeviceToken()}
-    call({{"method", "saveDeviceToken"}, {"roleId", roleId}, {"os", platformName(device().platform())}}, {},
+    call({{"method", "saveDeviceToken"}, {"roleId", roleId}, {"deviceToken", sdk()->getDeviceToken()}, {"os", platformName(device().platform())}}, {},
          WITHOUT_OVERLAY);
 }
 

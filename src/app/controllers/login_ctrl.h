@@ -65,6 +65,25 @@ public:
     void changePwd(const PasswordReset& reset);
     void changeOldPassword(const std::string& oldPwd, const std::string& newPwd);
 
+    /// The own account platform. A refusal toasts the platform's message and runs no callback. A login or a
+    /// registration remembers the account on the device, and has the login verified.
+    void specialLogin(const std::string& account, const std::string& password);
+    /// Opens the registration screen with a name that the platform suggests.
+    void getFastRegister();
+    void specialRegisterUser(const std::string& account, const std::string& password);
+    /// Registration by phone: the first has a code sent, the second proves it and registers.
+    void specialGetVerifyCode(const std::string& phoneNum);
+    void specialVerifyCode(const std::string& phoneNum, const std::string& code, const std::string& pwd);
+    /// The three steps of a password reset: have a code sent, prove it, and set the password.
+    void specialPwdCheckAccount(const std::string& phoneNum);
+    void specialPwdCheckActiveNum(const std::string& phoneNum, const std::string& code, Callback callback);
+    void specialPwdResetPassword(const std::string& phoneNum, const std::string& password, Callback callback);
+    /// Registers an account for a channel user, and binds the two.
+    void specialRegister(const std::string& account, const std::string& password, const std::string& openId,
+                         const ChannelLogin& sdkParams);
+    /// Takes over a user whom the channel SDK has logged in.
+    void sdkLogin(const ChannelLogin& params);
+
     /// These three send something only with the channel SDK in use, and ignore the outcome.
     void saveDeviceToken(std::int64_t roleId);
     void behaviorRecord(std::string_view flag);
@@ -81,6 +100,19 @@ private:
     void onHttpResponse(int status, const std::string& body, const Callback& callback, bool showRequest) override;
     /// The account in use; null before there is one, which leaves it out of a form.
     Json accountField() const;
+
+    void specialRegisterPhone(const std::string& phoneNum, const std::string& password);
+    void specialPwdSendActiveNum(const std::string& phoneNum);
+    /// Has the session of a platform login verified.
+    void loginKorvelSDK(const Json& value);
+    /// Where the channel's and the platform's logins end: neither leads on to a game server.
+    static void sdkLoginSuc(const ChannelLogin& params);
+    void getTarvoUserId(const ChannelLogin& sdkParams);
+    void lockUserTarvoId(const std::string& uid, const ChannelLogin& sdkParams);
+    /// What follows the platform's acceptance of these credentials.
+    Callback enteringAs(Credentials credentials);
+    void callPlatform(HttpParams params, Callback onSuccess);
+    void postToPlatform(const char* path, std::string form, Callback onSuccess, bool showRequest);
 
     std::unique_ptr<GameServerLogin> gameServer_;
     std::unique_ptr<AccountLogin> accountLogin_;

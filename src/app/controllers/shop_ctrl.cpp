@@ -1,5 +1,6 @@
 #include "app/controllers/shop_ctrl.h"
 
+#include "app/controllers/sdk_facade.h"
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
@@ -85,7 +86,7 @@ void ShopCtrl::addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(
             [item, callback = std::move(callback)](const Json& order) {
                 const PayParams params = payParamsOf(*item, order);
                 if (callback) callback(params);
-                // OWED(platform): if (app->cdnStatus) controller<SdkCtrl>()->pay(params);
+if (app->cdnStatus) sdk()->pay(params);
             });
 }
 

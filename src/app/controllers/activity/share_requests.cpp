@@ -1,4 +1,5 @@
 #include "app/controllers/activity_ctrl.h"
+#include "app/controllers/sdk_facade.h"
 #include "app/controllers/on_success.h"
 #include "app/protocol/activity.h"
 #include "app/utils/lang.h"
@@ -8,12 +9,14 @@ namespace reef {
 void ActivityCtrl::getShareInfo(ShareType type) {
     request({{"method", "getShareInfo"}}, [this, type](const Json& share) {
         if (share["isOpen"] == Json(false)) return viewManager->showTip(_LANG("FUNC_NOT_OPEN"));
-        [[maybe_unused]] const auto onShared = guard([this, type] {
+        const auto onShared = guard([this, type] {
             viewManager->showTip(_LANG("SHARE_SUCCESS"));
             if (type == ShareType::MOMENTS) shareSuccess();
         });
-        // OWED(platform): SdkCtrl shareToFriend for MOMENTS, shareToWechat for FRIEND, with share["url"],
-        // share["content"], onShared
+const std::string url = share["url"].asString();
+const std::string content = share["content"].asString();
+if (type == ShareType::MOMENTS) return sdk()->shareToFriend(url, content, onShared);
+sdk()->shareToWechat(url, content, onShared);
     });
 }
 

@@ -39,6 +39,17 @@ std::optional<NoticeInfo> NoticeInfo::read(const Json& record) {
     return NoticeInfo{record["version"].asInt64(), record["announce"].as<std::vector<Notice>>()};
 }
 
+ChannelLogin ChannelLogin::fromJson(const Json& record) {
+    return {.sdkUserID = record["sdkUserID"].asString(),
+            .sdkUsername = record["sdkUsername"].asString(),
+            .token = record["token"].asString(),
+            .userID = record["userID"].asString(),
+            .username = record["username"].asString(),
+            .extension = record["extension"].asString(),
+            .channelID = record["channelID"].as<std::optional<int>>(),
+            .appID = record["appID"].as<std::optional<std::int64_t>>()};
+}
+
 std::optional<GamePayItems> GamePayItems::parse(const std::string& chargeIds) {
     enum Channel { WX = 1, ALI = 2, GP = 3, XL = 4, TELK = 5 };
     const auto channels = Json::parse(chargeIds);

@@ -98,6 +98,8 @@ struct ChannelLogin {
     std::string extension;
     std::optional<int> channelID;
     std::optional<std::int64_t> appID;
+
+    static ChannelLogin fromJson(const Json& record);
 };
 
 /// A channel user's standing on the own account platform.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/controllers/sdk_facade.h"
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/buried_ctrl.h"
 #include "app/controllers/disk_ctrl.h"
@@ -190,8 +191,8 @@ void RoleModel::getFreeGoldSuc(const msg::role::FreeGold& free) {
 
 void RoleModel::submitExtraData() const {
     if (!global().USE_SDK) return;
-    // OWED(platform): hand SdkCtrl {dataType 3, roleID, roleName, roleLevel 1, serverID, serverName, moneyNum 0, vipLv
-    // 1, unionName ""}
+const LoginModel& login = modelOf<LoginCtrl>();
+sdk()->submitExtraData({.roleID = roleId_, .roleName = getNickName(), .serverID = login.getServerId(), .serverName = login.getServerName()});
 }
 
 void RoleModel::saveDeviceToken(int roleId) {
@@ -201,7 +202,8 @@ void RoleModel::saveDeviceToken(int roleId) {
 void RoleModel::setAlias(const std::string& alias) {
     const std::string stored = keyValueStore().getString("alias");
     if (!global().USE_SDK || stored == alias) return;
-    // OWED(platform): remove `stored` from the SDK and add `alias`
+sdk()->removeAlias(stored);
+sdk()->addAlias(alias);
     keyValueStore().setString("alias", alias);
 }
 

@@ -1,0 +1,44 @@
+#include "app/models/login/login_const.h"
+#include "engine/system/crypto.h"
+#include "server/account_store.h"
+#include "server/sms_codes.h"
+
+namespace reef::server {
+namespace {
+
+using namespace LoginConst::ErrorCode;
+
+/// The account API's reset of a forgotten password, by a code sent to the account's phone.
+class PasswordResetService : public Feature {
+public:
+    explicit PasswordResetService(LocalServer& server) : Feature(server) {
+        onWeb("sendActiveCodeByMobile", &PasswordResetService::sendCode);
+        onWeb("setPwd", &PasswordResetService::setPwd);
+    }
+
+private:
+    ApiReply sendCode(const HttpRequest& request) {
+        const std::string phone = request.text("mobile");
+        if (feature<AccountStore>().findByPhone(phone) == nullptr) return ApiReply::error(EC_PHONE_NOT_BOUND);
+        return feature<SmsCodes>().send(phone) ? ApiReply() : ApiReply::error(EC_CODE_TOO_FREQUENT);
+    }
+
+    ApiReply setPwd(const HttpRequest& request) {
+        const std::string phone = request.text("mobile");
+        const std::string code = request.text("codeNum");
+        const std::string newPwd = request.text("newPwd");
+        if (newPwd.empty() || request.text("originStr") != md5(phone + options().apiKey + code + newPwd)) {
+            return ApiReply::error(EC_PARAM_INVILD);
+        }
+        Account* account = feature<AccountStore>().findByPhone(phone);
+        if (account == nullptr) return ApiReply::error(EC_PHONE_NOT_BOUND);
+        if (!feature<SmsCodes>().redeem(phone, code)) return ApiReply::error(EC_CODE_IS_WRONG);
+        feature<AccountStore>().setPassword(*account, newPwd);
+        return {};
+    }
+};
+
+const FeatureRegistration<PasswordResetService> registration;
+
+}  // namespace
+}  // namespace reef::server
