@@ -191,7 +191,9 @@ private:
                now() - proof->second.time <= SmsCodes::LIFETIME;
     }
 
-    bool takeProof(const HttpRequest& request) { return hasProof(request) && proofs_.erase(request.text("mobile")) > 0; }
+    bool takeProof(const HttpRequest& request) {
+        return hasProof(request) && proofs_.erase(request.text("mobile")) > 0;
+    }
 
     ApiReply openSession(const Account& account) {
         std::erase_if(sessions_, [this](const auto& entry) { return hasLapsed(entry.second); });

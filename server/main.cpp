@@ -51,8 +51,10 @@ int main(int argc, char** argv) try {
     ServerOptions options{.packagePath = std::filesystem::canonical("/proc/self/exe").parent_path() / "package",
                           .recordRequests = false};
     CLI::App command("Reefshot's local server. Once it listens, it prints its ports as one line of JSON.");
-    command.footer(fmt::format("The web-API key is read from {}, and the key that signs updates from {}.\nThe key of the account platform is read from {}.",
-                               API_KEY_VARIABLE, UPDATE_KEY_VARIABLE, PLATFORM_KEY_VARIABLE));
+    command.footer(
+        fmt::format("The web-API key is read from {}, and the key that signs updates from {}.\nThe key of the account "
+                    "platform is read from {}.",
+                    API_KEY_VARIABLE, UPDATE_KEY_VARIABLE, PLATFORM_KEY_VARIABLE));
     command.add_option("--package", options.packagePath, "The built package")->capture_default_str();
     command.add_option("--state", options.stateFile, "The file in which accounts and balances are kept");
     command.add_option("--content", options.contentPath, "The folder to serve under /content/");

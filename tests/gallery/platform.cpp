@@ -1,6 +1,6 @@
+#include "app/controllers/sdk_facade.h"
 #include "app/models/login/stored_accounts.h"
 #include "app/views/login/platform_params.h"
-#include "app/controllers/sdk_facade.h"
 #include "gallery/gallery.h"
 
 namespace reef::test {

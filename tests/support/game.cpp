@@ -131,10 +131,11 @@ void Game::writeSettings() {
     global.set("language", options.language).set("authUrl", url).set("shopUrl", url);
     writeSettings("global.json", std::move(global), options.global);
     writeSettings("platform_config.json", packagedSettings("platform_config.json"), options.platformConfig);
-    writeSettings(
-        "keys.json",
-        Json::object({{"updatePublicKey", server.feature<server::VersionService>().publicKey()}, {"apiKey", API_KEY}, {"platformKey", PLATFORM_KEY}}),
-        options.keys);
+    writeSettings("keys.json",
+                  Json::object({{"updatePublicKey", server.feature<server::VersionService>().publicKey()},
+                                {"apiKey", API_KEY},
+                                {"platformKey", PLATFORM_KEY}}),
+                  options.keys);
 }
 
 void Game::writeSettings(const std::string& name, Json settings, const Json& changes) const {

@@ -1,9 +1,9 @@
 #include "app/controllers/fund_ctrl.h"
 
-#include "app/controllers/sdk_facade.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/on_success.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/controllers/sdk_facade.h"
 #include "app/error_code.h"
 #include "app/my_app.h"
 #include "app/protocol/fund.h"
@@ -127,10 +127,10 @@ void FundCtrl::getExchangeRecords() {
 }
 
 void FundCtrl::getShowOffInfo(const std::string& itemName, int joinNum) {
-    request({{"method", "getShowOffInfo"}, {"amount", joinNum}, {"itemName", itemName}},
-            [](const Json& share) {
-sdk()->shareToFriend(share["url"].asString(), share["content"].asString(), [] { viewManager->showTip(_LANG("SHARE_SUCCESS")); });
-            });
+    request({{"method", "getShowOffInfo"}, {"amount", joinNum}, {"itemName", itemName}}, [](const Json& share) {
+        sdk()->shareToFriend(share["url"].asString(), share["content"].asString(),
+                             [] { viewManager->showTip(_LANG("SHARE_SUCCESS")); });
+    });
 }
 
 void FundCtrl::getHelpInfo() {

@@ -1,10 +1,10 @@
 #include "app/controllers/login_ctrl.h"
 
-#include "app/controllers/sdk_facade.h"
-#include "app/models/login/platform_ids.h"
 #include "app/controllers/login/account_login.h"
 #include "app/controllers/login/game_server_login.h"
+#include "app/controllers/sdk_facade.h"
 #include "app/global.h"
+#include "app/models/login/platform_ids.h"
 #include "app/my_app.h"
 #include "app/utils/lang.h"
 #include "app/views/view_manager.h"
@@ -22,7 +22,7 @@ constexpr double TARVO_LOGIN_DELAY = 1;
 /// With the channel SDK in use, the service wants to know which app and device is asking.
 HttpParams withSdkFields(HttpParams params) {
     if (global().USE_SDK) {
-params["appId"] = sdk()->getAppID();
+        params["appId"] = sdk()->getAppID();
         params["imei"] = device().identifier();
     }
     return params;
@@ -56,8 +56,8 @@ void LoginCtrl::reset() {
 
 void LoginCtrl::authLogin(const std::string& account, const std::string& password) {
     if (!global().USE_SDK) return accountLogin_->logIn({account, password});
-if (!usesTarvoAccounts(global().PID)) return sdk()->login();
-after(TARVO_LOGIN_DELAY, [] { sdk()->login(); });
+    if (!usesTarvoAccounts(global().PID)) return sdk()->login();
+    after(TARVO_LOGIN_DELAY, [] { sdk()->login(); });
 }
 
 void LoginCtrl::_register(const std::string& account, const std::string& password) {
@@ -114,7 +114,8 @@ void LoginCtrl::getDownUrl() {
 }
 
 void LoginCtrl::getLoginType() {
-    call(withSdkFields({{"method", "getLoginType"}, {"appId", sdk()->getAppID()}, {"versionCode", Global::VERSION_CODE}}),
+    call(withSdkFields(
+             {{"method", "getLoginType"}, {"appId", sdk()->getAppID()}, {"versionCode", Global::VERSION_CODE}}),
          [this](const ApiReply& reply) { getModel().setLoginType({isExactlyTrue(reply.data["isQQWeixinLogin"])}); });
 }
 
@@ -141,8 +142,11 @@ void LoginCtrl::getAccountAndPwd() {
 
 void LoginCtrl::saveDeviceToken(std::int64_t roleId) {
     if (!global().USE_SDK) return;
-    call({{"method", "saveDeviceToken"}, {"roleId", roleId}, {"deviceToken", sdk()->getDeviceToken()}, {"os", platformName(device().platform())}}, {},
-         WITHOUT_OVERLAY);
+    call({{"method", "saveDeviceToken"},
+          {"roleId", roleId},
+          {"deviceToken", sdk()->getDeviceToken()},
+          {"os", platformName(device().platform())}},
+         {}, WITHOUT_OVERLAY);
 }
 
 void LoginCtrl::behaviorRecord(std::string_view flag) {

@@ -1,11 +1,11 @@
 #include "app/controllers/shop_ctrl.h"
 
-#include "app/controllers/sdk_facade.h"
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/on_success.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/controllers/sdk_facade.h"
 #include "app/global.h"
 #include "app/my_app.h"
 #include "app/protocol/role.h"
@@ -86,7 +86,7 @@ void ShopCtrl::addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(
             [item, callback = std::move(callback)](const Json& order) {
                 const PayParams params = payParamsOf(*item, order);
                 if (callback) callback(params);
-if (app->cdnStatus) sdk()->pay(params);
+                if (app->cdnStatus) sdk()->pay(params);
             });
 }
 

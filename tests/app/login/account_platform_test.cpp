@@ -71,10 +71,9 @@ TEST_F(AccountPlatform, ALoginIsSignedVerifiedAndRemembered) {
     const std::string nonce = forms.at(1).text("nonceStr");
     EXPECT_EQ(nonce.size(), 16U);
     EXPECT_NE(nonce, forms[0].text("nonceStr"));
-    EXPECT_EQ(forms[1].text("sign"),
-              md5("account=finnchannelId=5cpId=1gameId=1001imei=" + device().identifier() +
-                  "mac=" + device().hardwareAddress() + "method=loginnonceStr=" + nonce + "password=Old-pass-1type=1" +
-                  PLATFORM_KEY));
+    EXPECT_EQ(forms[1].text("sign"), md5("account=finnchannelId=5cpId=1gameId=1001imei=" + device().identifier() +
+                                         "mac=" + device().hardwareAddress() + "method=loginnonceStr=" + nonce +
+                                         "password=Old-pass-1type=1" + PLATFORM_KEY));
     const auto check = server.web().received(VERIFICATION).at(0);
     EXPECT_EQ(check.text("logicChannelID"), "3801");
     EXPECT_EQ(check.text("sign"), md5("appID=1&channelID=38&extension=" + check.text("extension") + PLATFORM_KEY));

@@ -19,7 +19,8 @@ public:
     std::map<std::string, Json> calls;
 
 private:
-    Json call(std::string_view method, const Json& args, std::string_view, SdkFacade::NativeCallback callback) override {
+    Json call(std::string_view method, const Json& args, std::string_view,
+              SdkFacade::NativeCallback callback) override {
         if (callback) callbacks[args.begin()->asInt()] = callback;
         calls[std::string(method)] = args;
         return {};
@@ -128,7 +129,8 @@ TEST_F(Sdk, AndroidPaysInFenAndIosInYuanAndOnlyCodeZeroCountsAsPaid) {
     int updates = 0;
     Scope scope;
     scope.listen(modelOf<ShopCtrl>(), ShopModel::EVENT_CHECK_BUY_GOODS_STATUS, [&] { ++updates; });
-    for (const char* result : {"", "{}", R"({"code": 1})", R"({"code": 0})"}) ios->report(SdkFacade::TYPE_RESULT, result);
+    for (const char* result : {"", "{}", R"({"code": 1})", R"({"code": 0})"})
+        ios->report(SdkFacade::TYPE_RESULT, result);
     EXPECT_EQ(updates, 1);
 }
 

@@ -1,6 +1,6 @@
 #include "app/controllers/activity_ctrl.h"
-#include "app/controllers/sdk_facade.h"
 #include "app/controllers/on_success.h"
+#include "app/controllers/sdk_facade.h"
 #include "app/protocol/activity.h"
 #include "app/utils/lang.h"
 
@@ -13,10 +13,10 @@ void ActivityCtrl::getShareInfo(ShareType type) {
             viewManager->showTip(_LANG("SHARE_SUCCESS"));
             if (type == ShareType::MOMENTS) shareSuccess();
         });
-const std::string url = share["url"].asString();
-const std::string content = share["content"].asString();
-if (type == ShareType::MOMENTS) return sdk()->shareToFriend(url, content, onShared);
-sdk()->shareToWechat(url, content, onShared);
+        const std::string url = share["url"].asString();
+        const std::string content = share["content"].asString();
+        if (type == ShareType::MOMENTS) return sdk()->shareToFriend(url, content, onShared);
+        sdk()->shareToWechat(url, content, onShared);
     });
 }
 

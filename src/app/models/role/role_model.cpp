@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/controllers/sdk_facade.h"
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/buried_ctrl.h"
 #include "app/controllers/disk_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/controllers/sdk_facade.h"
 #include "app/global.h"
 #include "app/models/back_gift/return_award_row.h"
 #include "app/my_app.h"
@@ -191,8 +191,11 @@ void RoleModel::getFreeGoldSuc(const msg::role::FreeGold& free) {
 
 void RoleModel::submitExtraData() const {
     if (!global().USE_SDK) return;
-const LoginModel& login = modelOf<LoginCtrl>();
-sdk()->submitExtraData({.roleID = roleId_, .roleName = getNickName(), .serverID = login.getServerId(), .serverName = login.getServerName()});
+    const LoginModel& login = modelOf<LoginCtrl>();
+    sdk()->submitExtraData({.roleID = roleId_,
+                            .roleName = getNickName(),
+                            .serverID = login.getServerId(),
+                            .serverName = login.getServerName()});
 }
 
 void RoleModel::saveDeviceToken(int roleId) {
@@ -202,8 +205,8 @@ void RoleModel::saveDeviceToken(int roleId) {
 void RoleModel::setAlias(const std::string& alias) {
     const std::string stored = keyValueStore().getString("alias");
     if (!global().USE_SDK || stored == alias) return;
-sdk()->removeAlias(stored);
-sdk()->addAlias(alias);
+    sdk()->removeAlias(stored);
+    sdk()->addAlias(alias);
     keyValueStore().setString("alias", alias);
 }
 

@@ -30,7 +30,8 @@ protected:
     void construct() override;
     void onEnter() override;
 
-    static void popIn(Node& panel, std::function<void()> then = [] {});
+    static void popIn(
+        Node& panel, std::function<void()> then = [] {});
     /// The edit box in a field panel.
     static EditBox& boxIn(Node& panel) { return panel.child<EditBox>("box"); }
     /// Wires `pnlOtherLogin`, and hides it where the channel offers no such login.

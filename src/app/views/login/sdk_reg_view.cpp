@@ -1,7 +1,7 @@
 #include "app/views/login/platform_params.h"
 #include "app/views/login/platform_view.h"
-#include "app/views/view_registry.h"
 #include "app/views/view_config.h"
+#include "app/views/view_registry.h"
 #include "engine/base/strings.h"
 #include "engine/time/random.h"
 #include "engine/ui/button.h"
@@ -64,7 +64,8 @@ private:
         const std::string phone = toLower(boxIn(phoneForm().child("pnlPhone")).getText());
         const std::string password = boxIn(phoneForm().child("pnlPwd")).getText();
         const std::string code = boxIn(phoneForm().child("pnlCode")).getText();
-        if (allFilled({{phone, "LOGIN_ACCOUNT_IS_NULL"}, {password, "LOGIN_PWD_IS_NULL"}, {code, "LOGIN_CODE_IS_NULL"}})) {
+        if (allFilled(
+                {{phone, "LOGIN_ACCOUNT_IS_NULL"}, {password, "LOGIN_PWD_IS_NULL"}, {code, "LOGIN_CODE_IS_NULL"}})) {
             ctrl().specialVerifyCode(phone, code, password);
         }
     }

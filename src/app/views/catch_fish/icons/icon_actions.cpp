@@ -7,6 +7,8 @@
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/invite_ctrl.h"
 #include "app/controllers/login_ctrl.h"
+#include "app/controllers/sdk_facade.h"
+#include "app/global.h"
 #include "app/models/shop/shop_model.h"
 #include "app/utils/lang.h"
 #include "app/views/activity/second_reward_params.h"
@@ -75,7 +77,7 @@ void openGunShop() {
 }
 
 void changeAccount() {
-    // OWED(platform): with USE_SDK of `global`, the SDK controller's logout()
+    if (global().USE_SDK) sdk()->logout();
     controller<GameCtrl>()->exitRoom();
 }
 
