@@ -3,7 +3,9 @@
 #include "app/protocol/role.h"
 #include "app/utils/table.h"
 #include "app/views/role/bag_item.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
+#include "server/sms_codes.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
 #include "utils/text_filter.h"
@@ -24,6 +26,7 @@ protected:
     static std::string gunName(int id) { return _CONFIG<ShopGunRow>().at(id).name; }
     static std::string stateOf(int gunId) { return Player::textOf(gunName(gunId) + "/Text_9"); }
     static std::string shownAvatar() { return Player::find<ImageView>("ROLE_INFO_VIEW/imgAvatar").image(); }
+    static std::string lobbyAvatar() { return Player::find<Button>("btn_playerHead").image(); }
     static Names shownButtons() {
         Names names;
         for (const auto& button : Player::find("ROLE_GUN_TIPS/buttons").children()) {
@@ -35,9 +38,10 @@ protected:
 };
 
 TEST_F(Profile, AnAvatarShowsAtOnceAndGoesBackWhenRefused) {
-    open();
-    player.tap("BtnAvatar").tap("btn_avater3");
+    startInLobby();
+    player.tap("btn_playerHead").tap("BtnAvatar").tap("btn_avater3");
     EXPECT_EQ(shownAvatar(), "avatars/avatar_3.png");
+    EXPECT_EQ(lobbyAvatar(), "avatars/avatar_3.png");
     EXPECT_EQ(role().avatar, 1);
     player.tap("close_btn").waitForText(_LANG("SETTING_CHANGE_SUCCESS"));
     EXPECT_EQ(role().avatar, 3);
@@ -46,6 +50,24 @@ TEST_F(Profile, AnAvatarShowsAtOnceAndGoesBackWhenRefused) {
     player.tap("BtnAvatar").tap("btn_avater2").tap("btn_avater4").tap("close_btn");
     player.waitForText(errmsg(SystemError::argument));
     EXPECT_EQ(shownAvatar(), "avatars/avatar_3.png");
+    EXPECT_EQ(lobbyAvatar(), "avatars/avatar_3.png");
+}
+
+TEST_F(Profile, ABoundPhoneRaisesTheLobbysBalanceAndIsTheNextLogin) {
+    const std::string phone = "13800138000";
+    options.language = "cn";
+    logInToLobby();
+    const auto goldBefore = role().gold;
+    player.tap("btn_playerHead").tap("btnBindPhone").type("boxPhone", phone).tap("btn_get_code");
+    player.type("boxCode", server.feature<server::SmsCodes>().codeFor(phone)).type("boxPassword", "Secret-1");
+    player.tap("btn_confirm").waitFor(AWARD_VIEW).waitForText(std::to_string(goldBefore + 5000));
+    EXPECT_EQ(player.textOf("txtphone"), phone);
+
+    startAtLoginView();
+    EXPECT_EQ(player.textOf("account_text"), phone);
+    player.tap("btnStart");
+    waitForLobby();
+    EXPECT_EQ(modelOf<RoleCtrl>().getRoleId(), role().id);
 }
 
 TEST_F(Profile, ANicknameIsFilteredTrimmedAndLeftToTheServer) {

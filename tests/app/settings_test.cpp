@@ -56,6 +56,9 @@ TEST_F(Settings, VolumesApplyAtOnceAndSurviveARestart) {
     open(Tab::SOUND);
     EXPECT_FLOAT_EQ(audio().effectsVolume(), sound / 100);
     EXPECT_EQ(player.find<Slider>("sldMusic").percent(), music);
+
+    player.drag("sldMusic", {-400, 60});
+    EXPECT_EQ(audio().musicVolume(), 0) << "a finger that overshoots the slider mutes as well";
 }
 
 TEST_F(Settings, APastedCouponPaysOnce) {

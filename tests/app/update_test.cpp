@@ -122,6 +122,21 @@ TEST_F(Update, BundlesOfSeveralVersionsInstallInOrderAndAreNotFetchedAgain) {
     EXPECT_TRUE(server.web().received(std::string("/content/") + BUNDLE).empty());
 }
 
+TEST_F(Update, ABundleLeftBehindIsSplitAgainAfterAnEarlierOneThatHadToBe) {
+    publish({{"res/a.txt", "outdated"}}, "1.0.2");
+    publish({{"res/a.txt", "first file"}});
+    Manifest journal = *Manifest::parse(served(MANIFEST_NAME));
+    for (auto& [key, asset] : journal.assets) {
+        asset.state = asset.compressed ? Asset::DECOMPRESS_FINISH : Asset::DOWNLOAD_FINISH;
+    }
+    const Json text = Json::parse(journal.dump())->set("packageUrl", server.feature<server::ContentService>().url());
+    installFile("version.manifest.upd", text.dump());
+    installFile("patch_1_0_3.zip", served(BUNDLE));
+    check();
+    retryUntilDone();
+    EXPECT_EQ(readFile(root + "res/a.txt"), "first file");
+}
+
 TEST_F(Update, ACutDownloadResumesFromTheBytesHeld) {
     publish(CHANGES);
     const std::string path = std::string("/content/") + BUNDLE;
@@ -255,6 +270,36 @@ TEST_F(Update, TheBuilderNamesTheFolderThatItMisses) {
     options.switches.USE_ASSETS = true;
     startApp();
     EXPECT_THAT([] { app->run(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("runtime/ios/assets/output/")));
+}
+
+TEST_F(Update, TheBuilderKeepsTheRecordsThatExistAndNamesOneThatItCannotCopy) {
+    const std::string work = UpdateHelper::workingRootOf(dataPath());
+    disk.write(work + "version_base.manifest", "before");
+    publish({{"res/game.zip", "new code"}, {"res/.DS_Store", "notes"}});
+    EXPECT_THAT(disk.list(work + "update_files/"), testing::UnorderedElementsAre("code/1.0.3/game.zip", MANIFEST_NAME));
+    EXPECT_THAT(disk.list(work + "ver_files/"),
+                testing::UnorderedElementsAre("ver_diff1.0.3.manifest", "ver_base1.0.3.manifest"));
+    EXPECT_EQ(readFile(work + "ver_files/ver_base1.0.3.manifest"), "before");
+
+    disk.createDirectory(work + "ver_files/ver_base1.0.4.manifest");
+    EXPECT_THAT([&] { void(UpdateHelper(work, "1.0.4")); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("ver_base1.0.4.manifest")));
+}
+
+TEST_F(Update, TheBarFollowsEachStageAndWithinOneNeverGoesBack) {
+    server.web().replyTo(VERSION_PATH).withhold();
+    check();
+    const auto show = [](UpdateModel::Type stage, std::uint64_t done, std::uint64_t total) {
+        UpdateModel& progress = modelOf<UpdateCtrl>();
+        progress.setUpdateType(stage);
+        progress.setTotalSize(total);
+        progress.setCurrentSize(done);
+        return Player::textOf("txtTitle");
+    };
+    EXPECT_EQ(show(UpdateModel::Type::assets, 2'000'000, 4'000'000), "Downloading 1 MB of 3 MB");
+    EXPECT_EQ(show(UpdateModel::Type::decompress, 999, 1000), "Installing 99%");
+    EXPECT_EQ(show(UpdateModel::Type::decompress, 10, 1000), "Installing 99%");
+    EXPECT_EQ(show(UpdateModel::Type::check, 0, 0), "");
 }
 
 TEST_F(Update, TheRealLauncherRunsNewCodeTextAndImageAtOnceAndAtTheNextStart) {

@@ -206,6 +206,8 @@ bool UpdateManager::checkFile(const std::string& key) {
         files().remove(path + TEMP_NAME);
         return false;
     }
+    // An earlier bundle may have to be split again, so no later one may count as split.
+    asset.state = Asset::DOWNLOAD_FINISH;
     if (isPartial) verified_.insert(asset.savePath);
     dispatchEvent(EVENT_PROGRESS, {TYPE_CHECK, key});
     return true;

@@ -15,7 +15,7 @@ class ServerListView : public PopupView {
 public:
     explicit ServerListView(ServerListParams params)
         : PopupView({.size = {350, 250}, .title = _LANG("LOGIN_SERVER_SELECT_TITLE"), .showClose = false},
-                    "serverListView"),
+                    "server_list_view"),
           onChosen_(std::move(params.onChosen)) {}
 
 private:

@@ -30,7 +30,7 @@ private:
         if (model_.getCurrentSize() > model_.getTotalSize()) return;
         const float percent =
             static_cast<float>(model_.getCurrentSize()) / static_cast<float>(model_.getTotalSize()) * ProgressBar::FULL;
-        if (std::abs(percent - lastPercent_) < 1 && model_.getUpdateType() == lastType_) return;
+        if (percent - lastPercent_ < 1 && model_.getUpdateType() == lastType_) return;
         lastPercent_ = percent;
         lastType_ = model_.getUpdateType();
         show(percent, titleAt(percent));
