@@ -194,8 +194,9 @@ void RoomService::capture(Room& room, Sitter& sitter, int fishId, int level) {
     // The card goes first, while the client still has the fish to drop it from.
     const bool isRich = drops.drops.front().gold >= std::int64_t{LEAST_CARD_MULTIPLIER} * level;
     if (isRich && role.id > Room::LAST_ROBOT_ID && random().chance(rules.cardChance)) {
-        feature<Wallet>().addTreasure(role, 1);
         room.tell(M_CatchFish.handleDropThreasure, {role.id, fishId, 1});
+        // The client adds a dropped card by itself, so the new total must not reach it before the drop.
+        feature<Wallet>().addTreasure(role, 1);
     }
     room.pushGold(sitter);
     room.tell(M_CatchFish.handleDrop, drops);

@@ -100,6 +100,15 @@ TEST_F(Catches, CardsFlyToTheWinnersGunAndOnlyOwnOnesCount) {
     EXPECT_EQ(modelOf<RoleCtrl>().getTreasure(), before + 1);
 }
 
+TEST_F(Catches, ACardFromTheServerIsCountedOnce) {
+    battle.rules().cardChance = 1;
+    battle.enter();
+    const std::int64_t before = role().treasure;
+    battle.capture(battle.place(17, {600, 300}));
+    EXPECT_EQ(role().treasure, before + 1);
+    EXPECT_EQ(modelOf<RoleCtrl>().getTreasure(), before + 1);
+}
+
 TEST_F(Catches, TheExchangeSwitchHidesCards) {
     server.feature<server::OperatorService>().switches.set("exchange", true);
     battle.enter();
