@@ -127,6 +127,53 @@ TEST_F(Sea, ARoomThatIsFrozenOnEntryShowsItsFishWhereTheyStopped) {
     EXPECT_TRUE(player.seesWidget("frozenSea"));
 }
 
+TEST_F(Sea, AFreezeThatEndsWhileTheRoomIsBuiltLosesAndMovesNoFish) {
+    battle.enter();
+    battle.seatGuest(1);
+    const int fishId = battle.place(5, {600, 300});
+    battle.room().freeze();
+    player.wait(5);
+    bool answered = false;
+    controller<CatchFishCtrl>()->enterRoom([&] { answered = true; });
+    player.waitFor([&] { return answered; });
+    battle.room().sea().unfreeze(battle.room().now());
+    battle.push(M_CatchFish.handleUnfreeze);
+    player.wait(0.2);
+
+    EXPECT_FALSE(player.seesWidget("frozenSea"));
+    ASSERT_NE(battle.fish(fishId), nullptr);
+    EXPECT_THAT(battle.fish(fishId)->getPoint(), IsNear(Vec2{590, 300}, 20));
+}
+
+TEST_F(Sea, AFishFrozenNearTheEndOfItsPathIsStillMade) {
+    battle.enter();
+    battle.room().freeze();
+    player.wait(3);
+    BornFish late = battle.bornAt(5, {600, 300});
+    late.bornTime =
+        battle.room().sea().freezeTime() - server::Sea::hundredths(CatchFishModel::getPathTimeLen(late.pathId) - 1);
+    EXPECT_NE(battle.fish(battle.bear({late})), nullptr);
+}
+
+TEST_F(Sea, AFishCaughtBeforeItsBirthShowsNoBlast) {
+    constexpr int BLAST = 202;
+    battle.enter();
+    battle.capture(battle.bear({bornIn(5, 17)}));
+    EXPECT_TRUE(battle.effects(BLAST).empty());
+    battle.capture(battle.place(17, {600, 300}));
+    EXPECT_EQ(battle.effects(BLAST).size(), 1);
+}
+
+TEST_F(Sea, OnlyAVariableFishThatHasNotGrownRaisesTheBossWarning) {
+    battle.enter();
+    BornFish boss = battle.bornAt(FishType::VARI_FISH, {600, 300});
+    for (const int multiplier : {310, 300}) {
+        boss.goldDrop = multiplier;
+        battle.bear({boss});
+        EXPECT_EQ(player.wait(0.5).seesWidget("bossComing"), multiplier == 300);
+    }
+}
+
 TEST_F(Sea, ATideChasesTheFishOutAndForgetsTheUnborn) {
     battle.enter();
     const int guest = battle.seatGuest(1);

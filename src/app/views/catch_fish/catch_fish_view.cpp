@@ -162,12 +162,15 @@ void CatchFishView::_addDrop(const GoldDrop& drop) {
 }
 
 void CatchFishView::_addFishes(const std::vector<BornFish>& list) {
-    app->taskSch().addTask(list, guard([this](const BornFish& born) { addFish(born); }));
+    // The fish are made a frame later, and a freeze that they were announced in may be over by then.
+    const double frozenFor = stage_.fishes.frozenFor();
+    const auto make = [this, frozenFor](const BornFish& born) { addFish(born, room().isFrozen() ? 0 : frozenFor); };
+    app->taskSch().addTask(list, guard(make));
     app->taskSch().start();
 }
 
-void CatchFishView::addFish(const BornFish& born) {
-    const FishObject* fish = stage_.fishes.add(born);
+void CatchFishView::addFish(const BornFish& born, double stoodFor) {
+    const FishObject* fish = stage_.fishes.add(born, stoodFor);
     if (fish == nullptr) return;
     aiming_.fishAdded(*fish);
     const bool isFreshBoss =

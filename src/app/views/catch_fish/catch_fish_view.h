@@ -50,7 +50,7 @@ private:
     void handleTouch(const Touch& touch);
 
     void _addFishes(const std::vector<BornFish>& list);
-    void addFish(const BornFish& born);
+    void addFish(const BornFish& born, double stoodFor);
     void fishRemoved(FishObject& fish);
     void handleUpdateFish(const msg::catch_fish::FishUpdate& update);
     void handleFishStrikes();

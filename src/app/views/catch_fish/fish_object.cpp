@@ -194,7 +194,8 @@ void FishObject::playDie() {
         startAnime(*this, fishConfig_->dieAnim);
     }
     fadeAway(DEATH_SECONDS);
-    if (fishConfig_->deadEffect > 0)
+    // An unborn fish has no place to show it at.
+    if (fishConfig_->deadEffect > 0 && isAlive())
         table_->effects().play(fishConfig_->deadEffect, table_->layer(), position(), localZOrder() + 1);
 }
 

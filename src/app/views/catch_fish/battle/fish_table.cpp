@@ -27,9 +27,8 @@ std::pair<int, int> placeInOrder(const Ref<FishObject>& fish) {
 FishTable::FishTable(CatchFishModel& model, Node& layer, Effects& effects, std::function<void(FishObject&)> onRemove)
     : model_(model), layer_(layer), effects_(effects), onRemove_(std::move(onRemove)) {}
 
-FishObject* FishTable::add(const BornFish& born) {
-    const double now = model_.getNowTime();
-    const double age = now - secondsOf(born.bornTime);
+FishObject* FishTable::add(const BornFish& born, double stoodFor) {
+    const double age = model_.getNowTime() - frozenFor() - secondsOf(born.bornTime) - stoodFor;
     const bool isOnItsPath = age < CatchFishModel::getPathTimeLen(born.pathId);
     if (!isOnItsPath || caughtBeforeBorn_.erase(born.objectId) > 0 || find(born.objectId) != nullptr) return nullptr;
     const Ref<FishObject> fish = _createFish(born);
@@ -37,10 +36,13 @@ FishObject* FishTable::add(const BornFish& born) {
 
     fishes_.insert(std::ranges::upper_bound(fishes_, placeInOrder(fish), {}, placeInOrder), fish);
     layer_.addChild(fish, fish->getZOrder());
-    const double frozenFor = model_.isFrozen() ? now - secondsOf(model_.getFreezeTime()) : 0;
-    fish->update(age - frozenFor);
+    fish->update(age);
     if (model_.isFrozen()) fish->pauseAnime();
     return fish.get();
+}
+
+double FishTable::frozenFor() const {
+    return model_.isFrozen() ? model_.getNowTime() - secondsOf(model_.getFreezeTime()) : 0;
 }
 
 Ref<FishObject> FishTable::_createFish(const BornFish& born) {

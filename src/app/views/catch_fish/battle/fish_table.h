@@ -18,8 +18,10 @@ public:
     FishTable(CatchFishModel& model, Node& layer, Effects& effects, std::function<void(FishObject&)> onRemove);
 
     /// Makes the fish and puts it where the room's clock has it. Null when it has left or been caught already, and,
-    /// with a warning, when it cannot be built.
-    FishObject* add(const BornFish& born);
+    /// with a warning, when it cannot be built. `stoodFor` is the length of a freeze that `born` knows nothing of.
+    FishObject* add(const BornFish& born, double stoodFor = 0);
+    /// Seconds since the freeze began; 0 without one.
+    double frozenFor() const;
     /// Keeps a fish whose born data is still on its way from being made.
     void markCaught(int fishId) { caughtBeforeBorn_.insert(fishId); }
     /// Leaves the fish on its layer.
