@@ -1,0 +1,160 @@
+#include <set>
+
+#include "app/error_code.h"
+#include "app/models/catch_fish/catch_fish_config.h"
+#include "server/room_service.h"
+#include "support/wire_test.h"
+
+namespace reef::test {
+namespace {
+
+using namespace msg::catch_fish;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A player with a bare session, who notes the names of the room's pushes.
+struct Guest {
+    server::Role* role = nullptr;
+    std::unique_ptr<Session> client;
+    RoomInfo room;
+    std::vector<std::string> heard;
+    Scope listening;
+};
+
+class ServerRoom : public WireTest {
+protected:
+    static constexpr std::int64_t GOLD = 1000;
+    static constexpr int LEVEL = 10;
+
+    ServerRoom() { service().rules = {.robots = 0, .spawning = false, .catchChance = 1, .cardChance = 0}; }
+
+    server::RoomService& service() { return server->feature<server::RoomService>(); }
+    server::Room& roomOf(const Guest& guest) { return *service().roomOf(guest.role->id); }
+
+    Guest& enter() {
+        Guest& guest = guests_.emplace_back();
+        const std::string name = fmt::format("guest{}", guests_.size());
+        guest.role = &server->roles().create({.account = name, .nickname = name});
+        guest.role->gold = GOLD;
+        guest.role->gunLevel = LEVEL;
+        guest.client = connect();
+        game().logIn(game().newestConnection(), *guest.role);
+        const auto note = [&](const auto& push, const char* as) {
+            guest.client->addEventListener(
+                push, [&guest, as](const auto&) { guest.heard.push_back(as); }, guest.listening.watch());
+        };
+        note(M_CatchFish.handleFire, "fire");
+        note(M_CatchFish.handleAim, "aim");
+        note(M_CatchFish.handleStopAim, "stopAim");
+        note(M_CatchFish.handlePlayerGoldUpdate, "gold");
+        note(M_CatchFish.handleDrop, "drop");
+        guest.room = ask(*guest.client, M_CatchFish.enterRoom).data;
+        return guest;
+    }
+
+    ErrorCode fire(Guest& guest, double time) {
+        return ask(*guest.client, M_CatchFish.fire, FireInfo{1, time}).errorCode;
+    }
+    void hit(Guest& guest, int bulletId, int fishId) {
+        ask(*guest.client, M_CatchFish.hit, HitInfo{.hits = {{bulletId, fishId}}});
+    }
+    static int bear(server::Room& room) { return room.bear({room.spawner().single(1, room.now() - 3)}); }
+
+private:
+    std::list<Guest> guests_;
+};
+
+TEST_F(ServerRoom, PlayersTakeTheRobotsSeatsAndAFifthGetsAnotherRoom) {
+    service().rules.robots = 3;
+    for (int players = 1; players <= SEAT_COUNT; ++players) {
+        const RoomInfo& room = enter().room;
+        std::multiset<int> seats;
+        for (const auto& player : room.players) seats.insert(player.pos);
+        EXPECT_THAT(seats, ElementsAre(1, 2, 3, 4));
+        EXPECT_EQ(std::ranges::count_if(room.players,
+                                        [](const auto& player) { return player.roleId > server::Room::LAST_ROBOT_ID; }),
+                  players);
+        EXPECT_EQ(room.roomId, 1);
+    }
+    EXPECT_EQ(enter().room.roomId, 2);
+}
+
+TEST_F(ServerRoom, ShotsAndLocksGoToTheOthersAndAreNeverEchoed) {
+    Guest& shooter = enter();
+    Guest& other = enter();
+    fire(shooter, 1);
+    ask(*shooter.client, M_CatchFish.aim, AimInfo{.objectId = 5});
+    ask(*shooter.client, M_CatchFish.stopAim);
+    pass(0.1);
+    EXPECT_THAT(shooter.heard, ElementsAre("gold"));
+    EXPECT_THAT(other.heard, ElementsAre("fire", "gold", "aim", "stopAim"));
+}
+
+TEST_F(ServerRoom, ACoolDownUsesUpAnIdAndALackOfGoldDoesNot) {
+    Guest& guest = enter();
+    EXPECT_EQ(fire(guest, 1), SystemError::success);
+    EXPECT_EQ(fire(guest, 1.01), CatchFishError::fireCding);
+    EXPECT_EQ(guest.role->gold, GOLD - LEVEL);
+    guest.role->gold = LEVEL - 1;
+    EXPECT_EQ(fire(guest, 2), GameError::goldNotEnough);
+    guest.role->gold = LEVEL;
+    EXPECT_EQ(fire(guest, 3), SystemError::success);
+    EXPECT_EQ(guest.role->gold, 0);
+    EXPECT_THAT(roomOf(guest).sitter(guest.role->id)->bullets, ElementsAre(testing::Key(1), testing::Key(3)));
+}
+
+TEST_F(ServerRoom, APaidBulletCatchesOnceAtItsOwnLevelAndTheGoldComesBeforeTheDrop) {
+    Guest& guest = enter();
+    const int first = bear(roomOf(guest));
+    const int second = bear(roomOf(guest));
+    hit(guest, 1, first);
+    EXPECT_THAT(guest.heard, IsEmpty()) << "a bullet that was never fired";
+
+    fire(guest, 1);
+    guest.role->gunLevel = 1000;
+    hit(guest, 1, first);
+    hit(guest, 1, second);
+    EXPECT_THAT(guest.heard, ElementsAre("gold", "gold", "drop"));
+    EXPECT_EQ(guest.role->gold, GOLD - LEVEL + LEVEL * server->table("fish").at(1)["goldDrop"].asInt());
+    EXPECT_THAT(roomOf(guest).sea().fishes(), ElementsAre(testing::Key(second)));
+}
+
+TEST_F(ServerRoom, NobodyReportsHitsForAnotherPlayer) {
+    Guest& shooter = enter();
+    Guest& other = enter();
+    const int fishId = bear(roomOf(shooter));
+    fire(shooter, 1);
+    ask(*other.client, M_CatchFish.robotHit, HitInfo{{{1, fishId}}, shooter.role->id});
+    EXPECT_NE(roomOf(shooter).sea().find(fishId), nullptr);
+}
+
+TEST_F(ServerRoom, TheSeaStaysStockedThroughATideAndUsesNoIdTwice) {
+    service().rules.spawning = true;
+    Guest& guest = enter();
+    EXPECT_THAT(guest.room.fishes, testing::Not(IsEmpty()));
+    int lastId = guest.room.fishes.back().objectId;
+    int tides = 0;
+    std::set<int> types;
+    const auto born = [&](const auto& push) {
+        for (const auto& fish : push.data.value().fishes) {
+            EXPECT_GT(fish.objectId, lastId);
+            lastId = fish.objectId;
+            types.insert(fish.type);
+        }
+    };
+    Scope listening;
+    guest.client->addEventListener(M_CatchFish.handleFishBorn, born, listening.watch());
+    guest.client->addEventListener(
+        M_CatchFish.handleFishStrikes, [&](const auto&) { ++tides; }, listening.watch());
+
+    for (int seconds = 0; seconds < 280; seconds += 20) {
+        pass(20);
+        EXPECT_THAT(roomOf(guest).sea().fishes().size(), testing::AllOf(testing::Gt(10), testing::Lt(150)));
+    }
+    EXPECT_EQ(tides, 1);
+    EXPECT_GT(types.size(), 20);
+    EXPECT_GE(*types.rbegin(), FishType::SAME_FISH);
+}
+
+}  // namespace
+}  // namespace reef::test
