@@ -21,7 +21,8 @@ void startAsVeteran(Game& game, const std::string& phone = {}) {
     role.gun = 9;
     game.server.feature<server::Wallet>().addGun(role, TIMED_GUN, 90000);
     accountOf(game).phone = phone;
-    startWithRecord(game);
+    game.startInLobby();
+    viewManager->close(MARQUEE_VIEW);
 }
 
 GalleryEntry::Show opens(const ViewKey& view, std::any params = {}, std::string phone = {}) {

@@ -1,5 +1,6 @@
 #include "app/controllers/update_ctrl.h"
 #include "gallery/gallery.h"
+#include "server/version_service.h"
 
 namespace reef::test {
 namespace {
@@ -15,8 +16,9 @@ void showDownload(Game& game) {
 }
 
 void showNewPackage(Game& game) {
-    game.startEmpty();
-    viewManager->showView(UPDATE_NEW_VIEW);
+    game.server.feature<server::VersionService>().additions.set("baseVersion", "1.2.0");
+    game.launch();
+    game.player.waitFor(UPDATE_NEW_VIEW);
 }
 
 const GalleryEntry download{UPDATE_VIEW, showDownload};
