@@ -42,6 +42,28 @@ TEST_F(GameFlow, WithoutThePlayersRecordTheGameDoesNotStart) {
     EXPECT_EQ(server.game().connectionCount(), 0);
 }
 
+TEST_F(GameFlow, ANewRoleReadsTheHelpBeforeAnythingIsLoaded) {
+    logInAsNewRole();
+    player.waitFor(HELP_VIEW).wait(1);
+    EXPECT_FALSE(inLobby());
+    EXPECT_FALSE(player.seesWidget(GAME_LOADING_VIEW.name));
+    player.tap("HELP_VIEW/btnStart");
+    waitForLobby();
+}
+
+TEST_F(GameFlow, AVipRoomEnteredFromAnotherRoomIsMarkedOnItsOwnModel) {
+    battle.enter();
+    server.game().on(M_CatchFish.enterVipRoom, [](server::Role& guest, const auto& entry) {
+        return RoomInfo{.roomId = entry.roomId,
+                        .players = {{.roleId = guest.id, .pos = 2, .gunType = 1, .gunLevel = 10}}};
+    });
+    const auto ordinary = controller<CatchFishCtrl>();
+    ordinary->enterVipRoom({.roomId = 77});
+    player.waitFor([] { return shownBattle() != nullptr && Battle::model().isRotate(); });
+    EXPECT_EQ(Battle::model().getVipRoomId(), 77);
+    EXPECT_FALSE(ordinary->getModel().isVipRoom());
+}
+
 TEST_F(GameFlow, ALaterRecordDoesNotStartTheGameAgain) {
     startInLobby();
     controller<RoleCtrl>()->getRoleInfo(role().id);

@@ -2,6 +2,7 @@
 
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
+#include "server/role_service.h"
 #include "server/room_service.h"
 #include "support/wire_test.h"
 
@@ -117,6 +118,31 @@ TEST_F(ServerRoom, APaidBulletCatchesOnceAtItsOwnLevelAndTheGoldComesBeforeTheDr
     EXPECT_THAT(guest.heard, ElementsAre("gold", "gold", "drop"));
     EXPECT_EQ(guest.role->gold, GOLD - LEVEL + LEVEL * server->table("fish").at(1)["goldDrop"].asInt());
     EXPECT_THAT(roomOf(guest).sea().fishes(), ElementsAre(testing::Key(second)));
+}
+
+TEST_F(ServerRoom, ASkillNeedsItsChargeAndUsesItUp) {
+    Guest& guest = enter();
+    const std::int64_t pay = LEVEL * server->table("fish").at(1)["goldDrop"].asInt();
+    auto& profile = server->feature<server::RoleService>().profileOf(guest.role->id);
+    profile.frozenCharge = profile.critCharge = profile.sliceCharge = server::RoleService::SKILL_CHARGE;
+    const auto slice = [&] {
+        return ask(*guest.client, M_CatchFish.slice, SliceInfo{.sliceFish = {bear(roomOf(guest))}}).errorCode;
+    };
+
+    for (const ErrorCode expected : {SystemError::success, CatchFishError::energyNotFull}) {
+        EXPECT_EQ(ask(*guest.client, M_CatchFish.freeze).errorCode, expected);
+        EXPECT_EQ(ask(*guest.client, M_CatchFish.crit).errorCode, expected);
+    }
+    EXPECT_NE(roomOf(guest).sea().freezeTime(), 0);
+    EXPECT_EQ(slice(), SystemError::success);
+    EXPECT_EQ(guest.role->gold, GOLD - LEVEL + 2 * pay);
+
+    pass(6);
+    EXPECT_EQ(slice(), SystemError::success);
+    EXPECT_EQ(guest.role->gold, GOLD - 2 * LEVEL + 3 * pay);
+    pass(5);
+    EXPECT_EQ(slice(), CatchFishError::energyNotFull);
+    EXPECT_EQ(roomOf(guest).sea().freezeTime(), 0);
 }
 
 TEST_F(ServerRoom, NobodyReportsHitsForAnotherPlayer) {
