@@ -17,7 +17,6 @@ namespace {
 constexpr std::int64_t MINUTE = 60;
 constexpr std::int64_t HOUR = 60 * MINUTE;
 constexpr std::int64_t DAY = 24 * HOUR;
-constexpr float GUN_ICON_SCALE = 0.7f;
 
 /// In the largest unit of which a whole one is left.
 std::string timeLeftUntil(std::int64_t endTime) {
@@ -57,9 +56,7 @@ void updateAnnexList(ListView& list, const Widget& model, const std::vector<Awar
         const auto look = catalogueLook({.goodsId = attachment.goodsId, .gunId = attachment.gunId});
         if (!look) continue;
         Widget& slot = list.addCopy(model);
-        auto& icon = slot.child<ImageView>("imgIcon");
-        icon.setImage(iconFile(look->icon));
-        if (attachment.goodsId == 0) icon.setScale(GUN_ICON_SCALE);
+        slot.child<ImageView>("imgIcon").setImage(iconFile(look->icon));
         slot.child<Text>("txtAmount").setText(std::to_string(attachment.amount.value_or(0)));
         slot.child("pnlAmount").setVisible(attachment.amount > 1);
     }
