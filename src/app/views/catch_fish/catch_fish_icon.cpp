@@ -14,6 +14,7 @@
 #include "app/views/catch_fish/icons/icon_decorations.h"
 #include "app/views/catch_fish/icons/tip_bubble.h"
 #include "app/views/catch_fish/menu_view.h"
+#include "app/views/common_view/attention.h"
 #include "engine/ui/button.h"
 
 namespace reef {
@@ -95,7 +96,7 @@ void CatchFishIcon::addMenu() {
     menuBtn_->setName("btnMenu");
     menuBtn_->setPosition(MENU_BUTTON_AT);
     menuBtn_->onTap([this] { handleTouchMenu(); });
-    menuRedPoint_ = &addRedPoint(*menuBtn_, MENU_RED_POINT_AT);
+    menuRedPoint_ = &attention::addRedPoint(*menuBtn_, MENU_RED_POINT_AT, IconZ::BADGE);
 
     const auto addTip = [this](MainIcon& icon, Vec2 position) { offerTip(icon, position, MENU_TIP_Z); };
     menuView_ = &addChild(create<MenuView>(&iconTb_, addTip), MENU_Z);

@@ -1,5 +1,4 @@
 #include "app/views/catch_fish/catch_fish_ui.h"
-#include "app/views/activity/red_packet_icon.h"
 
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"

@@ -5,6 +5,7 @@
 #include "app/utils/display_text.h"
 #include "app/views/catch_fish/icons/icon_actions.h"
 #include "app/views/catch_fish/icons/icon_decorations.h"
+#include "app/views/common_view/attention.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 
@@ -39,7 +40,7 @@ void MainIcon::onCreate() {
 
     for (const std::string& name : conf_.params.effects) {
         if (name == "redPoint") {
-            redPoint_ = &addRedPoint(*this, ICON_CORNER);
+            redPoint_ = &attention::addRedPoint(*this, ICON_CORNER, IconZ::BADGE);
         } else if (Node* effect = addDecoration(*this, name)) {
             effect_ = effect;
         }

@@ -11,8 +11,6 @@ namespace lobby_effects {
 
 /// Shrinks the touched button while it is held.
 void touchBtnScale(const TouchEvent& touch);
-/// Stretches and squashes for ever, with a rest after each breath.
-void runBreathAction(Node& button);
 void addStar(Node& button);
 /// Shows or hides the pulsing dot of the button that the red point is for. Other red points are ignored.
 void handleUpdateRedPoint(Node& lobby, const RedPoint& point);

@@ -9,6 +9,7 @@
 #include "app/my_app.h"
 #include "app/utils/res_path.h"
 #include "app/views/catch_fish/menu_view.h"
+#include "app/views/common_view/attention.h"
 #include "app/views/lobby/lobby_effects.h"
 #include "app/views/lobby/lobby_offers.h"
 #include "app/views/marquee/marquee_view.h"
@@ -111,7 +112,7 @@ private:
         bind("Button_setting", Press::still, [this] { handleTouchMenu(); });
         bind("Button_more", Press::still, [this] { handleTouchBtnMore(); });
         for (const auto* offer : {"btn_first_recharge", "btn_shop"}) {
-            lobby_effects::runBreathAction(child(offer));
+            attention::breathe(child(offer));
             lobby_effects::addStar(child(offer));
         }
     }

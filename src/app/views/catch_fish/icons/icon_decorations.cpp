@@ -1,6 +1,7 @@
 #include "app/views/catch_fish/icons/icon_decorations.h"
 
 #include "app/views/common_view/animation_view.h"
+#include "app/views/common_view/attention.h"
 #include "engine/actions/actions.h"
 #include "engine/base/error.h"
 #include "engine/scene/particles.h"
@@ -14,16 +15,6 @@ constexpr int BURST_ANIMATION = 801;
 constexpr float RING_SCALE = 0.6f;
 constexpr Vec2 ARROW_AT{10, 35};
 constexpr float ARROW_JUMP = 20;
-
-Action pulse() {
-    return act::repeatForever(act::sequence({act::scaleTo(0.5f, 1.1f), act::scaleTo(1, 0.9f), act::scaleTo(0.5f, 1)}));
-}
-
-Action wobble() {
-    constexpr float STEP = 0.3f;
-    return act::repeatForever(act::sequence({act::scaleTo(STEP, {0.8f, 1.15f}), act::scaleTo(STEP, {1, 0.9f}),
-                                             act::scaleTo(STEP, {0.9f, 1.05f}), act::scaleTo(STEP, 1), act::delay(1)}));
-}
 
 /// A negative `period` turns it anticlockwise.
 Node& addTurning(Node& icon, std::string_view image, int z, float scale, float period) {
@@ -43,7 +34,7 @@ Node& addReplaying(Node& icon, int animeId, float pause, bool hidesMeanwhile) {
         *pauseLeft = pause;
     });
     view.everyFrame([&view, pauseLeft, hidesMeanwhile](float dt) {
-        if (!*pauseLeft || (** pauseLeft -= dt) > 0) return;
+        if (!*pauseLeft || (pauseLeft->value() -= dt) > 0) return;
         pauseLeft->reset();
         if (hidesMeanwhile) view.setVisible(true);
         view.playAnime();
@@ -66,14 +57,6 @@ ImageView& addPicture(Node& parent, std::string_view image, Vec2 position, int z
     return picture;
 }
 
-Node& addRedPoint(Node& parent, Vec2 position) {
-    Node& dot = addPicture(parent, "common/red_point.png", position, IconZ::BADGE);
-    dot.setName("redPoint");
-    dot.setVisible(false);
-    dot.runAction(pulse());
-    return dot;
-}
-
 Node* addDecoration(Node& icon, std::string_view name) {
     if (name == "star") return &addSparkle(icon);
     if (name == "glow") return &addTurning(icon, "catch_fish_ui/award_bg_5.png", IconZ::HALO, RING_SCALE, 4);
@@ -83,9 +66,9 @@ Node* addDecoration(Node& icon, std::string_view name) {
     if (name == "btn_light") return &addReplaying(icon, BURST_ANIMATION, 2, true);
 
     if (name == "jell") {
-        icon.runAction(wobble());
+        attention::breathe(icon);
     } else if (name == "scale") {
-        icon.runAction(pulse());
+        attention::pulse(icon);
     } else if (name == "arrow") {
         addPicture(icon, "catch_fish_ui/down_arrow.png", ARROW_AT, IconZ::EFFECT)
             .runAction(act::repeatForever(act::jumpBy(1, {}, ARROW_JUMP)));

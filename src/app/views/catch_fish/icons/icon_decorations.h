@@ -19,8 +19,6 @@ struct IconZ {
 };
 
 ImageView& addPicture(Node& parent, std::string_view image, Vec2 position, int z);
-/// A pulsing dot, hidden at first.
-Node& addRedPoint(Node& parent, Vec2 position);
 /// Applies the decoration of that name. Gives its widget when that is one which can be switched on and off, else null.
 Node* addDecoration(Node& icon, std::string_view name);
 
