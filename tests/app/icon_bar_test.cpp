@@ -2,14 +2,15 @@
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
+#include "app/views/catch_fish/battle_hud.h"
 #include "app/views/catch_fish/catch_fish_icon.h"
 #include "app/views/catch_fish/menu_view.h"
-#include "app/views/view_registry.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/ui/button.h"
 #include "server/operator_service.h"
 #include "support/battle.h"
 #include "support/game_test.h"
+#include "support/opening.h"
 #include "support/role_record.h"
 
 namespace reef::test {
@@ -180,9 +181,7 @@ TEST_F(IconBar, ANewRolesBubblesGoWithATapOrWithTime) {
     player.wait(11, 0.1);
     EXPECT_EQ(bubbles(), 3);
 
-    if (!ViewRegistry::has(FUND_VIEW.path)) expectError(std::string(FUND_VIEW.path));
-    player.tap("btnFund");
-    viewManager->closeAll();
+    expectOpening(*this, FUND_VIEW, [&] { player.tap("btnFund"); });
     tick();
     EXPECT_EQ(bubbles(), 2);
     player.tap("btnHide").tap("btnHide");
@@ -270,10 +269,7 @@ TEST_F(IconBar, EveryIconLeadsToItsScreen) {
         IconRow row = *std::ranges::find(iconRows(), name, &IconRow::name);
         auto& icon = viewManager->getScene().addChild(create<MainIcon>(row), ViewManager::BACKGROUND_Z);
         icon.setPosition(SCREEN_CENTER);
-        const bool built = ViewRegistry::has(view.path);
-        if (!built) expectError(std::string(view.path));
-        player.tap("btn" + row.name).wait(0.2);
-        EXPECT_EQ(viewManager->isOpen(view), built);
+        expectOpening(*this, view, [&] { player.tap("btn" + row.name); });
         viewManager->closeAll();
         icon.removeFromParent();
     }
@@ -293,9 +289,19 @@ TEST_F(IconBar, LeavingAsksFirstAndAPendingGiftStepsInBeforeThat) {
     EXPECT_THAT(server.game().receivedNames(), Not(Contains(testing::HasSubstr("leaveRoom"))));
 
     activities().setMorrowGiftInfo({.day = 0, .lastDay = 1});
-    if (!ViewRegistry::has(ACTIVITY_SECOND_REWARD.path)) expectError(std::string(ACTIVITY_SECOND_REWARD.path));
-    player.tap("btnLeave");
+    expectOpening(*this, ACTIVITY_SECOND_REWARD, [&] { player.tap("btnLeave"); });
     EXPECT_FALSE(player.sees(_LANG("VIP_ROOM_ALERT")));
+}
+
+TEST_F(IconBar, LeavingAVipRoomLeadsToTheListOfVipRooms) {
+    Battle(*this).enter();
+    viewManager->close(CATCH_FISH_UI);
+    modelOf<CatchFishCtrl>().setVipRoomId(7);
+    viewManager->showView(CATCH_FISH_UI, BattleHudParams{});
+    player.tap("btnLeave");
+    expectOpening(*this, VIP_ROOM_VIEW, [&] { player.tap(_LANG("CONFIRM")); });
+    waitForLobby();
+    EXPECT_EQ(server.feature<server::RoomService>().roomOf(role().id), nullptr);
 }
 
 TEST_F(IconBar, LeadsOutOfTheRoomAndOutOfTheAccount) {

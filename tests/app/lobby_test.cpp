@@ -1,32 +1,40 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
+#include "app/controllers/fund_ctrl.h"
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/protocol/morrow_gift.h"
 #include "app/protocol/role.h"
-#include "app/views/view_registry.h"
 #include "engine/audio/audio.h"
 #include "engine/system/key_value_store.h"
 #include "server/operator_service.h"
 #include "server/wallet.h"
+#include "support/battle.h"
 #include "support/game_test.h"
+#include "support/opening.h"
 
 namespace reef::test {
 namespace {
+
+constexpr int GOOGLE_PID = 9001;
+constexpr int INDONESIAN_PID = 9002;
 
 class Lobby : public GameTest {
 protected:
     Json& switches() { return server.feature<server::OperatorService>().switches; }
 
-    /// Runs `act`, which must try to open the view, whether or not this build has it.
-    void expectOpening(const ViewKey& view, const std::function<void()>& act) {
-        const bool exists = ViewRegistry::has(view.path);
-        if (!exists) expectError(std::string(view.path));
-        act();
-        player.wait(0.3);
-        EXPECT_EQ(viewManager->isOpen(view), exists) << view.path;
-        viewManager->close(view);
+    void makeWinner() {
+        server.web().on("getRoleLuckyRounds",
+                        [](const auto&) { return Json::parse(R"([{"endTime": "noon"}])").value(); });
+    }
+
+    /// One whom a domestic build would both offer the lucky gift and remind.
+    void makePoorWinner(int pid) {
+        options.platformConfig = Json::object({{"pid", pid}});
+        role().gold = 999;
+        server.game().replaceReply(M_Role.getSmallChargeInfo, 0);
+        makeWinner();
     }
 
     void buildNextLobby() {
@@ -95,11 +103,11 @@ TEST_F(Lobby, EveryButtonOpensItsScreen) {
                                                             {"Button_custom", &CUSTOMER_VIEW},
                                                             {"btn_seven", &SEVEN_LOGIN}};
     startInLobby();
-    for (const auto& door : doors) expectOpening(*door.second, [&] { player.tap(door.first); });
+    for (const auto& door : doors) expectOpening(*this, *door.second, [&] { player.tap(door.first); });
 
     player.tap("Button_more");
-    expectOpening(EXCHANGE_VIEW, [&] { player.tap("Button_exchange"); });
-    expectOpening(BOWL_VIEW, [&] { player.tap("Button_treasurebowl"); });
+    expectOpening(*this, EXCHANGE_VIEW, [&] { player.tap("Button_exchange"); });
+    expectOpening(*this, BOWL_VIEW, [&] { player.tap("Button_treasurebowl"); });
     player.tap("Button_setting").waitFor([] { return Player::seesWidget("pnlMenu"); });
 }
 
@@ -142,8 +150,8 @@ TEST_F(Lobby, TheSignInDotIsLitWhileAnyOfItsActivitiesIs) {
 TEST_F(Lobby, APlayerShortOfGoldIsOfferedTheLuckyGiftInEveryLobby) {
     role().gold = 999;
     server.game().replaceReply(M_Role.getSmallChargeInfo, 0);
-    expectOpening(LUCKY_GIFT_VIEW, [&] { startInLobby(); });
-    expectOpening(LUCKY_GIFT_VIEW, [&] { buildNextLobby(); });
+    expectOpening(*this, LUCKY_GIFT_VIEW, [&] { startInLobby(); });
+    expectOpening(*this, LUCKY_GIFT_VIEW, [&] { buildNextLobby(); });
 
     server.feature<server::Wallet>().addGold(role(), 1);
     player.waitForText("1000");
@@ -158,18 +166,41 @@ TEST_F(Lobby, TheNextDayGiftOpensOncePerLoginAndNeverWithoutTheExchange) {
     EXPECT_FALSE(keyValueStore().getBool("isLoadMainRoom"));
 
     modelOf<LoginCtrl>().setPlayerStatus({});
-    expectOpening(ACTIVITY_SECOND_REWARD, [&] { buildNextLobby(); });
+    expectOpening(*this, ACTIVITY_SECOND_REWARD, [&] { buildNextLobby(); });
     buildNextLobby();
     EXPECT_FALSE(viewManager->isOpen(ACTIVITY_SECOND_REWARD));
 }
 
 TEST_F(Lobby, AWinnerIsRemindedUntilAPhoneIsBound) {
-    server.web().on("getRoleLuckyRounds", [](const auto&) { return Json::parse(R"([{"endTime": "noon"}])").value(); });
-    expectOpening(REMIND_VIEW, [&] { startInLobby(); });
+    makeWinner();
+    expectOpening(*this, REMIND_VIEW, [&] { startInLobby(); });
 
     modelOf<RoleCtrl>().setBindPhone(13800138000);
     buildNextLobby();
     EXPECT_FALSE(viewManager->isOpen(REMIND_VIEW));
+}
+
+TEST_F(Lobby, TheGoogleBuildOffersNoLuckyGiftAndAsksForNoPhone) {
+    makePoorWinner(GOOGLE_PID);
+    startInLobby();
+    player.wait(0.3);
+    EXPECT_EQ(server.web().received("getRoleLuckyRounds").size(), 1U);
+    EXPECT_FALSE(viewManager->isOpen(LUCKY_GIFT_VIEW));
+    EXPECT_FALSE(viewManager->isOpen(REMIND_VIEW));
+}
+
+TEST_F(Lobby, TheIndonesianBuildOffersNoLuckyGiftButAsksForAPhone) {
+    makePoorWinner(INDONESIAN_PID);
+    expectOpening(*this, REMIND_VIEW, [&] { startInLobby(); });
+    EXPECT_FALSE(viewManager->isOpen(LUCKY_GIFT_VIEW));
+}
+
+TEST_F(Lobby, ATreasureHuntWinIsAnnouncedInTheLobbyAndInARoom) {
+    const auto win = [] { modelOf<FundCtrl>().dispatchEvent(FundModel::EVENT_OPEN_AWARD, {.goodsName = "Pearl"}); };
+    startInLobby();
+    expectOpening(*this, CONGRATULATION_VIEW, win);
+    Battle(*this).enter();
+    expectOpening(*this, CONGRATULATION_VIEW, win);
 }
 
 TEST_F(Lobby, TheNoticeBarAndTheMusicBelongToTheLobbyThatStands) {
@@ -187,10 +218,24 @@ TEST_F(Lobby, TheNoticeBarAndTheMusicBelongToTheLobbyThatStands) {
     EXPECT_THAT(audio().currentMusic(), testing::HasSubstr("bgm_opening"));
 }
 
+TEST_F(Lobby, ALongCustomerServiceTextScrolls) {
+    startConnected();
+    std::string content;
+    for (int line = 0; line < 30; ++line) content += "Write to us.<br />";
+    modelOf<LoginCtrl>().setCustomerData({content});
+    viewManager->showView(CUSTOMER_VIEW);
+    player.wait(0.5);
+    const Node& text = player.find("txtContent");
+    const float before = text.toWorld({}).y;
+    player.drag("listAnnc", {0, 100});
+    EXPECT_GT(text.toWorld({}).y, before + 50);
+}
+
 TEST_F(Lobby, TheShareWindowAsksAgainAtEveryTap) {
     startConnected();
     viewManager->showView(SHARE_VIEW);
-    player.tap(_LANG("SHARE_TO_WECHAT")).tap(_LANG("SHARE_TO_WECHAT"));
+    // Without a channel SDK, each share ends in an alert.
+    for (int time = 0; time < 2; ++time) player.tap(_LANG("SHARE_TO_WECHAT")).tap("btnOk");
     EXPECT_EQ(server.web().received("getShareInfo").size(), 2U);
     EXPECT_TRUE(viewManager->isOpen(SHARE_VIEW));
 }

@@ -93,6 +93,14 @@ TEST_F(MarqueeBar, WordsFillTheSlotsAsPlainTextHoweverManyThereAre) {
     }
 }
 
+TEST_F(MarqueeBar, TheServerAnnouncesOnlyGreatCatchesAndTheGreatestGoesFirst) {
+    for (const int gold : {990, 1000, 3000}) server.feature<server::MarqueeService>().announceCatch(role(), gold, 10);
+    EXPECT_THAT(nextText(), testing::AllOf(testing::HasSubstr(role().nickname), testing::HasSubstr("3000")));
+    EXPECT_THAT(nextText(), testing::HasSubstr("1000"));
+    player.wait(2);
+    EXPECT_FALSE(isScrolling());
+}
+
 TEST_F(MarqueeBar, QueuedNoticesCanBeAlteredAndWithdrawn) {
     for (const int id : {10001, 10002, 10003}) send(composed(id));
     server.game().broadcast(M_Marquee.handleDelMsg, {10001});

@@ -34,6 +34,14 @@ const GalleryEntry more{GameCtrl::LOBBY_NAME,
                         },
                         {.front = "more_icon"}};
 
+const GalleryEntry menu{GameCtrl::LOBBY_NAME,
+                        "menu",
+                        [](Game& game) {
+                            showLobby(game);
+                            game.player.tap("Button_setting");
+                        },
+                        {.front = "pnlMenu"}};
+
 const GalleryEntry marquee{
     MARQUEE_VIEW, [](Game& game) {
         game.server.feature<server::MarqueeService>().notices.clear();

@@ -5,6 +5,7 @@
 #include "app/protocol/role.h"
 #include "app/utils/table.h"
 #include "hud_test.h"
+#include "support/opening.h"
 
 namespace reef::test {
 namespace {
@@ -128,6 +129,7 @@ TEST_F(Hud, ATouchOnAGunOpensItsPopUpAndOneOnTheSeaClosesIt) {
     player.tap(hud().getPlayer(2).gun()).tap(hud().getSelfPlayer().gun());
     EXPECT_EQ(player.textOf("nameTxt"), sly);
     EXPECT_EQ(player.find<ImageView>("avatarImg").image(), "avatars/avatar_1.png");
+    expectOpening(*this, SHOP_VIEW, [&] { player.tap("change_gun"); });
     EXPECT_TRUE(player.canTap("change_gun"));
     EXPECT_TRUE(sent(M_CatchFish.fire).empty());
 
