@@ -125,7 +125,10 @@ void measureBattle(Mode mode) {
     // The first round fills the pools and the renderer's buffers.
     room.measure(true);
     const double frameMs = room.measure(true).medianMs;
-    if (mode == Mode::rasterising) return report("battle.frame_ms", frameMs);
+    if (mode == Mode::rasterising) {
+        report("battle.frame_ms", frameMs);
+        return report("battle.rss_mb", residentMegabytes());
+    }
     report("battle.cpu_ms", frameMs);
     report("battle.draw_calls", room.drawCalls);
     report("battle.allocations", static_cast<double>(room.measure(false).allocations));

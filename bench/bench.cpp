@@ -2,9 +2,11 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include "engine/engine.h"
 #include "engine/window/display.h"
@@ -56,6 +58,13 @@ FrameCost measureFrames(int frames, const std::function<void()>& frame) {
     }
     cost.medianMs = median(std::move(times));
     return cost;
+}
+
+double residentMegabytes() {
+    double allPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void playFrame() {

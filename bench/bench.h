@@ -43,6 +43,9 @@ double median(std::vector<double> values);
 /// How often `operator new` has been called on this thread.
 std::size_t allocationCount();
 
+/// The memory that this process holds in RAM.
+double residentMegabytes();
+
 /// One whole frame of the running engine, in its open window, up to the last pixel.
 void playFrame();
 /// Waits until the current graphics context has drawn all that it was given.

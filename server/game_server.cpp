@@ -12,7 +12,7 @@
 namespace reef::server {
 
 GameServer::GameServer(Network& network, Scheduler& timers, const ServerOptions& options)
-    : timers_(timers), recording_(options.recordRequests), protocol_(protocolMap()) {
+    : timers_(timers), recording_(options.recordRequests), tracing_(options.trace), protocol_(protocolMap()) {
     for (const std::string& file : protocol_.files) {
         const std::string path = fmt::format("{}/{}{}", options.packagePath, PROTO_FOLDER, file);
         const auto bytes = readFile(path);
@@ -70,7 +70,8 @@ void GameServer::dropConnections() {
     for (const auto& connection : std::vector(connections_)) drop(*connection);
 }
 
-std::string GameServer::frameOf(const MessageDef& proto, std::string_view body) {
+std::string GameServer::frameOf(const MessageDef& proto, std::string_view body) const {
+    if (tracing_) fmt::print(stderr, "push {}\n", proto.fullname);
     auto frame = pushFrame(proto.id, body);
     if (!frame) fail("a push of {} with {} bytes is too long for a frame", proto.fullname, body.size());
     return std::move(*frame);
@@ -96,6 +97,7 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
 void GameServer::answer(const std::shared_ptr<Connection>& connection, const Frame& frame) {
     const auto request = readRequest(frame.payload);
     if (!request) return logInfo("server: dropped a request {} without a request id", nameOf(frame.id));
+    if (tracing_) fmt::print(stderr, "request {}\n", nameOf(frame.id));
     if (recording_) received_.push_back({frame.id, std::string(request->body)});
 
     const ReplyRule rule = rules_.take(nameOf(frame.id));

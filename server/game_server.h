@@ -127,7 +127,7 @@ private:
         }
     }
 
-    static std::string frameOf(const MessageDef& proto, std::string_view body);
+    std::string frameOf(const MessageDef& proto, std::string_view body) const;
     static void send(Connection& connection, std::string_view bytes);
     void accept(const std::shared_ptr<Socket>& socket);
     void answer(const std::shared_ptr<Connection>& connection, const Frame& frame);
@@ -137,6 +137,7 @@ private:
 
     Scheduler& timers_;
     bool recording_;
+    bool tracing_;
     ProtocolMap protocol_;
     Codec codec_;
     std::map<MessageId, std::function<EncodedReply(Connection&, std::string_view body)>> handlers_;

@@ -61,6 +61,7 @@ int main(int argc, char** argv) try {
     command.add_option("--game-port", options.gamePort, "The game server's port (default: a free one)");
     command.add_option("--web-port", options.webPort, "The web APIs' port (default: a free one)");
     command.add_option("--seed", options.seed, "Makes the game's luck repeatable");
+    command.add_flag("--trace", options.trace, "Prints the name of every request and push on standard error");
     CLI11_PARSE(command, argc, argv);
 
     const char* apiKey = std::getenv(API_KEY_VARIABLE);

@@ -28,6 +28,8 @@ struct ServerOptions {
     DeviceClock clock;
     /// Whether every request is kept for `received`. A server that runs for long turns this off.
     bool recordRequests = true;
+    /// Whether the name of every request and push is printed on standard error.
+    bool trace = false;
 };
 
 }  // namespace reef::server

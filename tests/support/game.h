@@ -69,6 +69,8 @@ public:
     void startConnected();
     /// At the login view, with the notices already seen.
     void startAtLoginView();
+    /// Taps the login view's start button as `role()`, and waits for no outcome.
+    void submitLogin();
     /// Both play through the login screens until the game flow has the role's record: as `role()`, and as a guest who
     /// creates a role, which is `role()` from then on.
     void logIn();
@@ -101,6 +103,8 @@ public:
     /// message. An announced one must come.
     void expectError(std::string part) { problems_.expectError(std::move(part)); }
     void expectWarning(std::string part) { problems_.expectWarning(std::move(part)); }
+    /// For a test that wanders: a key whose view is not part of this build may be asked for.
+    void tolerateUnbuiltViews() { problems_.tolerateError("there is no view module"); }
     const std::vector<std::string>& log() const { return problems_.log(); }
 
     GameOptions options;

@@ -21,7 +21,7 @@ void Game::startAtLoginView() {
     openLoginView(*this);
 }
 
-void Game::logIn() {
+void Game::submitLogin() {
     auto& accounts = server.feature<server::AccountStore>();
     const Credentials credentials{role().account, std::string(PASSWORD)};
     // A guest's password is the server's choice.
@@ -29,7 +29,12 @@ void Game::logIn() {
     startEmpty();
     storedAccounts::setCurrent(credentials);
     openLoginView(*this);
-    player.tap("btnStart").waitForClosed(LOGIN_VIEW);
+    player.tap("btnStart");
+}
+
+void Game::logIn() {
+    submitLogin();
+    player.waitForClosed(LOGIN_VIEW);
 }
 
 void Game::logInAsNewRole(std::string_view nickname) {

@@ -21,6 +21,8 @@ public:
     /// Announces, before it happens, one or more errors or warnings whose message contains `part`.
     void expectError(std::string part) { errors_.push_back({std::move(part)}); }
     void expectWarning(std::string part) { warnings_.push_back({std::move(part)}); }
+    /// Lets such errors pass without asking for any.
+    void tolerateError(std::string part) { errors_.push_back({std::move(part), true}); }
 
     const std::vector<std::string>& log() const { return log_; }
 

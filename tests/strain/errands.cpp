@@ -1,0 +1,117 @@
+#include "strain/errands.h"
+
+#include "app/controllers/activity_ctrl.h"
+#include "app/controllers/arena_ctrl.h"
+#include "app/controllers/boss_ctrl.h"
+#include "app/controllers/catch_fish_ctrl.h"
+#include "app/controllers/chat_ctrl.h"
+#include "app/controllers/crazy_box_ctrl.h"
+#include "app/controllers/fund_ctrl.h"
+#include "app/controllers/lucky_bag_ctrl.h"
+#include "app/controllers/mail_ctrl.h"
+#include "app/controllers/marquee_ctrl.h"
+#include "app/controllers/role_ctrl.h"
+#include "app/controllers/seven_day_ctrl.h"
+#include "app/controllers/shop_ctrl.h"
+#include "app/my_app.h"
+
+namespace reef::test {
+namespace {
+
+constexpr std::int64_t PHONE = 13800138000;
+const AwardItem GOLD{.goodsId = 1, .amount = 500};
+
+template <class Ctrl, class... Params>
+Errand ask(void (Ctrl::*operation)(Params...), std::decay_t<Params>... arguments) {
+    return [=] { ((*controller<Ctrl>()).*operation)(arguments...); };
+}
+
+}  // namespace
+
+std::vector<Errand> lobbyErrands() {
+    return {ask(&ActivityCtrl::rollDisk),
+            ask(&ActivityCtrl::getDailyRechargeInfo),
+            ask(&ActivityCtrl::getDailyRechargeAward, 1),
+            ask(&ActivityCtrl::getRoundRechargeInfo),
+            ask(&ActivityCtrl::getRoundRechargeAward, 1),
+            ask(&ActivityCtrl::joinBowl),
+            ask(&ActivityCtrl::openCouponCard, 1),
+            ask(&ActivityCtrl::getCouponAward, 1),
+            ask(&ActivityCtrl::getCouponPrizes),
+            ask(&ActivityCtrl::getRedPacketStatus),
+            ask(&ActivityCtrl::openBag),
+            ask(&ActivityCtrl::receiveOnlineAward, 1, GOLD),
+            ask(&ActivityCtrl::receiveAward, 1, GOLD),
+            ask(&ActivityCtrl::receiveTotalAward, GOLD, "Gold"),
+            ask(&ActivityCtrl::getMorrowGiftInfo),
+            ask(&ActivityCtrl::getMorrowGift),
+            ask(&ActivityCtrl::getSignDayAward, 1),
+            ask(&ActivityCtrl::getSignWeekAward, 1),
+            ask(&ActivityCtrl::getMiscOnlineAward, {.type = 1, .day = 1}),
+            ask(&ActivityCtrl::signDraw),
+            ask(&ActivityCtrl::getTotalSignAward, 1),
+            ask(&ActivityCtrl::shareSuccess),
+            ask(&ArenaCtrl::getArenaList),
+            ask(&ArenaCtrl::createArena, {}),
+            ask(&ArenaCtrl::joinArena, {}),
+            ask(&ArenaCtrl::cancelJoinArena),
+            ask(&ArenaCtrl::giveUpArena, 1, {}),
+            ask(&ArenaCtrl::getArenaResults),
+            ask(&ArenaCtrl::getArenaDayInfo),
+            ask(&ArenaCtrl::getArenaWeekInfo),
+            ask(&ArenaCtrl::getAwardInfo),
+            ask(&BossCtrl::getKillInfo),
+            ask(&BossCtrl::getMyKillInfo),
+            ask(&CatchFishCtrl::getVipRoomList),
+            ask(&ChatCtrl::speak, 1),
+            ask(&CrazyBoxCtrl::openBox, 1),
+            ask(&FundCtrl::join, 1, 1, 1, 10),
+            ask(&FundCtrl::exchange, 1),
+            ask(&FundCtrl::clearAwardRecord),
+            ask(&LuckyBagCtrl::getGoodsRecords),
+            ask(&LuckyBagCtrl::open, 1),
+            ask(&MailCtrl::readMail, 1, 1),
+            ask(&MailCtrl::getAttachment, 1, 1),
+            ask(&MailCtrl::recvAllAttach, 1),
+            ask(&MailCtrl::delMail, 1, 1),
+            ask(&MailCtrl::delAllMail, 1),
+            ask(&MarqueeCtrl::getMessage),
+            ask(&RoleCtrl::changeRoleInfo, "Finn", 2, {}),
+            ask(&RoleCtrl::loadOver),
+            ask(&RoleCtrl::useGoldEnergy),
+            ask(&RoleCtrl::getFundJoinsStatus),
+            ask(&RoleCtrl::getFreeGoldLeftSec),
+            ask(&RoleCtrl::getFreeGold),
+            ask(&RoleCtrl::saveSetting),
+            ask(&RoleCtrl::getChangeBagAward, {}),
+            ask(&RoleCtrl::getReturnAward, {GOLD}),
+            ask(&RoleCtrl::sendActiveCode, PHONE),
+            ask(&RoleCtrl::checkActiveCode, "123456", PHONE, "Coral-reef-8"),
+            ask(&RoleCtrl::useMiscCode, "WELCOME"),
+            ask(&SevenDayCtrl::getLoginAward, 1),
+            ask(&SevenDayCtrl::getChargeAward, 1),
+            ask(&ShopCtrl::getShopInfo),
+            ask(&ShopCtrl::getMonthCardDays),
+            ask(&ShopCtrl::getGiftInfoList),
+            ask(&ShopCtrl::shopTest, 1)};
+}
+
+std::vector<Errand> roomErrands(int fishId) {
+    return {ask(&CatchFishCtrl::fire, {}),
+            ask(&CatchFishCtrl::hit, {}),
+            ask(&CatchFishCtrl::aim, fishId),
+            ask(&CatchFishCtrl::stopAim),
+            ask(&CatchFishCtrl::updateGun, {.gunType = 1, .gunLevel = 10}, {}),
+            ask(&CatchFishCtrl::freeze),
+            ask(&CatchFishCtrl::crit),
+            ask(&CatchFishCtrl::slice, {}),
+            [] { modelOf<CatchFishCtrl>().robotHit({}); },
+            ask(&CatchFishCtrl::leaveRoom, {})};
+}
+
+std::vector<Errand> entryErrands() {
+    return {ask(&CatchFishCtrl::enterRoom, {}), ask(&CatchFishCtrl::createVipRoom, {}, {}),
+            ask(&CatchFishCtrl::enterVipRoom, {}, {}), ask(&ArenaCtrl::enterArena, 1)};
+}
+
+}  // namespace reef::test

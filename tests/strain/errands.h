@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace reef::test {
+
+/// One call of a controller that sends a request to the game server.
+using Errand = std::function<void()>;
+
+/// What a logged-in player can ask for anywhere, beyond the start-up requests.
+std::vector<Errand> lobbyErrands();
+/// What can be asked for from a seat, about a fish that swims there.
+std::vector<Errand> roomErrands(int fishId);
+/// The ways into a room.
+std::vector<Errand> entryErrands();
+
+}  // namespace reef::test

@@ -1,0 +1,135 @@
+#include <set>
+
+#include "app/controllers/game_ctrl.h"
+#include "app/protocol/auth.h"
+#include "app/protocol/protocol_map.h"
+#include "app/protocol/role.h"
+#include "strain/errands.h"
+#include "strain/hostile_bodies.h"
+#include "support/battle.h"
+#include "support/game_test.h"
+
+namespace reef::test {
+namespace {
+
+/// Long enough for the effects and timers that a message sets going.
+constexpr double AFTERMATH = 6;
+constexpr double COARSE_FRAME = 0.05;
+
+/// Whatever the server sends, the client goes on: the sanitizers and the error hook are the judges here.
+class HostilePeer : public GameTest, public testing::WithParamInterface<Spoil> {
+protected:
+    HostilePeer() {
+        tolerateUnbuiltViews();
+        bodies.realIds = {{"roleId", role().id}, {"pos", 3}, {"gunType", 1}, {"type", 1},    {"id", 1},
+                          {"pathId", 1},         {"day", 1}, {"goodsId", 1}, {"objectId", 1}};
+    }
+
+    void enterRoom() {
+        battle.enter();
+        bodies.realIds["objectId"] = battle.place(1, {500, 300});
+    }
+
+    void spoilReplies() {
+        for (const auto& [id, proto] : protocol.protos) {
+            if (proto.type == PROTO_TYPE::C2S) server.game().replyTo(proto).replaceBytes(bodies.of(proto));
+        }
+    }
+
+    void run(const std::vector<Errand>& errands) {
+        for (const Errand& errand : errands) {
+            errand();
+            takeIn();
+        }
+    }
+
+    void sendEveryPush() {
+        for (const auto& [id, proto] : protocol.protos) {
+            if (proto.type == PROTO_TYPE::S2C && id != M_Auth.onOffline.id) push(proto);
+        }
+        // Last, because it ends the game.
+        settle();
+        push(M_Auth.onOffline);
+    }
+
+    void settle() {
+        player.wait(AFTERMATH, COARSE_FRAME);
+        Player::screenshot();
+    }
+
+    const ProtocolMap protocol = protocolMap();
+    HostileBodies bodies{GetParam()};
+    Battle battle{*this};
+
+private:
+    void push(const MessageDef& proto) {
+        SCOPED_TRACE(proto.fullname);
+        server.game().pushBytes(proto, bodies.of(proto));
+        takeIn();
+    }
+
+    void takeIn() {
+        player.waitFrames(3);
+        viewManager->closeAll({MARQUEE_VIEW});
+    }
+};
+
+TEST_P(HostilePeer, PushesInTheLobby) {
+    startInLobby();
+    sendEveryPush();
+}
+
+TEST_P(HostilePeer, PushesInARoom) {
+    enterRoom();
+    sendEveryPush();
+}
+
+TEST_P(HostilePeer, RepliesToEveryRequest) {
+    // With a sound record and a sound room, the rest of the replies have screens to land on.
+    spoilReplies();
+    server.game().replyTo(M_Role.getRoleInfo).restore();
+    server.game().replyTo(M_CatchFish.enterRoom).restore();
+    startInLobby();
+    run(lobbyErrands());
+    enterRoom();
+    run(roomErrands(bodies.realIds["objectId"]));
+    settle();
+
+    spoilReplies();
+    for (const Errand& enter : entryErrands()) {
+        enter();
+        player.wait(1, COARSE_FRAME);
+    }
+    settle();
+
+    // A request that is added to the protocol belongs among the errands.
+    std::set<std::string> unsent;
+    for (const auto& [id, proto] : protocol.protos) {
+        if (proto.type == PROTO_TYPE::C2S && proto.module != M_Auth.login.module) unsent.insert(proto.fullname);
+    }
+    for (const std::string& name : server.game().receivedNames()) unsent.erase(name);
+    EXPECT_THAT(unsent, testing::IsEmpty());
+}
+
+TEST_P(HostilePeer, RepliesOnTheWayIn) {
+    const std::vector<const MessageDef*> steps{&M_Auth.login, &M_Auth.getServerTime, &M_Role.getRoleInfo};
+    for (const MessageDef* step : steps) {
+        SCOPED_TRACE(step->fullname);
+        server.game().replyTo(*step).replaceBytes(bodies.of(*step));
+        submitLogin();
+        settle();
+        server.game().replyTo(*step).restore();
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Spoil>& spoil) {
+    return std::array{"empty", "garbage", "highest", "lowest", "highestWithRealIds", "lowestWithRealIds"}[spoil.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, HostilePeer,
+                         testing::Values(Spoil::empty, Spoil::garbage, Spoil::highest, Spoil::lowest,
+                                         Spoil::highestWithRealIds, Spoil::lowestWithRealIds),
+                         nameOf);
+
+}  // namespace
+}  // namespace reef::test

@@ -1,0 +1,120 @@
+#include "strain/monkey.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/input/keyboard_focus.h"
+#include "engine/ui/widget.h"
+#include "support/screen.h"
+
+namespace reef::test {
+namespace {
+
+constexpr double FRAME = 1.0 / 30;
+constexpr double TROUBLE_CHANCE = 0.04;
+/// Longer than any request waits for its reply.
+constexpr double LONGEST_TIMEOUT = 35;
+constexpr int TRIES_FOR_HOME = 300;
+
+constexpr std::array WORDS{"Finn", "13800138000", "WELCOME", "小丑鱼", "<font size=99>", "  ", "0", "-1", "{}%s\\'\""};
+/// What a lost player tries first, the likeliest first.
+constexpr std::array<std::string_view, 10> WAYS_OUT{"btnOk", "btnClose", "close_btn", "cancel_btn", "btnStart",
+                                                    "btnBack", "btnNext", "btnCreate", "btnLeaveNormal", "btnMenu"};
+
+}  // namespace
+
+void Monkey::play(double seconds) {
+    for (const double end = game_.server.clock().now() + seconds; game_.server.clock().now() < end;) {
+        if (random_.chance(TROUBLE_CHANCE)) troubleServer();
+        act();
+        pause(random_.chance(0.8) ? random_.uniform(0, 0.3f) : random_.uniform(0, 2));
+    }
+}
+
+bool Monkey::findWayHome() {
+    calmServer();
+    pause(LONGEST_TIMEOUT);
+    for (int tries = 0; tries < TRIES_FOR_HOME && !isHome(); ++tries) {
+        const std::vector<Widget*> widgets = widgetsInReach();
+        const auto rank = [](const Widget* widget) { return std::ranges::find(WAYS_OUT, widget->name()); };
+        if (widgets.empty() || random_.chance(0.25)) {
+            // Some pop-ups close at a tap beside them.
+            game_.player.press(anywhere()).release();
+        } else {
+            tap(*(random_.chance(0.8) ? std::ranges::min(widgets, {}, rank) : random_.pick(widgets)));
+        }
+        pause(1);
+    }
+    return isHome();
+}
+
+void Monkey::act() {
+    Player& player = game_.player;
+    const int roll = random_.between(1, 100);
+    if (keyboardFocus().inputArea() && roll <= 70) {
+        keyboardFocus().typeText(random_.pick(WORDS));
+    } else if (const auto widgets = widgetsInReach(); roll <= 55 && !widgets.empty()) {
+        tap(*random_.pick(widgets));
+    } else if (roll <= 75) {
+        player.press(anywhere()).release();
+    } else if (roll <= 98) {
+        player.press(anywhere());
+        for (int moves = random_.between(1, 6); moves > 0; --moves) player.wait(0.2, FRAME).moveTo(anywhere());
+        player.release();
+    } else {
+        player.back();
+    }
+}
+
+void Monkey::troubleServer() {
+    calmServer();
+    server::ReplyRule& game = game_.server.game().replyToAll();
+    server::ReplyRule& web = game_.server.web().replyToAll();
+    const int roll = random_.between(1, 100);
+    if (roll <= 25) {
+        game.delay(random_.uniform(0, 3));
+        web.delay(random_.uniform(0, 3));
+    } else if (roll <= 45) {
+        game.refuse(SystemError::unknown).once();
+        web.failWithStatus(503).once();
+    } else if (roll <= 55) {
+        game.withhold().once();
+        web.hangUp().once();
+    } else if (roll <= 60) {
+        game_.server.game().dropConnections();
+    }
+}
+
+void Monkey::calmServer() {
+    game_.server.game().replyToAll().restore();
+    game_.server.web().replyToAll().restore();
+}
+
+void Monkey::tap(const Widget& widget) {
+    game_.player.press(screen::reach(widget).point).release();
+}
+
+void Monkey::pause(double seconds) {
+    game_.player.wait(seconds, FRAME);
+    if (engine().isQuitting()) game_.startAtLoginView();
+}
+
+Vec2 Monkey::anywhere() {
+    return {random_.uniform(0, SCREEN_SIZE.width), random_.uniform(0, SCREEN_SIZE.height)};
+}
+
+std::vector<Widget*> Monkey::widgetsInReach() {
+    std::vector<Widget*> widgets;
+    for (Node* node : screen::shownNodes()) {
+        auto* widget = dynamic_cast<Widget*>(node);
+        if (widget != nullptr && widget->isTouchEnabled() && screen::reach(*widget)) widgets.push_back(widget);
+    }
+    return widgets;
+}
+
+bool Monkey::isHome() {
+    return Player::canTap("Button_normal") && Player::canTap("Button_gold");
+}
+
+}  // namespace reef::test

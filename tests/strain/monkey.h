@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/time/random.h"
+#include "support/game.h"
+
+namespace reef {
+class Widget;
+}
+
+namespace reef::test {
+
+/// Plays without a plan, against a server that delays, refuses and hangs up. The same seed plays the same game.
+class Monkey {
+public:
+    Monkey(Game& game, std::uint64_t seed) : game_(game), random_(seed) {}
+
+    /// For that many seconds on the game's clock.
+    void play(double seconds);
+    /// Calms the server, and looks for the way back to the lobby from wherever the game has got to.
+    bool findWayHome();
+
+private:
+    void act();
+    void troubleServer();
+    void calmServer();
+    void tap(const Widget& widget);
+    void pause(double seconds);
+    Vec2 anywhere();
+    static std::vector<Widget*> widgetsInReach();
+    static bool isHome();
+
+    Game& game_;
+    Random random_;
+};
+
+}  // namespace reef::test
