@@ -11,6 +11,7 @@
 #include "engine/base/error.h"
 #include "engine/system/crypto.h"
 #include "server/local_server.h"
+#include "server/room_service.h"
 #include "server/version_service.h"
 
 namespace {
@@ -28,9 +29,10 @@ constexpr const char* UPDATE_KEY_VARIABLE = "REEFSHOT_UPDATE_PRIVATE_KEY";
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void serveUntilStopped(ServerOptions options) {
+void serveUntilStopped(ServerOptions options, int robots) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     LocalServer server(std::move(options));
+    server.feature<reef::server::RoomService>().rules.robots = robots;
     if (const char* key = std::getenv(UPDATE_KEY_VARIABLE)) {
         server.feature<reef::server::VersionService>().privateKey = reef::fromBase64(key).value_or("");
     }
@@ -50,6 +52,7 @@ void serveUntilStopped(ServerOptions options) {
 int main(int argc, char** argv) try {
     ServerOptions options{.packagePath = std::filesystem::canonical("/proc/self/exe").parent_path() / "package",
                           .recordRequests = false};
+    int robots = reef::server::RoomRules().robots;
     CLI::App command("Reefshot's local server. Once it listens, it prints its ports as one line of JSON.");
     command.footer(
         fmt::format("The web-API key is read from {}, and the key that signs updates from {}.\nThe key of the account "
@@ -61,6 +64,9 @@ int main(int argc, char** argv) try {
     command.add_option("--game-port", options.gamePort, "The game server's port (default: a free one)");
     command.add_option("--web-port", options.webPort, "The web APIs' port (default: a free one)");
     command.add_option("--seed", options.seed, "Makes the game's luck repeatable");
+    command.add_option("--robots", robots, "How many robots play in each room")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 3));
     command.add_flag("--trace", options.trace, "Prints the name of every request and push on standard error");
     CLI11_PARSE(command, argc, argv);
 
@@ -68,7 +74,7 @@ int main(int argc, char** argv) try {
     if (!apiKey || !*apiKey) reef::fail("{} is not set", API_KEY_VARIABLE);
     options.apiKey = apiKey;
     if (const char* platformKey = std::getenv(PLATFORM_KEY_VARIABLE)) options.platformKey = platformKey;
-    serveUntilStopped(std::move(options));
+    serveUntilStopped(std::move(options), robots);
 } catch (const std::exception& error) {
     fmt::print(stderr, "reefshot_server: {}\n", error.what());
     return 1;

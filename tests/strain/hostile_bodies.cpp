@@ -74,7 +74,8 @@ void HostileBodies::fill(Message& message, const Field& field) const {
         case Field::CPPTYPE_BOOL: return put(&Access::SetBool, &Access::AddBool, isHighest());
         case Field::CPPTYPE_STRING: return put(&Access::SetString, &Access::AddString, brokenText());
         case Field::CPPTYPE_MESSAGE:
-            return fill(field.is_repeated() ? *access.AddMessage(&message, &field) : *access.MutableMessage(&message, &field));
+            return fill(field.is_repeated() ? *access.AddMessage(&message, &field)
+                                            : *access.MutableMessage(&message, &field));
         default: fail("{} is of a type that cannot be spoiled yet", field.full_name());
     }
 }
@@ -82,7 +83,8 @@ void HostileBodies::fill(Message& message, const Field& field) const {
 template <class Number>
 Number HostileBodies::numberFor(const Field& field) const {
     const bool keepsIds = spoil_ == Spoil::highestWithRealIds || spoil_ == Spoil::lowestWithRealIds;
-    if (const auto id = realIds.find(field.name()); keepsIds && id != realIds.end()) return static_cast<Number>(id->second);
+    if (const auto id = realIds.find(field.name()); keepsIds && id != realIds.end())
+        return static_cast<Number>(id->second);
     return isHighest() ? std::numeric_limits<Number>::max() : std::numeric_limits<Number>::lowest();
 }
 

@@ -19,8 +19,8 @@ constexpr int TRIES_FOR_HOME = 300;
 
 constexpr std::array WORDS{"Finn", "13800138000", "WELCOME", "小丑鱼", "<font size=99>", "  ", "0", "-1", "{}%s\\'\""};
 /// What a lost player tries first, the likeliest first.
-constexpr std::array<std::string_view, 10> WAYS_OUT{"btnOk", "btnClose", "close_btn", "cancel_btn", "btnStart",
-                                                    "btnBack", "btnNext", "btnCreate", "btnLeaveNormal", "btnMenu"};
+constexpr std::array<std::string_view, 10> WAYS_OUT{"btnOk",   "btnClose", "close_btn", "cancel_btn",     "btnStart",
+                                                    "btnBack", "btnNext",  "btnCreate", "btnLeaveNormal", "btnMenu"};
 
 }  // namespace
 

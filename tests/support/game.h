@@ -105,6 +105,7 @@ public:
     void expectWarning(std::string part) { problems_.expectWarning(std::move(part)); }
     /// For a test that wanders: a key whose view is not part of this build may be asked for.
     void tolerateUnbuiltViews() { problems_.tolerateError("there is no view module"); }
+    void tolerateWarning(std::string part) { problems_.tolerateWarning(std::move(part)); }
     const std::vector<std::string>& log() const { return problems_.log(); }
 
     GameOptions options;

@@ -23,6 +23,7 @@ public:
     void expectWarning(std::string part) { warnings_.push_back({std::move(part)}); }
     /// Lets such errors pass without asking for any.
     void tolerateError(std::string part) { errors_.push_back({std::move(part), true}); }
+    void tolerateWarning(std::string part) { warnings_.push_back({std::move(part), true}); }
 
     const std::vector<std::string>& log() const { return log_; }
 
