@@ -17,7 +17,7 @@ set -m
 stop_all() {
     local job
     for job in $(jobs -p); do kill -- "-$job" 2>/dev/null || true; done
-    wait
+    wait 2>/dev/null
     rm -rf "$XDG_DATA_HOME" || true
 }
 trap stop_all EXIT
@@ -49,8 +49,12 @@ click() { point_at "$@" && xdotool click 1 && sleep 0.5; }
 
 close_notices_and_play() { click 897 46 && click 512 457; }
 name_the_role() { sleep 2 && click 512 361 && xdotool key ctrl+a type Nemo && click 512 428; }
-skip_intro_and_fire() { click 512 370 && point_at $((300 + RANDOM % 400)) 230 && xdotool mousedown 1 sleep 3 mouseup 1; }
 leave_room() { click 975 270 && sleep 0.5 && click 592 364; }
+# The daily wheel and the captain's welcome come first. Once they are gone, their clicks are shots too.
+spin_skip_and_fire() {
+    click 512 301 && click 512 370
+    point_at $((300 + RANDOM % 400)) 230 && xdotool mousedown 1 sleep 3 mouseup 1
+}
 
 # Without robots, every catch is the player's.
 ./dev server --trace --robots 0 >"$trace" 2>&1 &
@@ -66,8 +70,7 @@ repeat_until marquee.getMessage click 512 522
 width=1400 height=680
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" $width $height
 repeat_until catch_fish.enterRoom click 262 300
-repeat_until disk.roll click 512 301
-repeat_until catch_fish.handleDrop skip_intro_and_fire
+repeat_until catch_fish.handleDrop spin_skip_and_fire
 repeat_until catch_fish.leaveRoom leave_room
 # Only the lobby has this door.
 repeat_until catch_fish.enterRoom click 262 300
