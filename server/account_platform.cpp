@@ -1,6 +1,8 @@
 #include <optional>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/models/login/login_const.h"
 #include "engine/system/crypto.h"
 #include "server/account_store.h"

@@ -4,6 +4,7 @@
 
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
+#include "app/protocol/role.h"
 #include "server/marquee_service.h"
 #include "server/role_service.h"
 #include "server/wallet.h"
@@ -99,7 +100,11 @@ RoomInfo RoomService::enter(Role& role) {
 }
 
 void RoomService::leave(Role& role) {
-    if (Room* room = roomOf(role.id)) room->leave(role.id);
+    if (Room* room = roomOf(role.id)) {
+        room->leave(role.id);
+        // The client stopped listening to the room when it asked to leave, so it has missed the last shots' debits.
+        game().push(role.id, M_Role.handleGoldUpdate, role.gold);
+    }
     rooms_.remove_if([](const Room& room) { return room.playerCount() == 0; });
 }
 

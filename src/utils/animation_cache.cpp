@@ -26,7 +26,7 @@ SkeletonPtr AnimationCache::loadSkeleton(const std::string& skeletonPath, const 
         releaseAtlas(atlasPath);
         fail("skeleton file [{}] is invalid", skeletonPath);
     }
-    const auto data = std::make_shared<const SkeletonData>(std::move(*skeleton));
+    auto data = std::make_shared<const SkeletonData>(std::move(*skeleton));
     skeletons_[skeletonPath] = {.data = data, .atlasPath = atlasPath, .references = 1};
     return data;
 }

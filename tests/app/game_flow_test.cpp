@@ -73,11 +73,15 @@ TEST_F(GameFlow, ALaterRecordDoesNotStartTheGameAgain) {
 
 TEST_F(GameFlow, ARoomIsLeftForALobbyThatHasTheNextRoomsController) {
     startInLobby();
+    // An open wheel would hold the balance back.
+    modelOf<RoleCtrl>().setState({.disk = true});
     enterFromLobby();
     EXPECT_FALSE(inLobby());
     Battle::model().setAutoFire(true);
     const std::weak_ptr<CatchFishCtrl> first = controller<CatchFishCtrl>();
 
+    const std::int64_t goldBeforeLastShot = role().gold;
+    controller<CatchFishCtrl>()->fire({.fireTime = Battle::model().getNowTime()});
     controller<CatchFishCtrl>()->leaveRoom();
     controller<GameCtrl>()->enterHome();
     const auto atLobbysBirth = controller<CatchFishCtrl>();
@@ -85,6 +89,8 @@ TEST_F(GameFlow, ARoomIsLeftForALobbyThatHasTheNextRoomsController) {
     EXPECT_EQ(shownBattle(), nullptr);
     EXPECT_TRUE(first.expired()) << "the lobby holds on to the old room";
     EXPECT_EQ(controller<CatchFishCtrl>(), atLobbysBirth);
+    EXPECT_LT(role().gold, goldBeforeLastShot);
+    EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
 
     enterFromLobby();
     EXPECT_FALSE(Battle::model().isAutoFire());

@@ -78,10 +78,10 @@ void Monkey::troubleServer() {
     } else if (roll <= 45) {
         game.refuse(SystemError::unknown).once();
         web.failWithStatus(503).once();
-    } else if (roll <= 55) {
-        game.withhold().once();
+    } else if (roll <= 50) {
+        game.hangUp().once();
         web.hangUp().once();
-    } else if (roll <= 60) {
+    } else if (roll <= 53) {
         game_.server.game().dropConnections();
     }
 }

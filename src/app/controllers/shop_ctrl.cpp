@@ -1,5 +1,7 @@
 #include "app/controllers/shop_ctrl.h"
 
+#include <algorithm>
+
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"

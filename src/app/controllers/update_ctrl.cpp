@@ -1,5 +1,7 @@
 #include "app/controllers/update_ctrl.h"
 
+#include <fmt/format.h>
+
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/global.h"

@@ -40,10 +40,6 @@ void TouchDispatcher::addListener(Node& layer, Listener listener, Swallow swallo
         std::make_shared<LayerListener>(LayerListener{&layer, layer.watch(), std::move(listener), swallow}));
 }
 
-void TouchDispatcher::removeListeners(const Node& layer) {
-    std::erase_if(listeners_, [&](const auto& entry) { return entry->layer == &layer; });
-}
-
 Node* TouchDispatcher::targetAt(Vec2 point) const {
     Receivers unused;
     Node* scene = engine().scene();

@@ -30,7 +30,6 @@ public:
 
     /// Hears every touch, anywhere on the screen, that gets down to `layer`. It is dropped when the layer is removed.
     void addListener(Node& layer, Listener listener, Swallow swallow = Swallow::no);
-    void removeListeners(const Node& layer);
 
     /// The node that would swallow a touch beginning at this point; null when nothing would.
     Node* targetAt(Vec2 point) const;

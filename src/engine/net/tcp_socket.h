@@ -33,7 +33,6 @@ public:
     State state() const { return state_; }
 
     void send(std::string_view bytes);
-    bool hasUnsent() const { return !unsent_.empty(); }
 
     /// The next bytes that have arrived; empty when there are none now or, as `state` then tells, ever again.
     std::string receive();

@@ -53,7 +53,7 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * size_.width + x); }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * size_.width + x; }
 
     PixelSize size_;
     std::vector<Pixel> pixels_;

@@ -20,7 +20,6 @@ public:
     /// Kept within 0 to 100.
     void setPercentage(float percentage);
     /// Reversed, the sector grows counter-clockwise.
-    bool isReversed() const { return reversed_; }
     void setReversed(bool reversed) { reversed_ = reversed; }
 
 protected:

@@ -12,7 +12,6 @@ public:
 
     Node& stencil() const { return *stencil_; }
 
-    bool isInverted() const { return inverted_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
     /// Below 1, only the stencil's pixels whose alpha is above the threshold count. At 1, the default, all do.
     float alphaThreshold() const { return alphaThreshold_; }

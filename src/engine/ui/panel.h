@@ -13,10 +13,8 @@ public:
     explicit Panel(Size size = {});
 
     /// The colour's alpha is the opacity of the background alone.
-    Color backgroundColor() const { return look_.top; }
     void setBackgroundColor(Color color) { setBackgroundGradient(color, color); }
     void setBackgroundGradient(Color top, Color bottom);
-    const Skin& backgroundImage() const { return look_.image; }
     void setBackgroundImage(std::string_view image, Slice slice) { look_.image = Skin(image, slice); }
     /// Keeps the slice.
     void setBackgroundImage(std::string_view image) { setBackgroundImage(image, look_.image.slice()); }

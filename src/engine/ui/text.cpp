@@ -4,16 +4,6 @@
 #include "engine/text/label.h"
 
 namespace reef {
-namespace {
-
-void collectOverflows(Node& node, std::vector<Node*>& found) {
-    if (!node.isVisible()) return;
-    const auto* display = dynamic_cast<const TextDisplay*>(&node);
-    if (display != nullptr && display->overflows()) found.push_back(&node);
-    for (const auto& child : node.children()) collectOverflows(*child, found);
-}
-
-}  // namespace
 
 Text::Text(std::string_view text, TextStyle style) : label_(create<Label>(text, std::move(style))) {
     label_->setAnchor(anchor::BOTTOM_LEFT);
@@ -95,12 +85,6 @@ void Text::draw(Renderer& renderer, const DrawState& state) {
     label_->setColor(color());
     label_->setProgramState(isDimmed() ? programs().sharedState(ProgramCache::GREY) : programState());
     label_->visit(renderer, state);
-}
-
-std::vector<Node*> findOverflowingTexts(Node& root) {
-    std::vector<Node*> found;
-    collectOverflows(root, found);
-    return found;
 }
 
 }  // namespace reef

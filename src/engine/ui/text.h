@@ -41,7 +41,4 @@ private:
     Ref<Label> label_;
 };
 
-/// The visible texts under `root` that need more room than they have.
-std::vector<Node*> findOverflowingTexts(Node& root);
-
 }  // namespace reef

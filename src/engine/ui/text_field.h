@@ -48,7 +48,6 @@ public:
     void onEdit(Handler handler) { handler_ = std::move(handler); }
     void onEdit(std::function<void(EditEvent event)> handler);
 
-    bool isEditing() const { return editing_; }
     /// Takes the keyboard, if the field is shown.
     void beginEditing();
     void endEditing();

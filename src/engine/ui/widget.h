@@ -33,7 +33,6 @@ public:
     bool isTouchEnabled() const { return state_.touchEnabled; }
     void setTouchEnabled(bool enabled) { state_.touchEnabled = enabled; }
     /// A widget that is not bright is drawn in grey, but still takes touches. A disabled one is grey and takes none.
-    bool isBright() const { return state_.bright; }
     void setBright(bool bright) { state_.bright = bright; }
     bool isEnabled() const { return state_.enabled; }
     void setEnabled(bool enabled) { state_.enabled = enabled; }

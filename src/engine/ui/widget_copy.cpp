@@ -37,7 +37,7 @@ Ref<Node> copyPlainNode(const Node& node) {
 
 Ref<Node> copyNode(const Node& node) {
     if (const auto* widget = dynamic_cast<const Widget*>(&node)) return widget->clone();
-    const Ref<Node> copy = copyPlainNode(node);
+    Ref<Node> copy = copyPlainNode(node);
     copy->setSize(node.size());
     copyNodeSettings(node, *copy);
     for (const auto& child : node.children()) copy->addChild(copyNode(*child));
@@ -55,7 +55,7 @@ Ref<Widget> Widget::createCopy() const {
 }
 
 Ref<Widget> Widget::clone() const {
-    const Ref<Widget> copy = createCopy();
+    Ref<Widget> copy = createCopy();
     copy->state_ = state_;
     copy->setSize(fixedSize_);
     copyNodeSettings(*this, *copy);

@@ -1,6 +1,7 @@
 #include "app/models/fund/fund_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/controllers/role_ctrl.h"
 #include "engine/base/strings.h"

@@ -12,7 +12,7 @@ inline constexpr int TARVO_PID = 38;
 inline constexpr int QQ_WALLET_PID = 101;
 
 inline bool usesTarvoAccounts(std::optional<int> pid) {
-    return pid == BINDING_CHANNEL_PID || pid == TARVO_PID;
+    return pid && (*pid == BINDING_CHANNEL_PID || *pid == TARVO_PID);
 }
 
 }  // namespace reef

@@ -90,6 +90,7 @@ class ComposeFishObject : public GroupFishObject {
 public:
     ComposeFishObject() : GroupFishObject(4) {}
 
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void setRotation(float degrees) override { Node::setRotation(degrees); }
 
 private:

@@ -121,7 +121,7 @@ std::vector<MarkupRun> HTMLLabel::readRuns() const {
 
 /// The node stands at the run's offset, to which its place on the line is added.
 Ref<Node> HTMLLabel::makeNode(const MarkupRun& run, std::u32string_view text) {
-    const Ref<Node> node = run.picture ? run.picture : create<Text>(encodeUtf8(text), run.style);
+    Ref<Node> node = run.picture ? run.picture : create<Text>(encodeUtf8(text), run.style);
     node->setAnchor(anchor::BOTTOM_LEFT);
     node->setPosition(run.offset);
     node->setOpacity(run.opacity);
@@ -135,7 +135,7 @@ Ref<Node> HTMLLabel::makeNode(const MarkupRun& run, std::u32string_view text) {
 
 void registerRichTextTag(LayoutLibrary& library) {
     library.registerTag("richText", [](const LayoutElement& e) {
-        const auto label = create<HTMLLabel>(
+        auto label = create<HTMLLabel>(
             HTMLLabelParams{.text = e.caption(), .space = e.number("lineSpacing"), .align = e.alignment(HAlign::left)});
         label->setStyle(e.textStyle());
         return label;

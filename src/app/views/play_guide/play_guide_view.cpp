@@ -20,7 +20,7 @@ struct PlayRuleRow {
     static PlayRuleRow fromJson(const Json& row) {
         // A fish's rate stands in the table as it is shown, and its name is empty.
         const auto text = [](const std::string& value) { return hasText(value) ? _LANG(value) : value; };
-        const Json params = row["params"];
+        const Json& params = row["params"];
         return {.id = row["id"].asInt(),
                 .type = static_cast<RuleType>(row["type"].asInt()),
                 .name = text(row["name"].asString()),

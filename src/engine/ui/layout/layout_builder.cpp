@@ -88,7 +88,7 @@ Made makeNode(const LayoutSource& source) {
     if (factory == nullptr) fail("{}: there is no tag <{}>", source.where, source.tag);
     for (const std::string& sheet : source.sheets) spriteFrames().loadSheet(sheet);
     const LayoutElement element(source);
-    const Made made{(*factory)(element), placementOf(element)};
+    Made made{(*factory)(element), placementOf(element)};
     applyCommon(element, *made.node, made.placement);
     element.rejectUnread();
     return made;

@@ -51,7 +51,7 @@ Ref<Node> makePanel(const LayoutElement& e) {
 
 LayoutLibrary::Factory flowPanel(Flow::Kind kind, Vec2 alignment) {
     return [=](const LayoutElement& e) {
-        const auto panel = dressed(create<Panel>(), e);
+        auto panel = dressed(create<Panel>(), e);
         panel->setFlow(flowOf(e, {.kind = kind, .alignment = alignment}));
         return panel;
     };
@@ -64,7 +64,7 @@ Ref<T> makeScrolling(const LayoutElement& e) {
                                                       {"horizontal", ScrollDirection::horizontal},
                                                       {"both", ScrollDirection::both}},
                                                      ScrollDirection::vertical);
-    const auto view = dressed(create<T>(Size{}, direction), e);
+    auto view = dressed(create<T>(Size{}, direction), e);
     view->setBounce(e.flag("bounce", true));
     view->setShowsIndicator(e.flag("indicator", true));
     return view;
@@ -108,7 +108,7 @@ Ref<Text> makeCaption(const LayoutElement& e) {
     const auto isCaption = [&](const LayoutSourcePtr& child) { return child->value("name") == name; };
     if (std::ranges::any_of(e.source().children, isCaption)) return nullptr;
     if (!e.has("key") && !e.has("text") && !e.has("fontSize")) return nullptr;
-    const auto caption = create<Text>(e.caption(), e.textStyle());
+    auto caption = create<Text>(e.caption(), e.textStyle());
     caption->setName(name);
     caption->setBox({.hAlign = HAlign::center, .vAlign = VAlign::center, .wrap = false, .shrinkToFit = true});
     return caption;
@@ -141,7 +141,7 @@ Ref<Node> makeCheckBox(const LayoutElement& e) {
 template <class T>
 Ref<T> makeBar(const LayoutElement& e) {
     const Skin filling = e.skin();
-    const auto bar = create<T>(filling.name(), filling.slice());
+    auto bar = create<T>(filling.name(), filling.slice());
     bar->setTrack(e.skin("track", "trackSlice"), e.number("padding"));
     bar->setPercent(e.number("percent"));
     return bar;
