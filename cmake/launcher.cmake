@@ -18,7 +18,8 @@ endfunction()
 add_library(game MODULE src/main/game_entry.cpp)
 reefshot_target(game)
 target_link_libraries(game PRIVATE engine utils app)
-target_link_options(game PRIVATE LINKER:--no-undefined)
+# The package is unpacked at every start, and its debug information would be most of that work.
+target_link_options(game PRIVATE LINKER:--no-undefined $<$<CONFIG:Release>:LINKER:--strip-debug>)
 
 set(code_package_file game.zip)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "aarch64|arm64")
