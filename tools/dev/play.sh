@@ -9,6 +9,7 @@ keep_for_others=0
 
 # Makes this machine's keys, once. They are for local play only, and never enter the repository.
 generate_keys() {
+    generate_pay_keys
     [[ -s $server_dir/keys.env ]] && return
     local pair
     pair=$(openssl genpkey -algorithm ed25519)
@@ -18,6 +19,8 @@ REEFSHOT_API_KEY=$((100000 + 0x$(openssl rand -hex 4) % 900000))
 REEFSHOT_PLATFORM_KEY=$(openssl rand -hex 16)
 REEFSHOT_UPDATE_PRIVATE_KEY=$(openssl pkey -outform DER <<<"$pair" | tail -c 32 | base64)
 REEFSHOT_UPDATE_PUBLIC_KEY=$(openssl pkey -pubout -outform DER <<<"$pair" | tail -c 32 | base64)
+REEFSHOT_WAP_PAY_KEY=$(openssl rand -hex 16 | tr a-f A-F)
+REEFSHOT_QQ_PAY_KEY=$(openssl rand -hex 16 | tr a-f A-F)
 KEYS
 }
 
@@ -43,6 +46,14 @@ stop_server() {
     fi
     kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" || true
+}
+
+# The pay gateways' keys, for a machine whose keys were made before them.
+generate_pay_keys() {
+    [[ -s $server_dir/keys.env ]] || return 0
+    grep -q REEFSHOT_QQ_PAY_KEY "$server_dir/keys.env" && return
+    (umask 077 && printf 'REEFSHOT_WAP_PAY_KEY=%s\nREEFSHOT_QQ_PAY_KEY=%s\n' "$(openssl rand -hex 16 | tr a-f A-F)" \
+        "$(openssl rand -hex 16 | tr a-f A-F)" >>"$server_dir/keys.env")
 }
 
 # Starts the server, to be stopped when this script ends. Fails when one is running already: the server holds the lock
@@ -76,12 +87,13 @@ server_url() {
 # point_client_at URL WRITABLE_ROOT LANGUAGE
 point_client_at() (
     mkdir -p "$2"
-    sed -E -e "s#(\"(auth|shop)Url\": *)\"[^\"]*\"#\1\"$1\"#" -e "s#(\"language\": *)\"[^\"]*\"#\1\"$3\"#" \
+    sed -E -e "s#(\"(auth|shop|wapPay|qqPay)Url\": *)\"[^\"]*\"#\1\"$1\"#" -e "s#(\"language\": *)\"[^\"]*\"#\1\"$3\"#" \
         assets/data/global.json >"$2/global.json"
     source "$server_dir/keys.env"
     umask 077
-    printf '{"apiKey": "%s", "platformKey": "%s", "updatePublicKey": "%s"}\n' \
-        "$REEFSHOT_API_KEY" "$REEFSHOT_PLATFORM_KEY" "$REEFSHOT_UPDATE_PUBLIC_KEY" >"$2/keys.json"
+    printf '{"apiKey": "%s", "platformKey": "%s", "updatePublicKey": "%s", "wapPayKey": "%s", "qqPayKey": "%s"}\n' \
+        "$REEFSHOT_API_KEY" "$REEFSHOT_PLATFORM_KEY" "$REEFSHOT_UPDATE_PUBLIC_KEY" "$REEFSHOT_WAP_PAY_KEY" \
+        "$REEFSHOT_QQ_PAY_KEY" >"$2/keys.json"
 )
 
 play() {
@@ -108,7 +120,7 @@ play() {
     start_server || echo "Joining the local server that is already running."
     url=$(server_url)
     point_client_at "$url" "$data_dir/fishData" "$language"
-    build/play/reefshot --data-dir "$data_dir" "${client_args[@]}"
+    build/play/reefshot --data-dir "$data_dir" --payment-desk "${url}pay/checkout" "${client_args[@]}"
 }
 
 serve() {
