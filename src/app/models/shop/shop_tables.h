@@ -66,4 +66,10 @@ struct ShopGunRow : ShopRow {
     std::optional<Source> get;
 };
 
+/// The price in the build's currency: rupiah in the Indonesian build, dollars in the English Google Play build (yuan
+/// for a row that has no dollar price), yuan elsewhere.
+std::string regionalPriceLabel(const ShopRow& row);
+/// The sort key of the build.
+int regionalRank(const ShopRow& row);
+
 }  // namespace reef
