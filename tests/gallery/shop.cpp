@@ -1,6 +1,8 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
+#include "app/models/catalogues.h"
 #include "gallery/gallery.h"
+#include "server/role_service.h"
 #include "server/shop_service.h"
 #include "server/wallet.h"
 #include "support/role_record.h"
@@ -34,6 +36,20 @@ const GalleryEntry guns{SHOP_VIEW, "guns", [](Game& game) {
                             game.server.feature<server::Wallet>().addGun(game.role(), 5, 2 * 3600 + 15 * 60);
                             openShop(game, ShopConst::Tab::GUN);
                         }};
+
+const GalleryEntry gunEnded{GUN_TIME_OUT, [](Game& game) {
+                                startWithRecord(game);
+                                viewManager->showView(GUN_TIME_OUT, GunParams{3});
+                            }};
+const GalleryEntry wonGunEnded{GUN_TIME_OUT, "won", [](Game& game) {
+                                   startWithRecord(game);
+                                   viewManager->showView(GUN_TIME_OUT, GunParams{7});
+                               }};
+const GalleryEntry unlock{GUN_UNLOCK_VIEW, [](Game& game) {
+                              game.server.feature<server::RoleService>().profileOf(game.role().id).chargeNum = 120;
+                              startWithRecord(game);
+                              viewManager->showView(GUN_UNLOCK_VIEW);
+                          }};
 
 }  // namespace
 }  // namespace reef::test
