@@ -183,6 +183,25 @@ TEST_F(ShopWindow, TheIndonesianBuildPricesInRupiah) {
     EXPECT_EQ(labelOf(GOLD_PACK), "11000 IDR");
 }
 
+TEST_F(ShopWindow, TheUnlockLadderPicksTheNextLevelOfTheRechargeTotal) {
+    const std::pair<int, int> cases[] = {{0, 1}, {120, 5}, {1000, 0}};
+    for (const auto& [recharge, next] : cases) {
+        server.feature<server::RoleService>().profileOf(role().id).chargeNum = recharge;
+        startWithRecord(*this);
+        viewManager->showView(GUN_UNLOCK_VIEW);
+        player.wait(0.5);
+        auto& view = *viewManager->getViewByName(GUN_UNLOCK_VIEW);
+        for (int row = 1; row <= 9; ++row) {
+            auto& card = view.child("pnlLevelItem" + std::to_string(row));
+            EXPECT_EQ(card.child("imgSelect").isVisible(), row == next) << recharge << " " << row;
+            EXPECT_EQ(card.child("imgLock").isVisible(), next != 0 && row >= next) << recharge << " " << row;
+        }
+        EXPECT_TRUE(player.sees(fmt::format("{}/1000", recharge)));
+    }
+    player.tap("btnUnlock").waitFor(SHOP_VIEW);
+    EXPECT_FALSE(viewManager->isOpen(GUN_UNLOCK_VIEW));
+}
+
 class AppStore : public ShopWindow {
 protected:
     void startReview() {
