@@ -181,6 +181,9 @@ TEST_F(ShopWindow, TheIndonesianBuildPricesInRupiah) {
     start();
     EXPECT_THAT(cards(), ElementsAre(106, 100, 101, 102, 103, 104));
     EXPECT_EQ(labelOf(GOLD_PACK), "11000 IDR");
+    viewManager->showView(GUN_TIME_OUT, GunParams{AURORA});
+    player.wait(0.6);
+    EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_BUY_TIME_OUT_GUN_LABEL"), "260000 IDR")));
 }
 
 TEST_F(ShopWindow, TheUnlockLadderPicksTheNextLevelOfTheRechargeTotal) {
