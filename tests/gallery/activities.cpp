@@ -81,8 +81,11 @@ void showOnline(Game& game, int seconds, std::vector<int> claimed) {
 }
 
 void showMorrowGift(Game& game, std::int64_t wait) {
-    game.server.feature<server::WelfareService>().welfareOf(game.role().id).morrowGift.receiveTime =
-        Game::START_TIME + wait;
+    game.server.feature<server::WelfareService>().welfareOf(game.role().id).morrowGift = {
+        .day = 0,
+        .lastDay = 2,
+        .receiveTime = Game::START_TIME + wait,
+        .awardList = {{.goodsId = 1, .amount = 8000}, {.goodsId = 2, .amount = 5}, {.gunId = 3, .time = 86400}}};
     startWithRecord(game);
     viewManager->showView(ACTIVITY_SECOND_REWARD, SecondRewardParams{TypeClose::NORMAL_ROOM});
 }
