@@ -13,6 +13,7 @@
 #include "app/protocol/task.h"
 #include "app/utils/display_text.h"
 #include "app/utils/table.h"
+#include "app/views/activity/activity_page.h"
 #include "app/views/activity/activity_view_params.h"
 #include "app/views/activity/second_reward_params.h"
 #include "app/views/view_registry.h"
@@ -232,6 +233,50 @@ TEST_F(WelfarePages, TheSecondWelfareWindowShowsTheTabsOfOpenActivities) {
     EXPECT_FALSE(player.seesWidget("welfareTab3") || player.seesWidget("welfareTab4"));
     player.tap("welfareTab2/select_btn").tap("welfareTab1/select_btn");
     EXPECT_TRUE(player.seesWidget("btnStart"));
+}
+
+TEST_F(WelfarePages, ARedeemedDayWithoutACatalogueRowShowsTheServersWords) {
+    controller<RoleCtrl>()->usePromoCode("LOYALTY");
+    player.waitFor(AWARD_VIEW).wait(3.6).waitFor(NEW_SIGN_VIEW);
+    auto& days = today().redeemed.infoList.front().award_list;
+    days[0].award_info = {.goodsId = 77, .amount = 5, .desc = "A mystery"};
+    days[1].award_info = {.currencyId = 999};
+    days.pop_back();
+    ctrl().getMiscOnlineInfo();
+    player.wait(0.3);
+    EXPECT_EQ(player.textOf("item_layout_1/gold_txt"), "A mystery");
+    EXPECT_FALSE(shown("item_layout_1/gold_img") || shown("item_layout_2/gold_img"));
+    EXPECT_TRUE(shown("item_layout_7/black")) << "a day that the run lacks counts as claimed";
+}
+
+/// No window names the weekly sign's page, so the test puts it in the centre's page area.
+TEST_F(WelfarePages, TheWeeklySignOffersOnlyWhatTheServerSent) {
+    today().sign = {.dayList = {DaySignState::SIGNED, DaySignState::MEND_SIGN},
+                    .weekList = {WeekSignState::GET},
+                    .curIndex = 9,
+                    .weekJoinNum = 1};
+    openCentreAt(0);
+    ActivityRow row = _CONFIG<ActivityRow>().at(ActivityIds::DAY_SIGN);
+    row.viewName = "activity_day_sign";
+    auto& area = player.find<Widget>("pnlContent");
+    for (const auto& page : area.children()) page->setVisible(false);
+    area.addChild(activityPages().create(row)).setPosition({area.size().width / 2, area.size().height / 2});
+    player.wait(0.3);
+
+    EXPECT_TRUE(shown("pnlItem1/imgGotSign") && shown("pnlItem1/imgMask"));
+    EXPECT_TRUE(shown("pnlItem2/btnMendSign"));
+    for (int day = 3; day <= 7; ++day) {
+        const std::string cell = "pnlItem" + std::to_string(day);
+        EXPECT_FALSE(shown(cell + "/btnSign") || shown(cell + "/btnMendSign") || shown(cell + "/imgMask")) << day;
+    }
+    for (int day = 1; day <= 7; ++day) EXPECT_FALSE(shown("pnlItem" + std::to_string(day) + "/imgSelect")) << day;
+
+    player.tap("pnlAwardItem2/imgBoxIcon");
+    EXPECT_TRUE(shown("pnlAwardItem2/pnlTipAward")) << "a box that the server did not send only shows its tip";
+    player.tap("pnlItem2/btnMendSign").tap(_LANG("CANCEL")).wait(0.2);
+    EXPECT_THAT(server.game().received(M_Sign.getDayAward), SizeIs(0));
+    player.tap("pnlAwardItem1/imgBoxIcon").waitFor(AWARD_VIEW);
+    EXPECT_EQ(today().sign.weekList[0], WeekSignState::GOT);
 }
 
 class MorrowGift : public WelfarePages {
