@@ -192,6 +192,7 @@ TEST_F(WelfarePages, ATypeFiveCouponAddsARunWhoseDaysAreClaimedOneAndAHalfSecond
     player.waitFor(AWARD_VIEW).wait(3.6).waitFor(NEW_SIGN_VIEW);
     player.wait(0.3);
     EXPECT_TRUE(shown("signTab2/select_img"));
+    EXPECT_TRUE(shown("item_layout_1/light_img"));
 
     for (auto& day : today().redeemed.infoList.front().award_list) {
         if (day.day <= 3) day.status = QbStatus::CAN_GET;
