@@ -108,6 +108,7 @@ const GalleryEntry allKills{ACTIVITY_BOSS_RECORD, [](Game& game) { showBossRecor
 const GalleryEntry myKills{ACTIVITY_BOSS_RECORD, "mine", [](Game& game) { showBossRecord(game, true); }};
 const GalleryEntry online{ONLINE_AWARD, [](Game& game) { showOnline(game, 400, {1}); }};
 const GalleryEntry onlineStart{ONLINE_AWARD, "start", [](Game& game) { showOnline(game, 20, {}); }};
+const GalleryEntry onlineDone{ONLINE_AWARD, "done", [](Game& game) { showOnline(game, 1000, {1, 2, 3, 4, 5}); }};
 const GalleryEntry remind{REMIND_VIEW, [](Game& game) {
                               startWithRecord(game);
                               viewManager->showView(REMIND_VIEW, FundJoinRecord{.endTime = "2025-06-11 21:00:00"});
@@ -127,6 +128,11 @@ const GalleryEntry dailyWelfare{DAILY_WELFARE_VIEW, [](Game& game) {
                                     startWelfare(game);
                                     viewManager->showView(DAILY_WELFARE_VIEW);
                                 }};
+const GalleryEntry comingSoon{DAILY_WELFARE_VIEW, "bind", [](Game& game) {
+                                  startWelfare(game);
+                                  viewManager->showView(DAILY_WELFARE_VIEW);
+                                  game.player.tap("welfareTab4/select_btn");
+                              }};
 
 }  // namespace
 }  // namespace reef::test
