@@ -34,7 +34,10 @@ class PageFolder {
 public:
     using Factory = Ref<ActivityPage> (*)(const Row& row);
 
-    void add(std::string_view viewName, Factory factory) { factories_.emplace(viewName, factory); }
+    /// A name that two pages claim is a fault of the build, found as it starts.
+    void add(std::string_view viewName, Factory factory) {
+        if (!factories_.emplace(viewName, factory).second) fail("the page {} is registered twice", viewName);
+    }
     bool has(std::string_view viewName) const { return factories_.contains(std::string(viewName)); }
     /// Fails, naming the page, when the folder has none of that name.
     Ref<ActivityPage> create(const Row& row) const {
