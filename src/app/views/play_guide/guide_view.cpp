@@ -67,6 +67,8 @@ private:
     enum class Kind { plain, card, cannon, changeCannon };
 
     void onCreate() override {
+        // Everything stands around the screen's centre.
+        setPosition(SCREEN_CENTER);
         if (!spriteFrames().isLoaded(SHEET)) spriteFrames().loadSheet(SHEET);
         clip_ = &add<StencilClip>();
         clip_->setInverted(true);
@@ -86,6 +88,7 @@ private:
             HTMLLabelParams{.fontSize = TEXT_SIZE, .textWidth = TEXT_WIDTH, .color = TEXT_COLOR});
         text_->setAnchor({0, 1});
         arrow_ = &add<Sprite>("guide/arrow.png");
+        arrow_->setName("guideArrow");
         sign_ = &add<Sprite>("guide/guide_sign.png");
         sign_->runAction(act::repeatForever(
             act::sequence({act::scaleTo(0.4f, 0.8f), act::scaleTo(0.7f, 1.2f), act::scaleTo(0.4f, 1.0f)})));
@@ -210,8 +213,10 @@ private:
             bubble_->setPosition(-CHANGE_BUBBLE_SHIFT, 0);
         }
 
-        const Vec2 anchor{highlighted->anchor().x * highlighted->size().width,
-                          highlighted->anchor().y * highlighted->size().height};
+        // Mirrored offsets count from the mirrored anchor, so that they fall on the widget as they do on the other
+        // side.
+        const float anchorX = mirror_ < 0 ? 1 - highlighted->anchor().x : highlighted->anchor().x;
+        const Vec2 anchor{anchorX * highlighted->size().width, highlighted->anchor().y * highlighted->size().height};
         const Vec2 at = toLocal(highlighted->toWorld(anchor));
         sign_->setPosition(at + Vec2{step_->sign.offset.x * mirror_, step_->sign.offset.y});
         arrow_->setPosition(at + Vec2{step_->arrow.offset.x * mirror_, step_->arrow.offset.y});
@@ -222,7 +227,8 @@ private:
             const Size size = highlighted->size();
             if (size.width > 0 && size.height > 0)
                 copy->setScale({shown.width / size.width, shown.height / size.height});
-            copy->setPosition(clip_->toLocal(highlighted->toWorld(anchor)));
+            const Vec2 own{highlighted->anchor().x * size.width, highlighted->anchor().y * size.height};
+            copy->setPosition(clip_->toLocal(highlighted->toWorld(own)));
             clip_->stencil().addChild(copy);
         }
     }
