@@ -233,7 +233,10 @@ void FundService::announceDue() {
 }
 
 void FundService::announce(int itemId, int number) {
-    auto* round = const_cast<Round*>(findRound(itemId, number));
+    const auto found = std::ranges::find_if(
+        rounds_, [&](const Round& round) { return round.itemId == itemId && round.round == number; });
+    if (found == rounds_.end()) return;
+    Round* round = &*found;
     round->announced = true;
     std::set<RoleId> players;
     for (const Entry& entry : round->entries)

@@ -1,10 +1,13 @@
 #include "app/controllers/fund_ctrl.h"
 #include "app/protocol/fund.h"
+#include "app/views/common_view/html_label.h"
 #include "app/views/common_view/loading_bar.h"
 #include "engine/base/format.h"
+#include "engine/system/crypto.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "server/fund_service.h"
+#include "server/wallet.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
 
@@ -179,6 +182,34 @@ TEST_F(FundWindow, TheLatestRoundsCountDownToTheirResultAndShowHowItWasDrawn) {
     EXPECT_EQ(Player::find<Node>("pnlCal4").scale().y, 1);
 }
 
+TEST_F(FundWindow, AnAppendOpensTheRunningRoundAndItsJoinRaisesItsOwnCount) {
+    role().treasure = 20;
+    withAddress();
+    startWithRecord(*this);
+    controller<FundCtrl>()->join(PHONE, 1, 1, 10);
+    open({FundConst::FundTab::FUND_RECORDS});
+    player.tap("btn_plus").waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
+    EXPECT_EQ(calls("getShopItems"), 0U);
+    EXPECT_EQ(textOf("txtRemainNum"), formatText(_LANG("FUND_REMAIN_JOIN"), 1));
+
+    player.tap("btnBuy").waitForText(_LANG("FUND_JOIN_SUC"));
+    EXPECT_EQ(textOf("txtRemainNum"), formatText(_LANG("FUND_REMAIN_JOIN"), 0));
+    player.tap("back_btn").waitFor([&] { return calls("getShopItems") == 1; });
+    player.waitForText("9/10");
+}
+
+TEST_F(FundWindow, APictureThatIsNoPictureKeepsItsSpinnerQuietly) {
+    server.web().route("/junk.png", [](const server::HttpRequest&) { return server::HttpResponse{.body = "abc"}; });
+    Json item = *Json::parse(R"({"itemId": 9, "title": "Pearl", "round": 1, "maxJoinNum": 3})");
+    item.set("image", server.web().url() + "junk.png").set("md5", md5("abc"));
+    server.web().replaceReply("getShopItems", Json::array({item}));
+    open();
+    player.wait(1);
+    EXPECT_EQ(server.web().received("/junk.png").size(), 1U);
+    EXPECT_TRUE(Player::seesWidget("pnlShopItem1/imgLoading"));
+    EXPECT_FALSE(Player::seesWidget("pnlShopItem1/imgItem"));
+}
+
 TEST_F(FundWindow, ARoundWithoutSizeShowsNoShare) {
     server.web().replaceReply("getShopItems", *Json::parse(R"([{"itemId": 9, "title": "Pearl", "round": 1}])"));
     open();
@@ -186,6 +217,32 @@ TEST_F(FundWindow, ARoundWithoutSizeShowsNoShare) {
     player.tap("pnlShopItem1");
     EXPECT_EQ(Player::find<LoadingBar>("barJoin").getPercent(), 0);
     EXPECT_EQ(textOf("txtProbability"), formatText(_LANG("FUND_REWARD_RATE"), "0.00"));
+}
+
+TEST_F(FundWindow, TheShopSellsForCardsAndItsBalanceFollowsThePlayerRecord) {
+    role().treasure = 100;
+    withAddress();
+    startWithRecord(*this);
+    viewManager->showView(EXCHANGE_VIEW);
+    // The second costs 115 cards, the third 100.
+    player.tap("pnlExchangeItem2/btnBuy").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
+    EXPECT_FALSE(Player::seesWidget("btnOk"));
+
+    player.tap("pnlExchangeItem3/btnBuy").waitForText(_LANG("EXCHANGE_BUY_CONFIRM")).tap("btnOk");
+    player.waitForText(_LANG("EXCHANGE_ITEM_SUCCESS"));
+    EXPECT_THAT(server.game().received(M_Fund.exchange), ElementsAre(103));
+    const auto balanceReads = [](const char* amount) {
+        return [amount] { return Player::find<HTMLLabel>("txtBalance").getString().find(amount) != std::string::npos; };
+    };
+    player.waitFor(balanceReads(">0<"));
+    // The player record's own push rewrites it too.
+    server.feature<server::Wallet>().addTreasure(role(), 7);
+    player.waitFor(balanceReads(">7<"));
+
+    player.tap("btnRecord").waitFor(EXCHANGE_RECORDS_VIEW).waitForText("Q币 100个");
+    viewManager->close(EXCHANGE_RECORDS_VIEW);
+    player.waitForClosed(EXCHANGE_RECORDS_VIEW).tapAt({8, 8}).waitForClosed(EXCHANGE_VIEW);
+    EXPECT_EQ(calls("accountStepLog"), 1U);
 }
 
 }  // namespace

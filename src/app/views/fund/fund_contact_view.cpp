@@ -120,7 +120,7 @@ void FundContactView::chooseProvince(int id) {
         list.addChild(entry);
     }
     list.scrollToStart();
-    child<Text>("txtCity").setText(province.citys.front().name);
+    if (!province.citys.empty()) child<Text>("txtCity").setText(province.citys.front().name);
 }
 
 void FundContactView::showAddress(const DeliveryAddress& address) {

@@ -31,10 +31,6 @@ void FundFormula::onCreate() {
     });
 }
 
-bool FundFormula::isUnfolded() const {
-    return const_cast<FundFormula*>(this)->child("imgShow").scale().x < 0;
-}
-
 void FundFormula::setCalDetailList(const std::optional<FundCalcDetail>& detail) {
     detail_ = detail;
     child<ListView>("listFormulaDetail").scrollToStart();
@@ -79,6 +75,7 @@ void FundFormula::fold() {
     Node& records = child("pnlRecords");
     records.setVisible(false);
     child("pnlCal2").setSize({BLOCK_WIDTH, FOLDED_HEIGHT});
+    unfolded_ = false;
     child("imgShow").setScale(1);
     child("imgShow").setRotation(90);
     child<Text>("txtShow").setText(_LANG("FUND_CAL_DETAIL_SHOW"));
@@ -90,6 +87,7 @@ void FundFormula::unfold() {
     const float height = rows + child("pnlRecordTitle").size().height;
     child("pnlRecords").setVisible(true);
     child("pnlCal2").setSize({BLOCK_WIDTH, height + FOLDED_HEIGHT});
+    unfolded_ = true;
     child("imgShow").setScale({-1, 1});
     child("imgShow").setRotation(0);
     child<Text>("txtShow").setText(_LANG("FUND_CAL_DETAIL_HIDE"));

@@ -90,7 +90,7 @@ public:
     explicit FundFormula(BackHandler backHandler);
 
     void setCalDetailList(const std::optional<FundCalcDetail>& detail);
-    bool isUnfolded() const;
+    bool isUnfolded() const { return unfolded_; }
 
 private:
     void onCreate() override;
@@ -101,6 +101,8 @@ private:
     BackHandler backHandler_;
     std::optional<FundCalcDetail> detail_;
     std::vector<Widget*> entryRows_;
+    /// Shown by the arrow's mirroring too.
+    bool unfolded_ = false;
 };
 
 }  // namespace reef
