@@ -2,6 +2,7 @@
 #include "app/protocol/fund.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/loading_bar.h"
+#include "app/views/fund/fund_panels.h"
 #include "engine/base/format.h"
 #include "engine/system/crypto.h"
 #include "engine/ui/list_view.h"
@@ -208,6 +209,20 @@ TEST_F(FundWindow, APictureThatIsNoPictureKeepsItsSpinnerQuietly) {
     EXPECT_EQ(server.web().received("/junk.png").size(), 1U);
     EXPECT_TRUE(Player::seesWidget("pnlShopItem1/imgLoading"));
     EXPECT_FALSE(Player::seesWidget("pnlShopItem1/imgItem"));
+}
+
+TEST_F(FundWindow, PastRoundRowsArePooled) {
+    startWithRecord(*this);
+    auto& panel = viewManager->getScene().addChild(create<FundDetailRecords>([] {}));
+    const auto show = [&](int rounds) {
+        panel.updateDetailRecords({.itemId = PHONE, .title = "Phone"},
+                                  std::vector<FundPastRound>(rounds, {.round = 1}));
+        return std::pair(Player::find<ListView>("listRecords").items().size(), panel.pooledRows());
+    };
+    EXPECT_EQ(show(5), std::pair(std::size_t{5}, std::size_t{0}));
+    EXPECT_EQ(show(2), std::pair(std::size_t{2}, std::size_t{3}));
+    EXPECT_EQ(show(6), std::pair(std::size_t{6}, std::size_t{0}));
+    EXPECT_EQ(show(0), std::pair(std::size_t{0}, std::size_t{6}));
 }
 
 TEST_F(FundWindow, ARoundWithoutSizeShowsNoShare) {
