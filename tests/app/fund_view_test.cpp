@@ -63,6 +63,8 @@ TEST_F(FundWindow, AJoinFromATileRaisesTheCountThatTileAndPanelShare) {
     player.tap("back_btn");
     EXPECT_EQ(textOf("pnlShopItem1/txtPercent"), "9/10");
     EXPECT_TRUE(Player::seesWidget("btn_help"));
+    player.tap("btnClose").waitForClosed(FUND_VIEW).wait(0.3);
+    EXPECT_EQ(calls("accountStepLog"), 1U);
 
     // The cache outlives the run.
     launch();

@@ -86,8 +86,9 @@ private:
             Ref<Widget> made = model.clone();
             made->setName("pnlExchangeItem" + std::to_string(k + 1));
             made->setVisible(true);
+            const std::size_t row = k / COLUMNS;
             made->setPosition(static_cast<float>(k % COLUMNS) * cell.width,
-                              height - static_cast<float>(k / COLUMNS + 1) * pitch);
+                              height - static_cast<float>(row + 1) * pitch);
             made->child<Text>("txtName").setText(item.title);
             made->child<Text>("txtPrice").setText(std::to_string(item.price));
             made->child<Button>("btnBuy").onTap([this, item] { buy(item); });

@@ -83,7 +83,8 @@ void FundShopView::onShopData(const std::vector<FundPrizeItem>& items) {
     const float height = grid.contentSize().height;
     for (std::size_t n = 0; n < items.size(); ++n) {
         const auto column = static_cast<float>(n % COLUMNS);
-        const auto row = static_cast<float>(n / COLUMNS);
+        const std::size_t line = n / COLUMNS;
+        const auto row = static_cast<float>(line);
         Ref<Widget> made = model.clone();
         made->setName("pnlShopItem" + std::to_string(n + 1));
         made->setVisible(true);

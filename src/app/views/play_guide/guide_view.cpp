@@ -18,7 +18,7 @@ namespace reef {
 namespace {
 
 constexpr std::string_view SHEET = "guide/guide.plist";
-constexpr std::uint8_t MASK_OPACITY = 100;
+constexpr std::uint8_t GUIDE_MASK_OPACITY = 100;
 constexpr float ALPHA_THRESHOLD = 0.3f;
 constexpr double POLL_SECONDS = 0.1;
 /// How long a step may look for its widget while nothing is being fetched.
@@ -77,7 +77,7 @@ private:
         mask.setName("guideMask");
         mask.setPosition(-SCREEN_CENTER);
         mask.setBackgroundColor(color::BLACK);
-        mask.setOpacity(MASK_OPACITY);
+        mask.setOpacity(GUIDE_MASK_OPACITY);
         mask.onTouch([this](const TouchEvent& touch) { forward(touch); }, true);
 
         speech_ = &add<Node>();
