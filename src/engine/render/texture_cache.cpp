@@ -61,6 +61,13 @@ TexturePtr TextureCache::load(std::string_view name) {
     return textures_[std::string(name)] = std::move(texture);
 }
 
+TexturePtr TextureCache::tryLoad(std::string_view name) {
+    if (auto cached = find(name)) return cached;
+    const auto bytes = files().read(name);
+    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    return image ? add(name, std::move(image)) : nullptr;
+}
+
 TexturePtr TextureCache::add(std::string_view name, std::optional<Image> image) {
     if (!image) {
         warn("cannot decode the image {}", name);
