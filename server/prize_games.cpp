@@ -3,7 +3,6 @@
 #include "app/protocol/catch_fish.h"
 #include "app/protocol/crazy_box.h"
 #include "app/protocol/fund.h"
-#include "app/protocol/lucky_bag.h"
 #include "server/feature.h"
 #include "server/role_service.h"
 
@@ -17,7 +16,6 @@ public:
     explicit PrizeGames(LocalServer& server) : Feature(server) {
         keep("addresses", addresses_);
         on(M_CatchFish.getDoingArena, [](Role&) { return msg::catch_fish::DoingArena{}; });
-        on(M_LuckyBag.getInfo, [](Role&) { return msg::lucky_bag::LuckyBagInfo{}; });
         on(M_CrazyBox.getInfo, [this](Role& role) {
             return msg::crazy_box::Info{.cycle = 1, .chargeNum = feature<RoleService>().profileOf(role.id).chargeNum};
         });
