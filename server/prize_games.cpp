@@ -1,24 +1,19 @@
 #include <map>
 
 #include "app/protocol/catch_fish.h"
-#include "app/protocol/crazy_box.h"
 #include "app/protocol/fund.h"
 #include "server/feature.h"
-#include "server/role_service.h"
 
 namespace reef::server {
 namespace {
 
-/// What a client asks at its start about the arena, the draws and the treasure hunt: no match is running, no bags or
-/// openings are held, and no round was won. It also keeps the delivery address.
+/// What a client asks at its start about the arena and the treasure hunt: no match is running and no round was won. It
+/// also keeps the delivery address.
 class PrizeGames : public Feature {
 public:
     explicit PrizeGames(LocalServer& server) : Feature(server) {
         keep("addresses", addresses_);
         on(M_CatchFish.getDoingArena, [](Role&) { return msg::catch_fish::DoingArena{}; });
-        on(M_CrazyBox.getInfo, [this](Role& role) {
-            return msg::crazy_box::Info{.cycle = 1, .chargeNum = feature<RoleService>().profileOf(role.id).chargeNum};
-        });
         on(M_Fund.readFundRecord, [](Role&, int) {});
         onWeb("getRoleLuckyRounds", [](const HttpRequest&) { return Json::array(); });
         onWeb("getAddressInfo", &PrizeGames::address);
