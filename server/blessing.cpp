@@ -26,9 +26,8 @@ BlessingGame::BlessingGame(LocalServer& server) : Feature(server) {
     });
     on(M_Bless.bless, &BlessingGame::bless);
     on(M_Bless.getAward, &BlessingGame::claim);
-    on(M_Bless.getGoodsRecords, [this](Role& role) {
-        return msg::bless::PrizeRecords{feature<Draws>().prizesOf("bless", role.id)};
-    });
+    on(M_Bless.getGoodsRecords,
+       [this](Role& role) { return msg::bless::PrizeRecords{feature<Draws>().prizesOf("bless", role.id)}; });
 }
 
 Reply<int> BlessingGame::bless(Role& role, int item) {
@@ -58,8 +57,10 @@ ErrorCode BlessingGame::claim(Role& role, int item) {
 void BlessingGame::grantItem(Role& role, const Json& row) {
     const Json& award = row["award"];
     auto& draws = feature<Draws>();
-    if (award.has("prizeId")) draws.recordPrize("bless", role.id, draws.nameOf(row["content"]));
-    else feature<Wallet>().grant(role, Json().push(award));
+    if (award.has("prizeId"))
+        draws.recordPrize("bless", role.id, draws.nameOf(row["content"]));
+    else
+        feature<Wallet>().grant(role, Json().push(award));
 }
 
 }  // namespace reef::server

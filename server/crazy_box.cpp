@@ -68,7 +68,8 @@ private:
             if ((*row)["cycle"].asInt() == boxes.cycle && !found) prizes.push_back(row);
         }
         const int prize = feature<Draws>().pick("crazy_box", prizes);
-        if (const Json* row = table("crazy_config").find(prize)) feature<Wallet>().grant(role, Json().push((*row)["award"]));
+        if (const Json* row = table("crazy_config").find(prize))
+            feature<Wallet>().grant(role, Json().push((*row)["award"]));
         boxes.positionIds.push_back(position);
         boxes.boxInfos.push_back(prize);
         if (boxes.positionIds.size() == BOXES && boxes.cycle < LAST_CYCLE) boxes = {boxes.cycle + 1, {}, {}};

@@ -27,9 +27,8 @@ public:
         keep("huntPlayers", players_);
         on(M_Lottery.getInfo, &HuntLottery::info);
         on(M_Lottery.getRank, &HuntLottery::rank);
-        on(M_Lottery.getGoodsRecords, [this](Role& role) {
-            return msg::lottery::PrizeRecords{feature<Draws>().prizesOf("lottery", role.id)};
-        });
+        on(M_Lottery.getGoodsRecords,
+           [this](Role& role) { return msg::lottery::PrizeRecords{feature<Draws>().prizesOf("lottery", role.id)}; });
         on(M_Lottery.lottery, &HuntLottery::draw);
     }
 
@@ -77,8 +76,10 @@ private:
             drawn.data.push_back(row["id"].asInt());
             const Json& award = row["award"];
             const std::string name = draws.nameOf(row["content"]);
-            if (award.has("prizeId")) draws.recordPrize("lottery", role.id, name);
-            else feature<Wallet>().grant(role, Json().push(award));
+            if (award.has("prizeId"))
+                draws.recordPrize("lottery", role.id, name);
+            else
+                feature<Wallet>().grant(role, Json().push(award));
             player.award += award["amount"].asInt64();
             const msg::lottery::BoardRecord record{role.nickname, name};
             remember(records_[std::to_string(role.id)], record);

@@ -69,9 +69,7 @@ private:
     /// A role's bets in a round, by code.
     using Bets = std::map<std::string, int>;
 
-    void startRound(int number) {
-        round_ = {number, STARTING_POOL, now() + BETTING_SECONDS, ""};
-    }
+    void startRound(int number) { round_ = {number, STARTING_POOL, now() + BETTING_SECONDS, ""}; }
 
     void tick() {
         if (now() < round_.nextChange) return;
@@ -88,8 +86,10 @@ private:
 
     void drawNumber() {
         std::string code;
-        if (const auto fixed = feature<Draws>().takeFixed("lucky_ticket")) code = fmt::format("{:05}", *fixed % 100000);
-        else for (int i = 0; i < CODE_LENGTH; ++i) code += static_cast<char>('0' + random().between(0, 9));
+        if (const auto fixed = feature<Draws>().takeFixed("lucky_ticket"))
+            code = fmt::format("{:05}", *fixed % 100000);
+        else
+            for (int i = 0; i < CODE_LENGTH; ++i) code += static_cast<char>('0' + random().between(0, 9));
         round_.luckyNum = code;
         round_.nextChange = now() + PAUSE_SECONDS;
 
@@ -133,9 +133,8 @@ private:
 
     ErrorCode bet(Role& role, const msg::pot::Bet& bet) {
         if (!round_.luckyNum.empty()) return PotError::timeError;
-        const bool isCode = bet.code.size() == CODE_LENGTH && std::ranges::all_of(bet.code, [](char c) {
-                                return c >= '0' && c <= '9';
-                            });
+        const bool isCode = bet.code.size() == CODE_LENGTH &&
+                            std::ranges::all_of(bet.code, [](char c) { return c >= '0' && c <= '9'; });
         if (!isCode || bet.num < 1) return PotError::codeError;
         const std::int64_t cards = std::int64_t{Global::LUCKY_TICKET_GUESS_COST} * bet.num;
         if (!feature<Wallet>().addTreasure(role, -cards)) return GameError::treasureNotEnough;
@@ -166,9 +165,8 @@ private:
         if (drawn == drawn_.end()) return detail;
         detail.luckyNum = drawn->second.code;
         for (int tier = 1; tier <= TIERS; ++tier) {
-            detail.list.push_back({.num = drawn->second.tierBets[tier - 1],
-                                   .goldNum = drawn->second.tierGold[tier - 1],
-                                   .pos = tier});
+            detail.list.push_back(
+                {.num = drawn->second.tierBets[tier - 1], .goldNum = drawn->second.tierGold[tier - 1], .pos = tier});
         }
         return detail;
     }

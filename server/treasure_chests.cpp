@@ -25,7 +25,8 @@ private:
     int chargeOf(const Role& role) { return feature<RoleService>().profileOf(role.id).chargeNum; }
 
     msg::box::BoxInfo info(Role& role) {
-        msg::box::BoxInfo info{.curChargeNum = std::min(chargeOf(role), UNLIMITED_FROM), .maxChargeNum = UNLIMITED_FROM};
+        msg::box::BoxInfo info{.curChargeNum = std::min(chargeOf(role), UNLIMITED_FROM),
+                               .maxChargeNum = UNLIMITED_FROM};
         for (const Json& row : table("box")) {
             info.data.push_back(std::max(OPENINGS_A_CHEST - opened_[role.id][row["id"].asInt()], 0));
         }

@@ -20,15 +20,15 @@ public:
         keep("wishPool", left_);
         if (left_.empty()) refill();
         on(M_WishPool.getInfo, &WishingWell::info);
-        on(M_WishPool.getGoodsRecords, [this](Role& role) {
-            return msg::wish_pool::PrizeRecords{feature<Draws>().prizesOf("wishwell", role.id)};
-        });
+        on(M_WishPool.getGoodsRecords,
+           [this](Role& role) { return msg::wish_pool::PrizeRecords{feature<Draws>().prizesOf("wishwell", role.id)}; });
         on(M_WishPool.makeWish, &WishingWell::wish);
     }
 
 private:
     int total() const {
-        return std::accumulate(left_.begin(), left_.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; });
+        return std::accumulate(left_.begin(), left_.end(), 0,
+                               [](int sum, const auto& entry) { return sum + entry.second; });
     }
 
     void refill() {
@@ -62,8 +62,10 @@ private:
             left_[id] = std::max(left_[id] - 1, 0);
             wished.data.push_back(id);
             const Json& award = (*row)["award"];
-            if (award.has("prizeId")) draws.recordPrize("wishwell", role.id, draws.nameOf((*row)["content_idr"]));
-            else feature<Wallet>().grant(role, Json().push(award));
+            if (award.has("prizeId"))
+                draws.recordPrize("wishwell", role.id, draws.nameOf((*row)["content_idr"]));
+            else
+                feature<Wallet>().grant(role, Json().push(award));
         }
         if (total() == 0) refill();
         return wished;

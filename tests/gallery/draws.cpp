@@ -1,4 +1,5 @@
 #include "server/draws.h"
+#include "app/controllers/fund_ctrl.h"
 #include "gallery/gallery.h"
 
 namespace reef::test {
@@ -11,6 +12,27 @@ void seedPrizes(Game& game, const std::string& draw) {
     }
 }
 
+/// A long-time player in the lobby, with cards to spend and a delivery address.
+void startAsRegular(Game& game) {
+    server::Role& role = game.role();
+    role.nickname = "深海里的老船长";
+    role.treasure = 2680;
+    role.gold = 86400000;
+    game.startInLobby();
+    viewManager->close(MARQUEE_VIEW);
+    modelOf<FundCtrl>().setAddressInfo({.phoneNum = "13800000000", .address = "7 Coral Lane"});
+}
+
+/// Draws once with each of the next results, from other players and then from the player, and closes the rewards.
+void drawOn(Game& game, const std::string& draw, const std::vector<int>& results, const std::string& button) {
+    game.server.feature<server::Draws>().fixNext(draw, results);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        game.player.tap(button).wait(8);
+        viewManager->close(AWARD_VIEW);
+        viewManager->close(AWARDS_VIEW);
+    }
+}
+
 const GalleryEntry luckyBagPrizes{LUCKY_BAG_RECORD, [](Game& game) {
                                       seedPrizes(game, "lucky_bag");
                                       game.startConnected();
@@ -20,6 +42,21 @@ const GalleryEntry noLuckyBagPrizes{LUCKY_BAG_RECORD, "empty", [](Game& game) {
                                         game.startConnected();
                                         viewManager->showView(LUCKY_BAG_RECORD);
                                     }};
+
+const GalleryEntry huntBoard{LOTTERY_VIEW, [](Game& game) {
+                                 startAsRegular(game);
+                                 viewManager->showView(LOTTERY_VIEW);
+                                 drawOn(game, "lottery", {9, 3, 11}, "btnOpen1");
+                             }};
+const GalleryEntry huntBoardTenDraws{
+    LOTTERY_VIEW, "ten", [](Game& game) {
+        startAsRegular(game);
+        viewManager->showView(LOTTERY_VIEW);
+        game.server.feature<server::Draws>().fixNext("lottery", {1, 1, 5, 5, 5, 9, 9, 9, 9, 14});
+        game.player.tap("btnOpen2").wait(3);
+        viewManager->close(AWARDS_VIEW);
+        game.player.tap("chkMyRecords");
+    }};
 
 }  // namespace
 }  // namespace reef::test

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/models/model_base.h"
-#include "utils/json.h"
 #include "msg/bless.h"
+#include "utils/json.h"
 
 namespace reef {
 

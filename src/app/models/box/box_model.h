@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/models/model_base.h"
-#include "utils/json.h"
 #include "msg/box.h"
+#include "utils/json.h"
 
 namespace reef {
 

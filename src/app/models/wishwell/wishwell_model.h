@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/models/model_base.h"
-#include "utils/json.h"
 #include "msg/wish_pool.h"
+#include "utils/json.h"
 
 namespace reef {
 
