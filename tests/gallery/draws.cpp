@@ -58,5 +58,33 @@ const GalleryEntry huntBoardTenDraws{
         game.player.tap("chkMyRecords");
     }};
 
+const GalleryEntry huntPrizes{LOTTERY_PRIZE, [](Game& game) {
+                                  seedPrizes(game, "lottery");
+                                  game.startConnected();
+                                  viewManager->showView(LOTTERY_PRIZE);
+                              }};
+const GalleryEntry huntRanking{LOTTERY_RANK, [](Game& game) {
+                                   startAsRegular(game);
+                                   viewManager->showView(LOTTERY_VIEW);
+                                   drawOn(game, "lottery", {1}, "btnOpen2");
+                                   viewManager->showView(LOTTERY_RANK);
+                               }};
+
+const GalleryEntry well{WISHWELL, [](Game& game) {
+                            startAsRegular(game);
+                            viewManager->showView(WISHWELL);
+                            drawOn(game, "wishwell", {18}, "btnOpen1");
+                        }};
+const GalleryEntry wellPrizes{MY_WISHWELL, [](Game& game) {
+                                  seedPrizes(game, "wishwell");
+                                  game.startConnected();
+                                  viewManager->showView(MY_WISHWELL);
+                              }};
+const GalleryEntry blessPrizes{BLESSING_AWARDS, [](Game& game) {
+                                   seedPrizes(game, "bless");
+                                   game.startConnected();
+                                   viewManager->showView(BLESSING_AWARDS);
+                               }};
+
 }  // namespace
 }  // namespace reef::test

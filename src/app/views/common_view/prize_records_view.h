@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controllers/ctrl_base.h"
 #include "app/views/common_view/popup_view.h"
 #include "msg/common.h"
 
@@ -29,6 +30,28 @@ protected:
 
 private:
     const char* timeFormat_;
+};
+
+/// The pop-up of one draw: asks its controller for the list as it opens, and shows what the model's event brings.
+template <class Ctrl>
+class DrawPrizeRecords : public PrizeRecordsView {
+public:
+    using Records = std::vector<msg::common::PrizeRecord>;
+
+    DrawPrizeRecords(std::string title, const char* timeFormat, Event<Records> arrived, void (Ctrl::*ask)())
+        : PrizeRecordsView(std::move(title), timeFormat), arrived_(arrived), ask_(ask) {}
+
+protected:
+    void onCreate() override {
+        PrizeRecordsView::onCreate();
+        listen(ctrl_->getModel(), arrived_, [this](const Records& records) { showRecords(records); });
+        ((*ctrl_).*ask_)();
+    }
+
+private:
+    const std::shared_ptr<Ctrl> ctrl_ = controller<Ctrl>();
+    Event<Records> arrived_;
+    void (Ctrl::*ask_)();
 };
 
 }  // namespace reef

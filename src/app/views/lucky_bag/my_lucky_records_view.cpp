@@ -7,19 +7,11 @@ namespace reef {
 namespace {
 
 /// The goods that the player has won from lucky bags.
-class MyLuckyRecords : public PrizeRecordsView {
+class MyLuckyRecords : public DrawPrizeRecords<LuckyBagCtrl> {
 public:
-    MyLuckyRecords() : PrizeRecordsView(_LANG("LUCKY_BAG_MY_AWARDS"), YEAR_MONTH_DAY) {}
-
-private:
-    void onCreate() override {
-        PrizeRecordsView::onCreate();
-        listen(ctrl_->getModel(), LuckyBagModel::EVENT_LUCKY_BAG_GOODS_RECORDS,
-               [this](const auto& records) { showRecords(records); });
-        ctrl_->getGoodsRecords();
-    }
-
-    const std::shared_ptr<LuckyBagCtrl> ctrl_ = controller<LuckyBagCtrl>();
+    MyLuckyRecords()
+        : DrawPrizeRecords(_LANG("LUCKY_BAG_MY_AWARDS"), YEAR_MONTH_DAY, LuckyBagModel::EVENT_LUCKY_BAG_GOODS_RECORDS,
+                           &LuckyBagCtrl::getGoodsRecords) {}
 };
 
 const ViewRegistration<MyLuckyRecords> registration{LUCKY_BAG_RECORD};
