@@ -1,6 +1,7 @@
 #include "server/draws.h"
 #include "app/controllers/fund_ctrl.h"
 #include "gallery/gallery.h"
+#include "server/lucky_bag.h"
 
 namespace reef::test {
 namespace {
@@ -85,6 +86,17 @@ const GalleryEntry blessPrizes{BLESSING_AWARDS, [](Game& game) {
                                    game.startConnected();
                                    viewManager->showView(BLESSING_AWARDS);
                                }};
+
+const GalleryEntry luckyBags{LUCKY_BAG, [](Game& game) {
+                                 game.server.feature<server::LuckyBagGame>().giveBags(game.role().id, 3);
+                                 startAsRegular(game);
+                                 viewManager->showView(LUCKY_BAG);
+                                 game.server.feature<server::Draws>().fixNext("lucky_bag", {68, 18, 41});
+                                 for (int i = 0; i < 3; ++i) {
+                                     game.player.tap("btnOpen1").wait(1);
+                                     viewManager->closeAll({LUCKY_BAG});
+                                 }
+                             }};
 
 }  // namespace
 }  // namespace reef::test
