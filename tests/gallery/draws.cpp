@@ -1,5 +1,6 @@
 #include "server/draws.h"
 #include "app/controllers/fund_ctrl.h"
+#include "app/controllers/lucky_ticket_ctrl.h"
 #include "gallery/gallery.h"
 #include "server/lucky_bag.h"
 
@@ -97,6 +98,43 @@ const GalleryEntry luckyBags{LUCKY_BAG, [](Game& game) {
                                      viewManager->closeAll({LUCKY_BAG});
                                  }
                              }};
+
+/// A lucky ticket whose first round the player bet in and saw drawn, in the second round's betting.
+void playTwoRounds(Game& game) {
+    startAsRegular(game);
+    viewManager->showView(LUCKY_TICKET);
+    game.player.wait(0.5);
+    controller<LuckyTicketCtrl>()->bet("00123", 2);
+    controller<LuckyTicketCtrl>()->bet("40123", 1);
+    game.server.feature<server::Draws>().fixNext("lucky_ticket", {40123});
+    for (const double seconds : {600, 120}) {
+        game.skipTime(seconds);
+        game.player.wait(1.5);
+    }
+    controller<LuckyTicketCtrl>()->bet("77777", 3);
+    game.player.wait(0.5);
+}
+
+const GalleryEntry ticket{LUCKY_TICKET, playTwoRounds};
+const GalleryEntry ticketDrawn{LUCKY_TICKET, "drawn", [](Game& game) {
+                                   playTwoRounds(game);
+                                   game.skipTime(600);
+                                   game.player.wait(1.5);
+                                   game.player.tap("chkRecords");
+                               }};
+const GalleryEntry guess{LUCKY_GUESS, [](Game& game) {
+                             startAsRegular(game);
+                             viewManager->showView(LUCKY_TICKET);
+                             game.player.tap("btnGuess").waitFor(LUCKY_GUESS).tap("btnRandom").tap("btnAdd");
+                         }};
+const GalleryEntry guesses{LUCKY_GUESS_RESULT, [](Game& game) {
+                               playTwoRounds(game);
+                               game.player.tap("btnDetail");
+                           }};
+const GalleryEntry tiers{LUCKY_GUESS_RESULT, "tiers", [](Game& game) {
+                             playTwoRounds(game);
+                             game.player.tap("chkRecords").tap("btnDetail");
+                         }};
 
 }  // namespace
 }  // namespace reef::test
