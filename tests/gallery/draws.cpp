@@ -136,5 +136,17 @@ const GalleryEntry tiers{LUCKY_GUESS_RESULT, "tiers", [](Game& game) {
                              game.player.tap("chkRecords").tap("btnDetail");
                          }};
 
+const GalleryEntry fruitMachine{FRUIT_VIEW, [](Game& game) {
+                                    startAsRegular(game);
+                                    viewManager->showView(FRUIT_VIEW);
+                                    game.server.feature<server::Draws>().fixNext("fruit", {6, 6, 5});
+                                    game.player.tap("btnStart").wait(3);
+                                }};
+const GalleryEntry fruitPayTableHidden{FRUIT_VIEW, "folded", [](Game& game) {
+                                           startAsRegular(game);
+                                           viewManager->showView(FRUIT_VIEW);
+                                           game.player.tap("btnRule").wait(0.5);
+                                       }};
+
 }  // namespace
 }  // namespace reef::test
