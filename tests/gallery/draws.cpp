@@ -2,6 +2,7 @@
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/lucky_ticket_ctrl.h"
 #include "gallery/gallery.h"
+#include "server/blessing.h"
 #include "server/lucky_bag.h"
 
 namespace reef::test {
@@ -147,6 +148,20 @@ const GalleryEntry fruitPayTableHidden{FRUIT_VIEW, "folded", [](Game& game) {
                                            viewManager->showView(FRUIT_VIEW);
                                            game.player.tap("btnRule").wait(0.5);
                                        }};
+
+const GalleryEntry blessing{BLESSING_VIEW, [](Game& game) {
+                                auto& luck = game.server.feature<server::BlessingGame>();
+                                luck.setLuck(game.role().id, 1, 998800);
+                                luck.setLuck(game.role().id, 4, 1000000);
+                                startAsRegular(game);
+                                viewManager->showView(BLESSING_VIEW);
+                                game.player.tap("pnlItem_2").wait(0.5);
+                            }};
+const GalleryEntry blessingFull{BLESSING_VIEW, "full", [](Game& game) {
+                                    game.server.feature<server::BlessingGame>().setLuck(game.role().id, 1, 1000000);
+                                    startAsRegular(game);
+                                    viewManager->showView(BLESSING_VIEW);
+                                }};
 
 }  // namespace
 }  // namespace reef::test

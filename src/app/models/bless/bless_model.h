@@ -39,6 +39,10 @@ public:
 
     void setInfo(const std::vector<msg::bless::Luck>& infos);
     const std::map<int, int>& getInfo() const { return luck_; }
+    /// Whether a `getInfo` reply has arrived.
+    bool hasInfo() const { return hasInfo_; }
+    /// A luck as the window shows it: a percentage of at most four decimals, "0.28%", "100%".
+    static std::string percentOf(int luck);
     /// 0 for an item without an entry.
     int luckOf(int id) const;
     void updateInfo(const Blessed& blessed);
@@ -46,6 +50,7 @@ public:
 
 private:
     std::map<int, int> luck_;
+    bool hasInfo_ = false;
 };
 
 }  // namespace reef
