@@ -1,9 +1,11 @@
 #include "server/draws.h"
+#include "app/controllers/crazy_box_ctrl.h"
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/lucky_ticket_ctrl.h"
 #include "gallery/gallery.h"
 #include "server/blessing.h"
 #include "server/lucky_bag.h"
+#include "server/role_service.h"
 
 namespace reef::test {
 namespace {
@@ -162,6 +164,32 @@ const GalleryEntry blessingFull{BLESSING_VIEW, "full", [](Game& game) {
                                     startAsRegular(game);
                                     viewManager->showView(BLESSING_VIEW);
                                 }};
+
+/// A player whose recharges have earned five openings of the first cycle.
+void startRecharged(Game& game) {
+    game.server.feature<server::RoleService>().profileOf(game.role().id).chargeNum = 300;
+    startAsRegular(game);
+}
+
+const GalleryEntry crazyBoxWaiting{CRAZY_BOX_VIEW, [](Game& game) {
+                                       startRecharged(game);
+                                       viewManager->showView(CRAZY_BOX_VIEW);
+                                   }};
+const GalleryEntry crazyBoxDrawing{CRAZY_BOX_VIEW, "drawing", [](Game& game) {
+                                       startRecharged(game);
+                                       viewManager->showView(CRAZY_BOX_VIEW);
+                                       game.server.feature<server::Draws>().fixNext("crazy_box", {12, 3});
+                                       game.player.tap("btnLottery").wait(1).tap("pnlItem_5").wait(1);
+                                       viewManager->close(AWARD_VIEW);
+                                       game.player.tap("pnlItem_10").wait(0.5);
+                                       viewManager->close(AWARD_VIEW);
+                                   }};
+const GalleryEntry crazyBoxPrizes{CRAZY_BOX_REWARD, [](Game& game) {
+                                      startRecharged(game);
+                                      controller<CrazyBoxCtrl>()->getInfo();
+                                      game.player.wait(0.5);
+                                      viewManager->showView(CRAZY_BOX_REWARD);
+                                  }};
 
 }  // namespace
 }  // namespace reef::test
