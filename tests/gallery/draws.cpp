@@ -191,5 +191,12 @@ const GalleryEntry crazyBoxPrizes{CRAZY_BOX_REWARD, [](Game& game) {
                                       viewManager->showView(CRAZY_BOX_REWARD);
                                   }};
 
+const GalleryEntry chests{BOX_VIEW, [](Game& game) {
+                              startAsRegular(game);
+                              viewManager->showView(BOX_VIEW);
+                              game.player.wait(1).tap("pnlBox2/btnBuy").wait(1);
+                              viewManager->close(AWARD_VIEW);
+                          }};
+
 }  // namespace
 }  // namespace reef::test
