@@ -54,8 +54,8 @@ private:
         recharge_->setPosition(child("pnlTimes").size().width / 2, child("pnlTimes").size().height / 2);
         for (int pos = 1; pos <= BOXES; ++pos) {
             Widget& box = boxAt(pos);
-            box.setTouchEnabled(false);
             box.onTap([this, pos] { tapBox(pos); });
+            box.setTouchEnabled(false);
         }
         child<Button>("btnArward").onTap([] { viewManager->showView(CRAZY_BOX_REWARD); });
         child<Button>("btnRule").onTap([] { viewManager->showView(RULE_VIEW, RuleParams::of("crazy_1")); });
