@@ -116,6 +116,10 @@ TEST_F(MiniGames, TheCrazyBoxShufflesOpensAndRedrawsAfterARecharge) {
     EXPECT_THAT(modelOf<RoleCtrl>().getGuns(), testing::Contains(12));
     EXPECT_EQ(Player::find<Text>("txtNum").text(), "0");
     viewManager->close(AWARD_VIEW);
+    // The prize gun has no row in the shop, which the profile's gun lists take in their stride.
+    viewManager->showView(ROLE_INFO_VIEW);
+    player.tap("bagTab2").wait(0.3);
+    viewManager->close(ROLE_INFO_VIEW);
 
     // Without openings the server refuses, and the box stays locked until the next redraw.
     player.tap("pnlItem_6").waitForText(errmsg(CrazyBoxError::notLeftTimes));

@@ -1,6 +1,7 @@
 #include "app/models/box/box_model.h"
 
 #include "app/utils/lang.h"
+#include "engine/base/numbers.h"
 
 namespace reef {
 
@@ -25,7 +26,8 @@ int BoxModel::countOf(int id) const {
 
 void BoxModel::openSuc(int cards, int id) {
     if (info_ && id >= 1 && static_cast<std::size_t>(id) <= info_->data.size()) {
-        --info_->data[static_cast<std::size_t>(id) - 1];
+        int& left = info_->data[static_cast<std::size_t>(id) - 1];
+        left = saturatingSubtract(left, 1);
     }
     dispatchEvent(EVENT_OPEN, cards);
 }

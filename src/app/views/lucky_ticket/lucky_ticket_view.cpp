@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/lucky_ticket_ctrl.h"
 #include "app/global.h"
@@ -65,7 +67,7 @@ private:
 
     void redraw() {
         const PotInfo& info = *ticket_.getInfo();
-        countdown_ = info.leftSec;
+        countdown_ = std::max(info.leftSec, -1);
         child<Text>("txtCurRound").setText(formatText(_LANG("LUCKY_TICKET_ROUND_TITLE"), info.curRound));
         child<Text>("txtGoldPool").setText(std::to_string(info.goldNum));
         child<Text>("txtLeftTimeTitle")
