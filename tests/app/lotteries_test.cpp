@@ -161,6 +161,27 @@ TEST_F(Lotteries, NicknamesOfOtherPlayersShowAsWritten) {
     EXPECT_TRUE(player.sees("</font>"));
 }
 
+TEST_F(Lotteries, TheRankingFillsThePlayersOwnRowOnlyWhenRanked) {
+    const auto ownRow = [] {
+        std::vector<std::string> cells;
+        for (int i = 1; i <= 4; ++i) {
+            cells.push_back(Player::find<Node>("pnlMyItem").child<Text>("txtContent" + std::to_string(i)).text());
+        }
+        return cells;
+    };
+    viewManager->showView(LOTTERY_RANK);
+    player.wait(0.5);
+    EXPECT_THAT(ownRow(), ElementsAre("-", role().nickname, "0", _LANG("TXT_NOT_RANKED")));
+    viewManager->close(LOTTERY_RANK);
+
+    server.game()
+        .replaceReply(M_Lottery.getRank, {{{9, "Coral", 90, 5}, {8, "Reef", 70, 4}, {role().id, "Me", 50, 300}}})
+        .once();
+    viewManager->showView(LOTTERY_RANK);
+    player.wait(0.5);
+    EXPECT_THAT(ownRow(), ElementsAre("3", "Me", "50", "300Coin"));
+}
+
 TEST_F(Lotteries, TheWellDropsUnknownPrizesAndRefreshesItsPool) {
     viewManager->showView(WISHWELL);
     player.wait(0.5);

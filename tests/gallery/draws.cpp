@@ -2,6 +2,7 @@
 #include "app/controllers/crazy_box_ctrl.h"
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/lucky_ticket_ctrl.h"
+#include "app/protocol/lottery.h"
 #include "gallery/gallery.h"
 #include "server/blessing.h"
 #include "server/lucky_bag.h"
@@ -70,8 +71,18 @@ const GalleryEntry huntPrizes{LOTTERY_PRIZE, [](Game& game) {
                               }};
 const GalleryEntry huntRanking{LOTTERY_RANK, [](Game& game) {
                                    startAsRegular(game);
+                                   msg::lottery::Ranking ranking;
+                                   const char* names[] = {"Coral Queen",     "海底两万里",  "Barnacle Bill",
+                                                          "深海里的老船长",  "SeaHorse_77", "珊瑚猎手",
+                                                          "Captain Nemo Jr", "Pearl Diver"};
+                                   int draws = 1280;
+                                   for (const char* name : names) {
+                                       const bool self = std::string(name) == game.role().nickname;
+                                       ranking.items.push_back({self ? game.role().id : 0, name, draws, draws * 3750L});
+                                       draws -= 137;
+                                   }
+                                   game.server.game().replaceReply(M_Lottery.getRank, ranking).once();
                                    viewManager->showView(LOTTERY_VIEW);
-                                   drawOn(game, "lottery", {1}, "btnOpen2");
                                    viewManager->showView(LOTTERY_RANK);
                                }};
 
