@@ -48,7 +48,8 @@ private:
         for (const auto& row : params_.list) {
             Widget& item = list.addCopy(child<Widget>("pnlItem"));
             item.setVisible(true);
-            item.child<Text>("txtContent1").setText(isSelf ? row.content1 : _LANG("LUCKY_TICKET_POS_" + row.content1));
+            const std::string tier = "LUCKY_TICKET_POS_" + row.content1;
+            item.child<Text>("txtContent1").setText(isSelf || !hasText(tier) ? row.content1 : _LANG(tier));
             item.child<Text>("txtContent2").setText(row.content2);
             auto& gold = item.child<Text>("txtContent3");
             gold.setText(row.content3 == 0 ? "-" : std::to_string(row.content3));
