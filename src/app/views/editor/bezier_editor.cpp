@@ -120,15 +120,18 @@ void Editor::onEnter() {
 
 void Editor::buildControls() {
     auto& controls = board_->addChild(create<Node>(), CONTROLS_Z);
-    const auto makeBox = [&](float width, std::size_t length, Vec2 at) -> EditBox& {
+    const auto makeBox = [&](std::string_view name, float width, std::size_t length, Vec2 at) -> EditBox& {
         auto& box = controls.add<EditBox>(Size{width, BOX_HEIGHT}, TextStyle{.size = 20});
+        box.setName(name);
         box.setBackground("common/box_2_bg.png", Rect{});
         box.setMaxLength(length);
         box.setPosition(at);
         return box;
     };
-    const auto makeButton = [&](std::string_view key, Vec2 at, void (Editor::*action)()) -> Button& {
+    const auto makeButton = [&](std::string_view name, std::string_view key, Vec2 at,
+                                void (Editor::*action)()) -> Button& {
         auto& button = controls.add<Button>("common/btn_1_normal.png", "common/btn_2_normal.png");
+        button.setName(name);
         button.setSlice(Rect{});
         button.setSize(BUTTON_SIZE);
         button.setCaption(_LANG(key));
@@ -139,15 +142,17 @@ void Editor::buildControls() {
     const float top = room_.height - BOX_HEIGHT / 2 - 8;
     const float gap = 10;
     const float boxWidth = room_.width - BUTTON_SIZE.width - 3 * gap;
-    dataBox_ = &makeBox(boxWidth, DATA_BOX_LENGTH, {gap + boxWidth / 2, top});
-    btnApply_ = &makeButton("PATH_EDITOR_APPLY", {room_.width - gap - BUTTON_SIZE.width / 2, top}, &Editor::applyText);
+    dataBox_ = &makeBox("txtData", boxWidth, DATA_BOX_LENGTH, {gap + boxWidth / 2, top});
+    btnApply_ = &makeButton("btnApply", "PATH_EDITOR_APPLY", {room_.width - gap - BUTTON_SIZE.width / 2, top},
+                            &Editor::applyText);
 
     const float bottom = BOX_HEIGHT / 2 + 8;
     const float timeWidth = 80;
-    timeBox_ = &makeBox(timeWidth, TIME_BOX_LENGTH, {gap + timeWidth / 2, bottom});
+    timeBox_ = &makeBox("txtTime", timeWidth, TIME_BOX_LENGTH, {gap + timeWidth / 2, bottom});
     const float timeX = 2 * gap + timeWidth + BUTTON_SIZE.width / 2;
-    btnTime_ = &makeButton("PATH_EDITOR_SET_TIME", {timeX, bottom}, &Editor::setTime);
-    btnPreview_ = &makeButton("PATH_EDITOR_PREVIEW", {timeX + BUTTON_SIZE.width + gap, bottom}, &Editor::togglePreview);
+    btnTime_ = &makeButton("btnTime", "PATH_EDITOR_SET_TIME", {timeX, bottom}, &Editor::setTime);
+    btnPreview_ = &makeButton("btnPreview", "PATH_EDITOR_PREVIEW", {timeX + BUTTON_SIZE.width + gap, bottom},
+                              &Editor::togglePreview);
 
     const std::string help =
         fmt::format("{}<font color=#ff0000>{}{}, {}{}, {}{}, {}{}, {}{}</font>", _LANG("PATH_EDITOR_HELP"),
