@@ -53,3 +53,7 @@ add_executable(reefshot_path_editor src/main/path_editor.cpp)
 reefshot_target(reefshot_path_editor)
 target_link_libraries(reefshot_path_editor PRIVATE engine utils app)
 add_dependencies(reefshot_path_editor assets messages)
+
+# Prints the local date and time.
+add_executable(reefshot_debug src/main/debug.cpp)
+reefshot_target(reefshot_debug)
