@@ -18,11 +18,15 @@ public:
 
 private:
     msg::shop::PackState packState(Role& role);
+    /// The weekly packs that are running, in the order of the chain.
+    msg::shop::GiftInfo weeklyPacks(Role& role);
     int monthCardDays(Role& role);
 
     std::map<RoleId, std::set<int>> bought_;
     /// Unix seconds.
     std::map<RoleId, std::int64_t> monthCardEnds_;
+    /// Unix seconds, by the pack's place in the chain.
+    std::map<RoleId, std::map<int, std::int64_t>> weeklyEnds_;
 };
 
 }  // namespace reef::server

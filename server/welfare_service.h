@@ -49,10 +49,14 @@ public:
     Welfare& welfareOf(RoleId role);
     /// Replaces one of today's tasks, and tells the client.
     void setTask(RoleId role, const msg::task::Task& task);
+    /// Counts a payment into today's page of the calendar.
+    void recharged(RoleId role, int yuan);
 
 private:
     void beginDay(Welfare& welfare) const;
     msg::seven_day::Info calendar(Role& role);
+    ErrorCode claimLoginAward(Role& role, int day);
+    ErrorCode claimChargeAward(Role& role, int day);
 
     std::map<RoleId, Welfare> welfare_;
 };

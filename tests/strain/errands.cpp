@@ -13,6 +13,7 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/seven_day_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
+#include "app/controllers/week_gift_ctrl.h"
 #include "app/my_app.h"
 
 namespace reef::test {
@@ -92,7 +93,7 @@ std::vector<Errand> lobbyErrands() {
             ask(&SevenDayCtrl::getChargeAward, 1),
             ask(&ShopCtrl::getShopInfo),
             ask(&ShopCtrl::getMonthCardDays),
-            ask(&ShopCtrl::getGiftInfoList),
+            ask(&WeekGiftCtrl::getGiftInfoList),
             ask(&ShopCtrl::shopTest, 1)};
 }
 

@@ -15,10 +15,11 @@ public:
 
     void getShopInfo();
     void getMonthCardDays();
-    void getGiftInfoList();
 
     /// Hands the item to the payment road of this build.
     static void buy(ShopConst::Tab type, int id);
+    /// Pays for a single offer, a row of the table that `type` stands for, by the same road.
+    static void payForOffer(ShopConst::Tab type, const ShopRow& offer) { buy(type, offer.id); }
     /// Creates an order with the web API and, outside review mode, has the channel SDK pay it.
     void addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(const PayParams&)> callback = {});
     /// A purchase without payment, which only a test server grants.

@@ -44,6 +44,8 @@ ShopModel::ShopModel() : info_{tabOf<ShopGoldRow>(Tab::GOLD, "SHOP_TAB_GOLD")} {
 }
 
 const ShopRow* ShopModel::findItem(Tab tab, int id) const {
+    if (tab == Tab::WEEKGIFT) return _CONFIG<ShopVipRow>().find(id);
+    if (tab == Tab::LUCKY_GIFT) return _CONFIG<LuckyGiftRow>().find(id);
     const auto entry = std::ranges::find(info_, tab, &ShopTabEntry::index);
     return entry != info_.end() && entry->config.contains(id) ? entry->config.at(id) : nullptr;
 }
@@ -56,11 +58,6 @@ void ShopModel::setShopInfo(msg::shop::PackState state) {
 void ShopModel::setMonthCardDays(int days) {
     monthCardDays_ = days;
     dispatchEvent(EVENT_GET_MONTH_CARD_DAY);
-}
-
-void ShopModel::setGifInfoList(msg::shop::GiftInfo info) {
-    giftInfo_ = std::move(info);
-    dispatchEvent(EVENT_GET_GIF_INFO);
 }
 
 void ShopModel::chargeSuccess(const msg::role::ChargeSuccess& charge) {

@@ -13,7 +13,9 @@
 namespace reef {
 
 namespace ShopConst {
-enum class Tab { GOLD = 1, GIFT, GUN, WEEKGIFT };
+/// The last two are no tabs of the shop's window, but the tables of single offers: the weekly packs and the small
+/// first-charge gift.
+enum class Tab { GOLD = 1, GIFT, GUN, WEEKGIFT, LUCKY_GIFT };
 enum class State { BUY = 1, BOUGHT, EQUIPPED, UNEQUIP };
 }  // namespace ShopConst
 
@@ -42,7 +44,6 @@ public:
 
     static constexpr Event<> EVENT_GET_SHOP_INFO{"EVENT_GET_SHOP_INFO"};
     static constexpr Event<> EVENT_GET_MONTH_CARD_DAY{"EVENT_GET_MONTH_CARD_DAY"};
-    static constexpr Event<> EVENT_GET_GIF_INFO{"EVENT_GET_GIF_INFO"};
     static constexpr Event<> EVENT_UPDATE_SHOP_ITEM_STATE{"EVENT_UPDATE_SHOP_ITEM_STATE"};
     static constexpr Event<> EVENT_CHECK_BUY_GOODS_STATUS{"EVENT_CHECK_BUY_GOODS_STATUS"};
 
@@ -59,8 +60,6 @@ public:
     const Packs& getBagShopInfo() const { return packs_.bag; }
     void setMonthCardDays(int days);
     std::optional<int> getMonthCardDays() const { return monthCardDays_; }
-    void setGifInfoList(msg::shop::GiftInfo info);
-    const Packs& getGifInfoList() const { return giftInfo_.giftInfoList; }
 
     /// Marks the item bought, equips its gun and shows what it holds.
     void chargeSuccess(const msg::role::ChargeSuccess& charge);
@@ -75,7 +74,6 @@ private:
     std::vector<ShopTabEntry> info_;
     msg::shop::PackState packs_;
     std::optional<int> monthCardDays_;
-    msg::shop::GiftInfo giftInfo_;
     Lifetime lifetime_;
 };
 
