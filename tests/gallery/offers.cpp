@@ -1,4 +1,6 @@
 #include "app/models/seven_day/seven_day_model.h"
+#include "app/protocol/shop.h"
+#include "app/views/week_gift/week_confirm_params.h"
 #include "gallery/gallery.h"
 #include "server/welfare_service.h"
 
@@ -27,6 +29,19 @@ const GalleryEntry calendar{SEVEN_LOGIN, [](Game& game) {
 const GalleryEntry calendarDone{SEVEN_LOGIN, "claimable", [](Game& game) {
                                     openCalendar(game, {{1, Login::GET, Charge::GET, 128}});
                                 }};
+void openWeeklyPacks(Game& game, msg::shop::GiftInfo bought) {
+    game.server.game().replaceReply(M_Shop.getGiftInfoList, bought);
+    game.startConnected();
+    viewManager->showView(WEEKGIFT_VIEW);
+}
+
+const GalleryEntry weeklyPacks{WEEKGIFT_VIEW, [](Game& game) { openWeeklyPacks(game, {{{1, 3}, {2, 6}}}); }};
+const GalleryEntry noWeeklyPack{WEEKGIFT_VIEW, "none", [](Game& game) { openWeeklyPacks(game, {}); }};
+const GalleryEntry weeklyConfirm{WEEK_GIFT_CONFIRM_VIEW, [](Game& game) {
+                                     game.startConnected();
+                                     viewManager->showView(WEEK_GIFT_CONFIRM_VIEW,
+                                                           WeekConfirmParams{{.shopIndex = 403}});
+                                 }};
 const GalleryEntry firstRecharge{FIRST_RECHARGE_VIEW, [](Game& game) { openOffer(game, FIRST_RECHARGE_VIEW); }};
 const GalleryEntry monthCard{MONTH_CARD_VIEW, [](Game& game) { openOffer(game, MONTH_CARD_VIEW); }};
 const GalleryEntry luckyGift{LUCKY_GIFT_VIEW, [](Game& game) { openOffer(game, LUCKY_GIFT_VIEW); }};
