@@ -6,6 +6,7 @@
 #include "app/models/activity/activity_const.h"
 #include "app/models/activity/scratch_cards.h"
 #include "server/calendar.h"
+#include "server/invite_service.h"
 #include "server/role_service.h"
 #include "server/wallet.h"
 #include "server/welfare_service.h"
@@ -72,6 +73,7 @@ void RechargeService::recharged(RoleId role, int yuan) {
     cardsOf(role, true).price += yuan;
     cardsOf(role, false).price += yuan;
     feature<WelfareService>().recharged(role, yuan);
+    feature<InviteService>().recharged(role, yuan);
 }
 
 void RechargeService::earn(int yuan, int price, int& left, int& needCharge, int cap) {

@@ -48,7 +48,6 @@ WelfareService::WelfareService(LocalServer& server) : Feature(server) {
     on(M_SevenDay.getInfo, &WelfareService::calendar);
     on(M_SevenDay.getLoginAward, &WelfareService::claimLoginAward);
     on(M_SevenDay.getChargeAward, &WelfareService::claimChargeAward);
-    onWeb("chkInviteRole", [](const HttpRequest&) { return Json::object({{"hasInvite", false}}); });
     every(1, [this] {
         for (const RoleId role : game().onlineRoles()) ++welfareOf(role).online.onlineTimeLen;
     });

@@ -1,8 +1,11 @@
+#include "app/controllers/invite_ctrl.h"
 #include "app/models/seven_day/seven_day_model.h"
 #include "app/protocol/shop.h"
+#include "app/utils/lang.h"
 #include "app/views/week_gift/week_confirm_params.h"
 #include "gallery/gallery.h"
 #include "server/welfare_service.h"
+#include "utils/json.h"
 
 namespace reef::test {
 namespace {
@@ -42,6 +45,38 @@ const GalleryEntry weeklyConfirm{WEEK_GIFT_CONFIRM_VIEW, [](Game& game) {
                                      viewManager->showView(WEEK_GIFT_CONFIRM_VIEW,
                                                            WeekConfirmParams{{.shopIndex = 403}});
                                  }};
+void openInvitation(Game& game, bool invited) {
+    game.startConnected();
+    auto& web = game.server.web();
+    web.replaceReply("chkInviteRole", Json::object({{"hasInvite", invited}}));
+    web.replaceReply("getInviteRanking", *Json::parse(R"([{"nickname": "Captain Barnacles", "treasure_sum": 1280},
+        {"nickname": "深海里的大白鲨", "treasure_sum": 960}, {"nickname": "Marina", "treasure_sum": 455},
+        {"nickname": "Finn", "treasure_sum": 120}, {"nickname": "Old Salt", "treasure_sum": 36}])"));
+    web.replaceReply("getInviteOrderByRole", *Json::parse(R"({"income": 88, "list": [
+        {"id": 7, "treasure_num": 50, "add_time": "2026-12-27 20:14", "status": "2"},
+        {"id": 6, "treasure_num": 10, "add_time": "2026-12-26 09:02", "status": 1},
+        {"id": 5, "treasure_num": 28, "add_time": "2026-12-20 18:40", "status": 3}]})"));
+    controller<InviteCtrl>()->chkInviteStatus([] { viewManager->showView(INVITE_VIEW); });
+    game.player.waitFor(INVITE_VIEW);
+}
+
+const GalleryEntry invitation{INVITE_VIEW, [](Game& game) { openInvitation(game, false); }};
+const GalleryEntry invited{INVITE_VIEW, "invited", [](Game& game) {
+                               openInvitation(game, true);
+                               game.player.tap("tab_2/tab_btn");
+                           }};
+const GalleryEntry beInvited{INVITE_VIEW, "gift", [](Game& game) {
+                                 openInvitation(game, false);
+                                 game.player.tap("tab_2/tab_btn");
+                             }};
+const GalleryEntry copied{INVITE_COPY_TIPS_VIEW, [](Game& game) {
+                              game.startConnected();
+                              viewManager->showView(INVITE_COPY_TIPS_VIEW);
+                          }};
+const GalleryEntry illustration{ILLUSTRATION_VIEW, [](Game& game) {
+                                    game.startConnected();
+                                    viewManager->showView(ILLUSTRATION_VIEW);
+                                }};
 const GalleryEntry firstRecharge{FIRST_RECHARGE_VIEW, [](Game& game) { openOffer(game, FIRST_RECHARGE_VIEW); }};
 const GalleryEntry monthCard{MONTH_CARD_VIEW, [](Game& game) { openOffer(game, MONTH_CARD_VIEW); }};
 const GalleryEntry luckyGift{LUCKY_GIFT_VIEW, [](Game& game) { openOffer(game, LUCKY_GIFT_VIEW); }};
