@@ -1,7 +1,9 @@
 #include "app/controllers/invite_ctrl.h"
+#include "app/models/back_gift/return_award_row.h"
 #include "app/models/seven_day/seven_day_model.h"
 #include "app/protocol/shop.h"
 #include "app/utils/lang.h"
+#include "app/utils/table.h"
 #include "app/views/week_gift/week_confirm_params.h"
 #include "gallery/gallery.h"
 #include "server/welfare_service.h"
@@ -77,6 +79,13 @@ const GalleryEntry illustration{ILLUSTRATION_VIEW, [](Game& game) {
                                     game.startConnected();
                                     viewManager->showView(ILLUSTRATION_VIEW);
                                 }};
+void openReturnGift(Game& game, int status) {
+    game.startConnected();
+    viewManager->showView(BACK_GIFT, _CONFIG<ReturnAwardRow>().at(status));
+}
+
+const GalleryEntry returnGift{BACK_GIFT, [](Game& game) { openReturnGift(game, 7); }};
+const GalleryEntry smallReturnGift{BACK_GIFT, "small", [](Game& game) { openReturnGift(game, 1); }};
 const GalleryEntry firstRecharge{FIRST_RECHARGE_VIEW, [](Game& game) { openOffer(game, FIRST_RECHARGE_VIEW); }};
 const GalleryEntry monthCard{MONTH_CARD_VIEW, [](Game& game) { openOffer(game, MONTH_CARD_VIEW); }};
 const GalleryEntry luckyGift{LUCKY_GIFT_VIEW, [](Game& game) { openOffer(game, LUCKY_GIFT_VIEW); }};
