@@ -32,15 +32,17 @@ ShopService::ShopService(LocalServer& server) : Feature(server) {
     on(M_Shop.getGiftInfoList, [this](Role& role, int) { return weeklyPacks(role); });
     on(M_Role.shopTest,
        [this](Role& role, int id) { return charge(role, id) ? SystemError::success : ChargeError::shopIndexError; });
-    onWeb("aliPrepay", [this](const HttpRequest&) {
-        return Json::object({{"cpOrderId", std::to_string(random().next())}, {"timestamp", now()}});
-    });
+}
+
+const Json* ShopService::itemOf(int itemId) {
+    for (const std::string& name : itemTables_) {
+        if (const Json* item = table(name).find(itemId)) return item;
+    }
+    return nullptr;
 }
 
 bool ShopService::charge(Role& role, int itemId) {
-    for (const char* name : {"shop_gold", "shop_gift", "shop_gun", "shop_vip", "luckyGift_bag"}) {
-        const Json* item = table(name).find(itemId);
-        if (item == nullptr) continue;
+    if (const Json* item = itemOf(itemId)) {
         const bool isFirst = bought_[role.id].insert(itemId).second;
         const Json& goods = (*item)["goods"];
         feature<Wallet>().grant(role, goods.isArray() ? goods : Json::array({goods}));
@@ -48,7 +50,7 @@ bool ShopService::charge(Role& role, int itemId) {
         if ((*item)["goodId"] == Json("card")) {
             monthCardEnds_[role.id] = std::max(monthCardEnds_[role.id], now()) + MONTH_CARD_DAYS * DAY;
         }
-        if (const int giftId = (*item)["gift_id"].asInt(); giftId > 0 && std::string_view(name) == "shop_vip") {
+        if (const int giftId = (*item)["gift_id"].asInt(); giftId > 0 && table("shop_vip").find(itemId) != nullptr) {
             std::int64_t& end = weeklyEnds_[role.id][giftId];
             end = std::max(end, now()) + WEEKLY_PACK_DAYS * DAY;
         }
