@@ -1,3 +1,4 @@
+#include "app/controllers/activity_ctrl.h"
 #include "app/controllers/invite_ctrl.h"
 #include "app/models/back_gift/return_award_row.h"
 #include "app/models/seven_day/seven_day_model.h"
@@ -6,6 +7,7 @@
 #include "app/utils/table.h"
 #include "app/views/week_gift/week_confirm_params.h"
 #include "gallery/gallery.h"
+#include "server/recharge_service.h"
 #include "server/welfare_service.h"
 #include "utils/json.h"
 
@@ -86,6 +88,20 @@ void openReturnGift(Game& game, int status) {
 
 const GalleryEntry returnGift{BACK_GIFT, [](Game& game) { openReturnGift(game, 7); }};
 const GalleryEntry smallReturnGift{BACK_GIFT, "small", [](Game& game) { openReturnGift(game, 1); }};
+void openBowl(Game& game, msg::treasure_bowl::Info bowl) {
+    game.startConnected();
+    game.server.feature<server::RechargeService>().stateOf(game.role().id).bowl = bowl;
+    controller<ActivityCtrl>()->getActivityTime();
+    game.player.wait(0.1);
+    viewManager->showView(BOWL_VIEW);
+}
+
+const GalleryEntry bowl{BOWL_VIEW, [](Game& game) {
+                            openBowl(game, {.joinTimes = 3, .leftTimes = 2, .leftGold = 9650000, .needCharge = 100});
+                        }};
+const GalleryEntry bowlDone{BOWL_VIEW, "done", [](Game& game) {
+                                openBowl(game, {.joinTimes = 12, .leftTimes = 0, .leftGold = 120000, .needCharge = 0});
+                            }};
 const GalleryEntry firstRecharge{FIRST_RECHARGE_VIEW, [](Game& game) { openOffer(game, FIRST_RECHARGE_VIEW); }};
 const GalleryEntry monthCard{MONTH_CARD_VIEW, [](Game& game) { openOffer(game, MONTH_CARD_VIEW); }};
 const GalleryEntry luckyGift{LUCKY_GIFT_VIEW, [](Game& game) { openOffer(game, LUCKY_GIFT_VIEW); }};
