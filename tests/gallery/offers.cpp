@@ -102,6 +102,20 @@ const GalleryEntry bowl{BOWL_VIEW, [](Game& game) {
 const GalleryEntry bowlDone{BOWL_VIEW, "done", [](Game& game) {
                                 openBowl(game, {.joinTimes = 12, .leftTimes = 0, .leftGold = 120000, .needCharge = 0});
                             }};
+void openWheel(Game& game, msg::activity::RollInfo roll) {
+    game.startConnected();
+    game.server.feature<server::RechargeService>().stateOf(game.role().id).roll = std::move(roll);
+    controller<ActivityCtrl>()->getActivityTime();
+    game.player.wait(0.1);
+    viewManager->showView(RECHARGE_DISK);
+}
+
+const GalleryEntry wheel{RECHARGE_DISK, [](Game& game) {
+                             openWheel(game, {.rollNum = 2, .needCharge = 20, .getIds = {4, 1, 9}});
+                         }};
+const GalleryEntry wheelOver{RECHARGE_DISK, "over", [](Game& game) {
+                                 openWheel(game, {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
+                             }};
 const GalleryEntry firstRecharge{FIRST_RECHARGE_VIEW, [](Game& game) { openOffer(game, FIRST_RECHARGE_VIEW); }};
 const GalleryEntry monthCard{MONTH_CARD_VIEW, [](Game& game) { openOffer(game, MONTH_CARD_VIEW); }};
 const GalleryEntry luckyGift{LUCKY_GIFT_VIEW, [](Game& game) { openOffer(game, LUCKY_GIFT_VIEW); }};
