@@ -116,6 +116,27 @@ const GalleryEntry wheel{RECHARGE_DISK, [](Game& game) {
 const GalleryEntry wheelOver{RECHARGE_DISK, "over", [](Game& game) {
                                  openWheel(game, {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
                              }};
+void openCards(Game& game, msg::coupon::Info cards) {
+    game.startConnected();
+    game.server.feature<server::RechargeService>().stateOf(game.role().id).cards = std::move(cards);
+    controller<ActivityCtrl>()->getActivityTime();
+    game.player.wait(0.1);
+    viewManager->showView(COUPON_VIEW);
+}
+
+const GalleryEntry scratchCards{COUPON_VIEW, [](Game& game) {
+                                    openCards(game, {.leftTimes = 3,
+                                                     .needCharge = 20,
+                                                     .cards = {{2, 1}, {5, 3}, {7, 1}, {11, 4}},
+                                                     .awardStates = {{1, 2}, {3, 1}, {4, 1}, {5, 1}}});
+                                }};
+const GalleryEntry scratchPrizes{
+    COUPON_PRIZE, [](Game& game) {
+        game.startConnected();
+        game.server.feature<server::RechargeService>().stateOf(game.role().id).cardPrizes = {
+            {"8000 Gold 8000金币", Game::START_TIME, 2}, {"Gatling 疾风连射", Game::START_TIME + 3600, 1}};
+        viewManager->showView(COUPON_PRIZE);
+    }};
 const GalleryEntry firstRecharge{FIRST_RECHARGE_VIEW, [](Game& game) { openOffer(game, FIRST_RECHARGE_VIEW); }};
 const GalleryEntry monthCard{MONTH_CARD_VIEW, [](Game& game) { openOffer(game, MONTH_CARD_VIEW); }};
 const GalleryEntry luckyGift{LUCKY_GIFT_VIEW, [](Game& game) { openOffer(game, LUCKY_GIFT_VIEW); }};
