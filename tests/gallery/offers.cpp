@@ -137,6 +137,21 @@ const GalleryEntry scratchPrizes{
             {"8000 Gold 8000金币", Game::START_TIME, 2}, {"Gatling 疾风连射", Game::START_TIME + 3600, 1}};
         viewManager->showView(COUPON_PRIZE);
     }};
+void openRechargeEvents(Game& game, int paid) {
+    game.startConnected();
+    auto& state = game.server.feature<server::RechargeService>();
+    state.recharged(game.role().id, paid);
+    controller<ActivityCtrl>()->getActivityTime();
+    game.player.wait(0.1);
+    viewManager->showView(RECHARGE_ACTIVITY);
+}
+
+const GalleryEntry rechargeEvents{
+    RECHARGE_ACTIVITY, [](Game& game) { openRechargeEvents(game, 320); }, {.settleTime = 1.5}};
+const GalleryEntry rechargeEventsClaimed{RECHARGE_ACTIVITY, "cumulative", [](Game& game) {
+                                             openRechargeEvents(game, 1200);
+                                             game.player.tap("tab_2");
+                                         }};
 const GalleryEntry firstRecharge{FIRST_RECHARGE_VIEW, [](Game& game) { openOffer(game, FIRST_RECHARGE_VIEW); }};
 const GalleryEntry monthCard{MONTH_CARD_VIEW, [](Game& game) { openOffer(game, MONTH_CARD_VIEW); }};
 const GalleryEntry luckyGift{LUCKY_GIFT_VIEW, [](Game& game) { openOffer(game, LUCKY_GIFT_VIEW); }};
