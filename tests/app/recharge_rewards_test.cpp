@@ -4,6 +4,8 @@
 #include "app/protocol/coupon.h"
 #include "app/protocol/treasure_bowl.h"
 #include "app/utils/lang.h"
+#include "app/utils/table.h"
+#include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
 #include "server/recharge_service.h"
@@ -86,6 +88,27 @@ TEST_F(RechargeRewards, ARechargeCardClaimsAndDimsAndOneWithoutAStateLeadsToTheS
     expectOpening(*this, SHOP_VIEW, [&] { player.tap("pnlCard_2/btnReceive"); });
     EXPECT_FALSE(viewManager->isOpen(RECHARGE_ACTIVITY));
     EXPECT_TRUE(server.game().received(M_Activity.getDailyRechargeAward).size() == 1);
+}
+
+TEST_F(RechargeRewards, TheWheelsOlderPageWalksItsLampOntoThePrize) {
+    const ActivityRow& row = _CONFIG<ActivityRow>().at(ActivityConst::ActivityIds::RECHARGE_DISK);
+    model().setRollInfo({.rollNum = 0, .needCharge = 30});
+    auto& page = viewManager->getScene().addChild(create<ActivityRechargeDisk>(row), ViewManager::BACKGROUND_Z);
+    page.setPosition(SCREEN_CENTER);
+    EXPECT_EQ(page.litCell(), 1);
+    EXPECT_TRUE(player.sees(_CONFIG<RechargeDiskRow>().at(12).content));
+    player.tap("btnRollOne").waitFor([] { return Player::sees(_LANG("ACTIVITY_LOTTERY_TEN_NOT_ENOUGH")); });
+    EXPECT_TRUE(server.game().received(M_Activity.rollDisk).empty());
+    viewManager->closeAll();
+
+    model().setRollInfo({.rollNum = 1, .needCharge = 30});
+    answer(M_Activity.rollDisk, 7);
+    player.tap("btnRollOne").wait(1);
+    EXPECT_FALSE(Player::canTap("btnRollOne"));
+    player.waitFor(AWARD_VIEW);
+    EXPECT_EQ(page.litCell(), 7);
+    EXPECT_TRUE(player.seesWidget("pnlItem7/pnlGotSign"));
+    EXPECT_TRUE(player.sees("x80000"));
 }
 
 }  // namespace
