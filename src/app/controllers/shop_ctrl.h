@@ -22,6 +22,8 @@ public:
     static void payForOffer(ShopConst::Tab type, const ShopRow& offer) { buy(type, offer.id); }
     /// Creates an order with the web API and, outside review mode, has the channel SDK pay it.
     void addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(const PayParams&)> callback = {});
+    /// What the channel SDK is given to pay for the item, with the order that the web API opened for it.
+    static PayParams payParamsOf(const ShopRow& item, const Json& order);
     /// A purchase without payment, which only a test server grants.
     void shopTest(int id);
 

@@ -12,6 +12,9 @@ public:
     static constexpr std::string_view KEY = "weekgift";
 
     void getGiftInfoList();
+    /// On a phone, orders the pack with the web API and has the channel SDK pay it. The packs are bought through the
+    /// shop's road instead; this one is kept for a channel build that pays through its SDK.
+    void buy(int shopIndex);
     /// A purchase without payment, which only a test server grants; it is taken for a charge.
     void shopTest(int shopIndex);
 
