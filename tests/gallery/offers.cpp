@@ -88,12 +88,17 @@ void openReturnGift(Game& game, int status) {
 
 const GalleryEntry returnGift{BACK_GIFT, [](Game& game) { openReturnGift(game, 7); }};
 const GalleryEntry smallReturnGift{BACK_GIFT, "small", [](Game& game) { openReturnGift(game, 1); }};
-void openBowl(Game& game, msg::treasure_bowl::Info bowl) {
+/// Opens a window of the activities that paying feeds, with its activity's dates and the role's state in it.
+void openPaidActivity(Game& game, const ViewKey& key, const std::function<void(server::RechargeState&)>& seed) {
     game.startConnected();
-    game.server.feature<server::RechargeService>().stateOf(game.role().id).bowl = bowl;
+    seed(game.server.feature<server::RechargeService>().stateOf(game.role().id));
     controller<ActivityCtrl>()->getActivityTime();
     game.player.wait(0.1);
-    viewManager->showView(BOWL_VIEW);
+    viewManager->showView(key);
+}
+
+void openBowl(Game& game, msg::treasure_bowl::Info bowl) {
+    openPaidActivity(game, BOWL_VIEW, [&](auto& state) { state.bowl = bowl; });
 }
 
 const GalleryEntry bowl{BOWL_VIEW, [](Game& game) {
@@ -103,11 +108,7 @@ const GalleryEntry bowlDone{BOWL_VIEW, "done", [](Game& game) {
                                 openBowl(game, {.joinTimes = 12, .leftTimes = 0, .leftGold = 120000, .needCharge = 0});
                             }};
 void openWheel(Game& game, msg::activity::RollInfo roll) {
-    game.startConnected();
-    game.server.feature<server::RechargeService>().stateOf(game.role().id).roll = std::move(roll);
-    controller<ActivityCtrl>()->getActivityTime();
-    game.player.wait(0.1);
-    viewManager->showView(RECHARGE_DISK);
+    openPaidActivity(game, RECHARGE_DISK, [&](auto& state) { state.roll = roll; });
 }
 
 const GalleryEntry wheel{RECHARGE_DISK, [](Game& game) {
@@ -117,11 +118,7 @@ const GalleryEntry wheelOver{RECHARGE_DISK, "over", [](Game& game) {
                                  openWheel(game, {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
                              }};
 void openCards(Game& game, msg::coupon::Info cards) {
-    game.startConnected();
-    game.server.feature<server::RechargeService>().stateOf(game.role().id).cards = std::move(cards);
-    controller<ActivityCtrl>()->getActivityTime();
-    game.player.wait(0.1);
-    viewManager->showView(COUPON_VIEW);
+    openPaidActivity(game, COUPON_VIEW, [&](auto& state) { state.cards = cards; });
 }
 
 const GalleryEntry scratchCards{COUPON_VIEW, [](Game& game) {
@@ -138,12 +135,8 @@ const GalleryEntry scratchPrizes{
         viewManager->showView(COUPON_PRIZE);
     }};
 void openRechargeEvents(Game& game, int paid) {
-    game.startConnected();
-    auto& state = game.server.feature<server::RechargeService>();
-    state.recharged(game.role().id, paid);
-    controller<ActivityCtrl>()->getActivityTime();
-    game.player.wait(0.1);
-    viewManager->showView(RECHARGE_ACTIVITY);
+    openPaidActivity(game, RECHARGE_ACTIVITY,
+                     [&](auto&) { game.server.feature<server::RechargeService>().recharged(game.role().id, paid); });
 }
 
 const GalleryEntry rechargeEvents{
