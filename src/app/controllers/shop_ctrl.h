@@ -24,6 +24,8 @@ public:
     void addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(const PayParams&)> callback = {});
     /// What the channel SDK is given to pay for the item, with the order that the web API opened for it.
     static PayParams payParamsOf(const ShopRow& item, const Json& order);
+    /// The App Store's road of the review mode: orders the item and buys it, holding the wait overlay for a while.
+    void payInAppStore(ShopConst::Tab itype, int id);
     /// A purchase without payment, which only a test server grants.
     void shopTest(int id);
 
