@@ -64,6 +64,10 @@ void ShopCtrl::getMonthCardDays() {
     request(M_Shop.getMonthCardDays, onSuccess([this](int days) { getModel().setMonthCardDays(days); }));
 }
 
+void ShopCtrl::getGiftInfoList() {
+    request(M_Shop.getGiftInfoList, 0, onSuccess([this](const auto& info) { getModel().setGifInfoList(info); }));
+}
+
 void ShopCtrl::buy(ShopConst::Tab type, int id) {
     const Global& settings = global();
     const bool isIndonesianChannel = std::ranges::count(INDONESIAN_CHANNELS, settings.CHANNEL_ID.value_or(0)) > 0;

@@ -15,6 +15,7 @@ public:
 
     void getShopInfo();
     void getMonthCardDays();
+    void getGiftInfoList();
 
     /// Hands the item to the payment road of this build.
     static void buy(ShopConst::Tab type, int id);

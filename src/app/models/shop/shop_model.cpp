@@ -60,6 +60,11 @@ void ShopModel::setMonthCardDays(int days) {
     dispatchEvent(EVENT_GET_MONTH_CARD_DAY);
 }
 
+void ShopModel::setGifInfoList(msg::shop::GiftInfo info) {
+    giftInfo_ = std::move(info);
+    dispatchEvent(EVENT_GET_GIF_INFO);
+}
+
 void ShopModel::chargeSuccess(const msg::role::ChargeSuccess& charge) {
     const int id = charge.shopIndex;
     if (findItem(Tab::GOLD, id) != nullptr) {

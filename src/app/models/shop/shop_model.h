@@ -48,6 +48,7 @@ public:
 
     static constexpr Event<> EVENT_GET_SHOP_INFO{"EVENT_GET_SHOP_INFO"};
     static constexpr Event<> EVENT_GET_MONTH_CARD_DAY{"EVENT_GET_MONTH_CARD_DAY"};
+    static constexpr Event<> EVENT_GET_GIF_INFO{"EVENT_GET_GIF_INFO"};
     static constexpr Event<> EVENT_UPDATE_SHOP_ITEM_STATE{"EVENT_UPDATE_SHOP_ITEM_STATE"};
     static constexpr Event<> EVENT_CHECK_BUY_GOODS_STATUS{"EVENT_CHECK_BUY_GOODS_STATUS"};
 
@@ -64,6 +65,9 @@ public:
     const Packs& getBagShopInfo() const { return packs_.bag; }
     void setMonthCardDays(int days);
     std::optional<int> getMonthCardDays() const { return monthCardDays_; }
+    /// The weekly packs bought, as the shop learns them when it opens.
+    void setGifInfoList(msg::shop::GiftInfo info);
+    const std::vector<msg::shop::BoughtGift>& getGifInfoList() const { return giftInfo_.giftInfoList; }
 
     /// Marks the item bought, equips its gun and shows what it holds.
     void chargeSuccess(const msg::role::ChargeSuccess& charge);
@@ -78,6 +82,7 @@ private:
     std::vector<ShopTabEntry> info_;
     msg::shop::PackState packs_;
     std::optional<int> monthCardDays_;
+    msg::shop::GiftInfo giftInfo_;
     Lifetime lifetime_;
 };
 
