@@ -89,6 +89,8 @@ TEST_F(SevenDayWindow, ClaimingToday_sAwardsAndPayingForTheChargeOne) {
     expectOpening(*this, SHOP_VIEW, [&] { player.tap("btnGet2"); });
     EXPECT_FALSE(viewManager->isOpen(SEVEN_LOGIN));
     server.feature<server::ShopService>().charge(role(), 102);
+    player.waitFor(AWARD_VIEW);  // the shop's own pop-up of the gold bought
+    viewManager->close(AWARD_VIEW);
     viewManager->showView(SEVEN_LOGIN);
     player.waitForText("50" + _LANG("SEVEN_DAY_RECHARGE_UNIT")).tap("btnGet2").waitFor(AWARD_VIEW);
     EXPECT_TRUE(player.sees("x10000"));
