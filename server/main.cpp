@@ -10,6 +10,7 @@
 
 #include "engine/base/error.h"
 #include "engine/system/crypto.h"
+#include "server/arena_service.h"
 #include "server/local_server.h"
 #include "server/room_service.h"
 #include "server/version_service.h"
@@ -33,6 +34,13 @@ void serveUntilStopped(ServerOptions options, int robots) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     LocalServer server(std::move(options));
     server.feature<reef::server::RoomService>().rules.robots = robots;
+    // Rooms that others wait in, and a match under way for whoever comes to fish.
+    auto& arena = server.feature<reef::server::ArenaService>();
+    arena.offersRunningMatch = true;
+    arena.openLobby(2, 1, "", 2);
+    arena.openLobby(2, 3, "pearl", 1);
+    arena.openLobby(2, 2, "", 3);
+    arena.openLobby(2, 4, "", 1);
     if (const char* key = std::getenv(UPDATE_KEY_VARIABLE)) {
         server.feature<reef::server::VersionService>().privateKey = reef::fromBase64(key).value_or("");
     }

@@ -1,6 +1,5 @@
 #include <map>
 
-#include "app/protocol/catch_fish.h"
 #include "app/protocol/crazy_box.h"
 #include "app/protocol/fund.h"
 #include "app/protocol/lucky_bag.h"
@@ -10,13 +9,12 @@
 namespace reef::server {
 namespace {
 
-/// What a client asks at its start about the arena, the draws and the treasure hunt: no match is running, no bags or
-/// openings are held, and no round was won. It also keeps the delivery address.
+/// What a client asks at its start about the draws and the treasure hunt: no bags or openings are held, and no round
+/// was won. It also keeps the delivery address.
 class PrizeGames : public Feature {
 public:
     explicit PrizeGames(LocalServer& server) : Feature(server) {
         keep("addresses", addresses_);
-        on(M_CatchFish.getDoingArena, [](Role&) { return msg::catch_fish::DoingArena{}; });
         on(M_LuckyBag.getInfo, [](Role&) { return msg::lucky_bag::LuckyBagInfo{}; });
         on(M_CrazyBox.getInfo, [this](Role& role) {
             return msg::crazy_box::Info{.cycle = 1, .chargeNum = feature<RoleService>().profileOf(role.id).chargeNum};

@@ -97,6 +97,11 @@ Room* RoomService::roomOf(RoleId role) {
     return found != rooms_.end() ? &*found : nullptr;
 }
 
+Room* RoomService::find(int roomId) {
+    const auto found = std::ranges::find_if(rooms_, [roomId](const Room& room) { return room.id() == roomId; });
+    return found != rooms_.end() ? &*found : nullptr;
+}
+
 RoomInfo RoomService::enter(Role& role) {
     leave(role);
     const auto isFree = [](const Room& room) {

@@ -15,6 +15,8 @@ public:
 
     /// Null while the role is in no room.
     Room* roomOf(RoleId role);
+    /// Null when there is no such room.
+    Room* find(int roomId);
     /// Pays a fish out to a sitter as if a bullet of that level had caught it, with all that it takes along.
     void capture(Room& room, Sitter& sitter, int fishId, int level);
     /// A room that nobody is seated in by chance: a private one, or a match.

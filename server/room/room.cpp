@@ -62,7 +62,8 @@ Room::Room(LocalServer& server, const RoomRules& rules, int id, RoomTerms terms)
 }
 
 msg::catch_fish::RoomInfo Room::enter(Role& role) {
-    const std::vector<int> free = seatsWithout(false);
+    // A match's scripted opponents keep their seats.
+    const std::vector<int> free = seatsWithout(isMatch());
     const int pos = std::ranges::count(free, rules_.seat.value_or(0)) > 0 ? *rules_.seat : server_.random().pick(free);
     const auto robot = std::ranges::find_if(sitters_, [pos](const auto& entry) { return entry.second.pos == pos; });
     if (robot != sitters_.end()) leave(robot->first);
