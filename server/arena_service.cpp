@@ -146,7 +146,7 @@ Reply<RoomInfo> ArenaService::enter(Role& role, int roomId) {
         if (match == nullptr) {
             std::vector<Seat> opponents;
             std::ranges::copy_if(waiting->seats, std::back_inserter(opponents), isScripted);
-            match = &startMatch(waiting->type, waiting->level, opponents, MATCH_SECONDS);
+            match = &startMatch(waiting->type, waiting->level, opponents, matchSeconds);
             waiting->matchRoomId = match->id();
         }
         std::erase_if(waiting->seats, [&](const Seat& seat) { return seat.roleId == role.id; });

@@ -17,7 +17,7 @@ namespace reef::server {
 class ArenaService : public Feature {
 public:
     /// A match lasts this long, and shots are taken only in its last two minutes.
-    static constexpr double MATCH_SECONDS = 150;
+    double matchSeconds = 150;
     /// The room of a match that is already running when the player is told of it.
     static constexpr double RUNNING_MATCH_SECONDS = 130;
 

@@ -153,12 +153,13 @@ Reply<RoomInfo> RoomService::enterVipRoom(Role& role, const VipRoomEntry& entry)
 }
 
 void RoomService::leave(Role& role) {
-    if (Room* room = roomOf(role.id)) {
-        room->leave(role.id);
-        // The client stopped listening to the room when it asked to leave, so it has missed the last shots' debits.
-        game().push(role.id, M_Role.handleGoldUpdate, role.gold);
-    }
-    rooms_.remove_if([](const Room& room) { return room.playerCount() == 0; });
+    Room* room = roomOf(role.id);
+    if (room == nullptr) return;
+    room->leave(role.id);
+    // The client stopped listening to the room when it asked to leave, so it has missed the last shots' debits.
+    game().push(role.id, M_Role.handleGoldUpdate, role.gold);
+    // A room that has just been opened for its first player stays.
+    if (room->playerCount() == 0) rooms_.remove_if([room](const Room& kept) { return &kept == room; });
 }
 
 Reply<> RoomService::updateGun(Role& role, const GunInfo& gun) {

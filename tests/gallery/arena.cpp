@@ -2,7 +2,7 @@
 #include "app/views/arena/arena_params.h"
 #include "gallery/gallery.h"
 #include "server/arena_service.h"
-#include "support/battle.h"
+#include "support/arena_match.h"
 
 namespace reef::test {
 namespace {
@@ -41,6 +41,31 @@ const GalleryEntry locked{ARENA_PWD_VIEW, [](Game& game) {
                               viewManager->showView(ARENA_PWD_VIEW,
                                                     ArenaPwdParams{modelOf<ArenaCtrl>().getArenaList().at(1)});
                           }};
+
+/// A match under way: the robots' catches have given every seat a score.
+void playMatch(Game& game) {
+    Battle battle(game);
+    battle.rules().robots = 0;
+    enterArenaMatch(game, battle);
+    std::int64_t score = 12400;
+    for (const auto& [roleId, player] : Battle::model().getPlayers()) {
+        battle.push(M_CatchFish.handleDrop, {.roleId = roleId, .drops = {{.fishId = 0, .gold = score}}});
+        battle.push(M_CatchFish.handleArenaGoldUpdate, {.roleId = roleId, .gold = 50000 - score / 4});
+        score = score * 2 / 3;
+    }
+    battle.push(M_CatchFish.handlePlayerStateUpdate,
+                {.roleId = Battle::model().getPlayers().begin()->first, .state = 2});
+}
+
+const GalleryEntry match{ARENA_FISH_UI, playMatch, {.settleTime = 1.5}};
+const GalleryEntry results{ARENA_RESULT_VIEW, [](Game& game) {
+                               playMatch(game);
+                               Battle(game).push(M_CatchFish.handleArenaOver,
+                                                 {{{1, 12400, "海底捞月的小王子", 19, 19, 2},
+                                                   {2, 8266, "Captain Kelp", 0, 0, 2},
+                                                   {3, 5510, "Finn", 0, 0, 2},
+                                                   {4, 3673, "珍珠", 0, 0, 2}}});
+                           }};
 
 }  // namespace
 }  // namespace reef::test
