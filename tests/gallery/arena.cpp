@@ -1,4 +1,5 @@
 #include "app/controllers/arena_ctrl.h"
+#include "app/protocol/rank.h"
 #include "app/views/arena/arena_params.h"
 #include "gallery/gallery.h"
 #include "server/arena_service.h"
@@ -66,6 +67,32 @@ const GalleryEntry results{ARENA_RESULT_VIEW, [](Game& game) {
                                                    {3, 5510, "Finn", 0, 0, 2},
                                                    {4, 3673, "珍珠", 0, 0, 2}}});
                            }};
+
+void openFromList(Game& game, const char* button) {
+    openRoomList(game, false);
+    game.player.tap(button);
+}
+
+const GalleryEntry ranking{ARENA_RANK_VIEW, [](Game& game) {
+                               game.role().nickname = "Finn";
+                               openFromList(game, "btnRank");
+                           }};
+const GalleryEntry prizes{ARENA_RANK_AWARD, [](Game& game) {
+                              game.server.game().replaceReply(M_Rank.getAwardInfo,
+                                                              {{{"2026-10-07", 1, 1, "京东卡 JD ¥1000", 2},
+                                                                {"2026-10-05", 2, 4, "京东卡 JD ¥500", 1},
+                                                                {"2026-09-28", 1, 12, "京东卡 JD ¥50", 2}}});
+                              openFromList(game, "btnRank");
+                              game.player.tap("btnAward");
+                          }};
+const GalleryEntry records{ARENA_RECORD_VIEW, [](Game& game) {
+                               game.server.game().replaceReply(M_CatchFish.getArenaResults,
+                                                               {{{2, 3, 1, Game::START_TIME - 3600, 190, 2},
+                                                                 {2, 1, 3, Game::START_TIME - 86400, 0, 2},
+                                                                 {2, 4, 2, Game::START_TIME - 3 * 86400, 0, 2}}});
+                               openFromList(game, "btnRecord");
+                           }};
+const GalleryEntry rules{ARENA_RULE_VIEW, [](Game& game) { openFromList(game, "btnRule"); }};
 
 }  // namespace
 }  // namespace reef::test
