@@ -139,9 +139,10 @@ private:
                 list.addChild(row);
                 continue;
             }
+            // By the place in the list, which has a picture whatever the position that the server gives.
             const auto number = static_cast<float>(i + 1);
-            row->child<ImageView>("imgBg").setImage("arena/rank_bg_" + std::to_string(place.pos) + ".png");
-            row->child<ImageView>("imgRank").setImage("arena/rank_" + std::to_string(place.pos) + ".png");
+            row->child<ImageView>("imgBg").setImage("arena/rank_bg_" + std::to_string(i + 1) + ".png");
+            row->child<ImageView>("imgRank").setImage("arena/rank_" + std::to_string(i + 1) + ".png");
             outline(*row);
             row->setPosition(TOP_ROW_X, TOP_ROW_FIRST_Y - TOP_ROW_STEP * number - TOP_ROW_GAP * (number - 1));
             topRows_.push_back(&child("pnlRank").addChild(row));
