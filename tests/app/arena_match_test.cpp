@@ -81,5 +81,24 @@ TEST_F(ArenaMatch, TheResultLeadsBackToAnOrdinaryRoomWithTheBalanceAsItWas) {
     EXPECT_EQ(role().gold, gold_);
 }
 
+TEST_F(ArenaMatch, GivingUpIsConfirmedAndLeadsToAnOrdinaryRoom) {
+    enter(150);
+    player.tap("btnLeave").waitForText(_LANG("ARENA_GIVE_UP")).tap(_LANG("CANCEL"));
+    EXPECT_THAT(server.game().received(M_CatchFish.giveUpArena), testing::IsEmpty());
+    player.tap("btnLeave").tap(_LANG("CONFIRM")).waitFor(CATCH_FISH_UI);
+    EXPECT_THAT(server.game().received(M_CatchFish.giveUpArena), testing::SizeIs(1));
+    EXPECT_FALSE(server.feature<server::RoomService>().roomOf(role().id)->isMatch());
+}
+
+TEST_F(ArenaMatch, ARunningMatchIsOfferedOnceThePlayerFishes) {
+    server.feature<server::ArenaService>().offersRunningMatch = true;
+    battle.enter();
+    // Asked at the start of the game, the question is answered as soon as the player sits in a room.
+    controller<ArenaCtrl>()->getDoingArena();
+    player.waitFor([] { return Player::seesWidget("btnEnter"); });
+    player.tap("btnEnter").waitFor(ARENA_FISH_UI);
+    EXPECT_THAT(server.game().received(M_CatchFish.enterArena), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace reef::test
