@@ -11,7 +11,7 @@
 
 namespace reef::server {
 
-GameServer::GameServer(Network& network, Scheduler& timers, const ServerOptions& options)
+GameServer::GameServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort)
     : timers_(timers), recording_(options.recordRequests), tracing_(options.trace), protocol_(protocolMap()) {
     for (const std::string& file : protocol_.files) {
         const std::string path = fmt::format("{}/{}{}", options.packagePath, PROTO_FOLDER, file);
@@ -19,7 +19,9 @@ GameServer::GameServer(Network& network, Scheduler& timers, const ServerOptions&
         if (!bytes) fail("cannot read {}", path);
         codec_.registerDescriptorSet(file, *bytes);
     }
-    port_ = network.listen(options.gamePort, [this](const auto& socket) { accept(socket); });
+    port_ = network.listen(
+        options.gamePort != 0 ? options.gamePort : preferredPort, [this](const auto& socket) { accept(socket); },
+        options.gamePort == 0);
 }
 
 void GameServer::logIn(Connection& connection, Role& role) {

@@ -25,7 +25,8 @@ struct ServerOptions;
 /// the reply; one made from `after(0, ...)` follows it.
 class GameServer {
 public:
-    GameServer(Network& network, Scheduler& timers, const ServerOptions& options);
+    /// Listens on the port of the options, or else on `preferredPort` while it is free, or else on any.
+    GameServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort = 0);
 
     std::uint16_t port() const { return port_; }
 

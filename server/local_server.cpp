@@ -9,6 +9,11 @@ namespace {
 
 constexpr double SAVE_INTERVAL = 1;
 
+/// A port from the saved state, or 0 for any when the file holds none that could be.
+std::uint16_t portFrom(int saved) {
+    return saved > 0 && saved <= UINT16_MAX ? static_cast<std::uint16_t>(saved) : 0;
+}
+
 }  // namespace
 
 std::vector<FeatureStarter>& registeredFeatures() {
@@ -22,8 +27,11 @@ LocalServer::LocalServer(ServerOptions options)
       random_(options_.seed ? Random(*options_.seed) : Random()),
       state_(options_.stateFile),
       roles_(state_),
-      game_(network_, timers_, options_),
-      web_(network_, timers_, options_) {
+      ports_(state_),
+      game_(network_, timers_, options_, portFrom(ports_.game)),
+      web_(network_, timers_, options_, portFrom(ports_.web)) {
+    ports_.game = game_.port();
+    ports_.web = web_.port();
     for (const FeatureStarter start : registeredFeatures()) start(*this);
     timers_.every(SAVE_INTERVAL, [this] { state_.save(); });
 }

@@ -72,6 +72,19 @@ private:
     Scheduler timers_;
     SavedState state_;
     RoleStore roles_;
+    /// Kept with the state, so that a restarted server is found where its clients last knew it.
+    struct Ports {
+        explicit Ports(SavedState& state) { state.keep("ports", *this); }
+
+        int game = 0;
+        int web = 0;
+
+        static void forEachField(auto& self, auto&& visit) {
+            visit("game", self.game);
+            visit("web", self.web);
+        }
+    };
+    Ports ports_;
     GameServer game_;
     WebServer web_;
     std::map<std::pair<std::string, std::type_index>, std::any> tables_;

@@ -27,6 +27,8 @@ constexpr double TICK_SECONDS = 0.02;
 constexpr const char* API_KEY_VARIABLE = "REEFSHOT_API_KEY";
 constexpr const char* PLATFORM_KEY_VARIABLE = "REEFSHOT_PLATFORM_KEY";
 constexpr const char* UPDATE_KEY_VARIABLE = "REEFSHOT_UPDATE_PRIVATE_KEY";
+constexpr const char* WAP_PAY_KEY_VARIABLE = "REEFSHOT_WAP_PAY_KEY";
+constexpr const char* QQ_PAY_KEY_VARIABLE = "REEFSHOT_QQ_PAY_KEY";
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -82,6 +84,8 @@ int main(int argc, char** argv) try {
     if (!apiKey || !*apiKey) reef::fail("{} is not set", API_KEY_VARIABLE);
     options.apiKey = apiKey;
     if (const char* platformKey = std::getenv(PLATFORM_KEY_VARIABLE)) options.platformKey = platformKey;
+    if (const char* key = std::getenv(WAP_PAY_KEY_VARIABLE)) options.wapPayKey = key;
+    if (const char* key = std::getenv(QQ_PAY_KEY_VARIABLE)) options.qqPayKey = key;
     serveUntilStopped(std::move(options), robots);
 } catch (const std::exception& error) {
     fmt::print(stderr, "reefshot_server: {}\n", error.what());

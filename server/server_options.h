@@ -19,6 +19,9 @@ struct ServerOptions {
     std::string apiKey;
     /// The key of the own account platform, which without one refuses every form.
     std::string platformKey;
+    /// The keys in the signs of the WAP pay gateway's and the QQ wallet's orders.
+    std::string wapPayKey;
+    std::string qqPayKey;
     /// 0 lets the system choose a free port.
     std::uint16_t gamePort = 0;
     std::uint16_t webPort = 0;

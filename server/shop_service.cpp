@@ -24,15 +24,17 @@ ShopService::ShopService(LocalServer& server) : Feature(server) {
     on(M_Shop.getGiftInfoList, [this](Role& role, int) { return msg::shop::GiftInfo{packState(role).gift}; });
     on(M_Role.shopTest,
        [this](Role& role, int id) { return charge(role, id) ? SystemError::success : ChargeError::shopIndexError; });
-    onWeb("aliPrepay", [this](const HttpRequest&) {
-        return Json::object({{"cpOrderId", std::to_string(random().next())}, {"timestamp", now()}});
-    });
+}
+
+const Json* ShopService::itemOf(int itemId) {
+    for (const std::string& name : itemTables_) {
+        if (const Json* item = table(name).find(itemId)) return item;
+    }
+    return nullptr;
 }
 
 bool ShopService::charge(Role& role, int itemId) {
-    for (const char* name : {"shop_gold", "shop_gift", "shop_gun"}) {
-        const Json* item = table(name).find(itemId);
-        if (item == nullptr) continue;
+    if (const Json* item = itemOf(itemId)) {
         const bool isFirst = bought_[role.id].insert(itemId).second;
         const Json& goods = (*item)["goods"];
         feature<Wallet>().grant(role, goods.isArray() ? goods : Json::array({goods}));

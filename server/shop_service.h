@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/protocol/shop.h"
 #include "server/feature.h"
@@ -13,13 +15,19 @@ class ShopService : public Feature {
 public:
     explicit ShopService(LocalServer& server);
 
-    /// Grants an item of any shop table and tells the client. False for an unknown item.
+    /// Grants an item of any table that is sold and tells the client. False for an unknown item.
     bool charge(Role& role, int itemId);
+    /// Whether an order for the item can be paid.
+    bool sells(int itemId) { return itemOf(itemId) != nullptr; }
+    /// Sells the items of another table, whose rows have `id`, `goods`, `price` and may have `firstBuy`.
+    void sellFrom(std::string tableName) { itemTables_.push_back(std::move(tableName)); }
 
 private:
+    const Json* itemOf(int itemId);
     msg::shop::PackState packState(Role& role);
     int monthCardDays(Role& role);
 
+    std::vector<std::string> itemTables_{"shop_gold", "shop_gift", "shop_gun"};
     std::map<RoleId, std::set<int>> bought_;
     /// Unix seconds.
     std::map<RoleId, std::int64_t> monthCardEnds_;

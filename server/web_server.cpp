@@ -32,10 +32,12 @@ HttpResponse ApiReply::response() const {
     return {.body = body.dump(), .headers = {{"Content-Type", "application/json"}}};
 }
 
-WebServer::WebServer(Network& network, Scheduler& timers, const ServerOptions& options)
+WebServer::WebServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort)
     : timers_(timers), apiKey_(options.apiKey), recording_(options.recordRequests) {
     route(API_PATH, [this](const HttpRequest& request) { return runMethod(request).response(); });
-    port_ = network.listen(options.webPort, [this](const auto& socket) { accept(socket); });
+    port_ = network.listen(
+        options.webPort != 0 ? options.webPort : preferredPort, [this](const auto& socket) { accept(socket); },
+        options.webPort == 0);
 }
 
 std::string WebServer::url() const {

@@ -35,7 +35,8 @@ public:
     using Method = std::function<ApiReply(const HttpRequest&)>;
     using Route = std::function<HttpResponse(const HttpRequest&)>;
 
-    WebServer(Network& network, Scheduler& timers, const ServerOptions& options);
+    /// Listens on the port of the options, or else on `preferredPort` while it is free, or else on any.
+    WebServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort = 0);
 
     std::uint16_t port() const { return port_; }
     /// "http://127.0.0.1:PORT/": both `authUrl` and `shopUrl` of a client's "global.json".

@@ -102,12 +102,13 @@ Network::Network() : loop_(std::make_unique<Loop>()) {}
 
 Network::~Network() = default;
 
-std::uint16_t Network::listen(std::uint16_t port, Acceptor acceptor) {
+std::uint16_t Network::listen(std::uint16_t port, Acceptor acceptor, bool orAnyFree) {
     try {
         auto& opened = loop_->ports.emplace_back(loop_->context, tcp::endpoint(asio::ip::address_v4::loopback(), port));
         acceptForever(opened, std::move(acceptor));
         return opened.local_endpoint().port();
     } catch (const boost::system::system_error& error) {
+        if (orAnyFree && port != 0) return listen(0, std::move(acceptor));
         fail("cannot listen on port {}: {}", port, error.code().message());
     }
 }

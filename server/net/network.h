@@ -34,8 +34,9 @@ public:
     Network();
     ~Network();
 
-    /// Gives the port, which the system chooses when 0 is asked for. Fails when it cannot be had.
-    std::uint16_t listen(std::uint16_t port, Acceptor acceptor);
+    /// Gives the port, which the system chooses when 0 is asked for. Fails when it cannot be had, unless `orAnyFree`
+    /// lets the system choose another.
+    std::uint16_t listen(std::uint16_t port, Acceptor acceptor, bool orAnyFree = false);
 
     /// Handles all that is ready now.
     void poll();

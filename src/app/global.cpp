@@ -36,6 +36,16 @@ void readGameSettings(Global& table) {
     table.PACKAGE_NAME = settings["package_name"].asString();
     table.PID_GOOGLE = settings["pid_google"].as<std::optional<int>>();
     table.PID_YINNI = settings["pid_yinni"].as<std::optional<int>>();
+    table.KZP_APPID = settings["wechatAppIdKzp"].asString();
+    table.TONGYONG_APPID = settings["wechatAppId"].asString();
+    table.WAP_PAY_URL = settings["wapPayUrl"].asString();
+    table.WAP_PARTNER_ID = settings["wapPartnerId"].asString();
+    table.WAP_APP_ID = settings["wapAppId"].asString();
+    table.WAP_QN = settings["wapQn"].asString();
+    table.WAP_NOTIFY_URL = settings["wapNotifyUrl"].asString();
+    table.QQ_PAY_URL = settings["qqPayUrl"].asString();
+    table.QQ_MERID = settings["qqMerid"].asString();
+    table.QQ_APPID = settings["qqAppid"].asString();
 }
 
 void readPlatformSettings(Global& table) {
@@ -50,6 +60,8 @@ void readKeys(Global& table) {
     table.API_KEY = keys["apiKey"].asString();
     table.PLATFORM_KEY = keys["platformKey"].asString();
     table.UPDATE_PUBLIC_KEY = keys["updatePublicKey"].asString();
+    table.WAP_PAY_KEY = keys["wapPayKey"].asString();
+    table.QQ_PAY_KEY = keys["qqPayKey"].asString();
     if (table.API_KEY.empty()) warn("keys.json has no \"apiKey\": the web API will refuse every call");
 }
 

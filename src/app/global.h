@@ -33,11 +33,26 @@ struct Global {
     std::optional<int> PID_YINNI;
     std::optional<int> PID;
     std::optional<int> CHANNEL_ID;
+    /// The build's WeChat app ids: of channel 10103, and of every other.
+    std::string KZP_APPID;
+    std::string TONGYONG_APPID;
+    /// The WAP pay gateway, and the QQ wallet's order endpoint; both addresses end in "/".
+    std::string WAP_PAY_URL;
+    std::string WAP_PARTNER_ID;
+    std::string WAP_APP_ID;
+    std::string WAP_QN;
+    std::string WAP_NOTIFY_URL;
+    std::string QQ_PAY_URL;
+    std::string QQ_MERID;
+    std::string QQ_APPID;
 
     /// The deployment's keys. They have a file of their own because "global.json" is logged.
     std::string API_KEY;
     std::string PLATFORM_KEY;
     std::string UPDATE_PUBLIC_KEY;
+    /// Mixed into the signs of the WAP gateway's and the QQ wallet's orders.
+    std::string WAP_PAY_KEY;
+    std::string QQ_PAY_KEY;
 
     static constexpr std::string_view VERSION = "1.0.1";
     static constexpr int VERSION_CODE = 0;

@@ -1,8 +1,10 @@
 #include "main/game_entry.h"
 
+#include <cstddef>
 #include <cstdio>
 
 #include "app/my_app.h"
+#include "app/utils/payment_desk.h"
 #include "engine/base/error.h"
 #include "engine/engine.h"
 #include "engine/window/display.h"
@@ -10,6 +12,12 @@
 
 namespace reef {
 namespace {
+
+/// Empty when the launcher is older than the field.
+std::string paymentDeskOf(const ReefshotLaunch& launch) {
+    const bool known = launch.size >= offsetof(ReefshotLaunch, paymentDesk) + sizeof(launch.paymentDesk);
+    return known && launch.paymentDesk != nullptr ? launch.paymentDesk : "";
+}
 
 ReefshotOutcome play(const ReefshotLaunch& launch) {
     const Engine engine({.system = {.packagePath = launch.packagePath,
@@ -19,6 +27,7 @@ ReefshotOutcome play(const ReefshotLaunch& launch) {
     try {
         display().open({.handle = launch.window});
         MyApp game;
+        const PaymentDesk paymentDesk(paymentDeskOf(launch));
         launch.afterUpdate ? game.runAfterUpdate() : game.run();
         const bool windowClosed = FrameLoop().run();
         return game.isRestarting() && !windowClosed ? REEFSHOT_UPDATED : REEFSHOT_ENDED;

@@ -19,6 +19,8 @@ struct ReefshotLaunch {
     const char* platform;
     /// Not 0 when the previous package has just installed an update.
     int afterUpdate;
+    /// Where the desktop's stand-in for the payment channels has orders settled; null or empty cancels every payment.
+    const char* paymentDesk;
 };
 
 enum ReefshotOutcome {

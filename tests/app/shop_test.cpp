@@ -99,6 +99,8 @@ TEST_F(Shop, EquippingCapsTheLevelAndARefusalChangesNothing) {
 }
 
 TEST_F(Shop, AReviewSellsOnlyTheAppStoresPacks) {
+    // The App Store's road is the only one that orders this way.
+    options.platform = Platform::Ios;
     start(/*underReview=*/true);
     ASSERT_EQ(shop().getShopInfo().size(), 1U);
     EXPECT_THAT(shop().getShopInfo()[0].config,

@@ -206,6 +206,33 @@ TEST_F(Update, HostileRepliesInstallNothing) {
     }
 }
 
+TEST_F(Update, WithoutAKeyAnUnsignedManifestIsBelievedButEveryFileIsStillChecked) {
+    const auto unsigned_ = [&](const auto& request) {
+        return server::HttpResponse{.body = versions.serve(request).body};
+    };
+    const auto toldUnsigned = [this] {
+        return std::ranges::count_if(log(), [](const auto& line) { return line.find("updates are unsigned") == 0; });
+    };
+    for (const bool isForged : {false, true}) {
+        SCOPED_TRACE(isForged ? "a forged bundle" : "a sound one");
+        wipeClient();
+        options.keys.set("updatePublicKey", "");
+        server.web().route(VERSION_PATH, unsigned_);
+        publish(CHANGES);
+        if (isForged) serve(BUNDLE, "forged, same len");
+        const auto toldBefore = toldUnsigned();
+        check();
+        EXPECT_EQ(succeeds(), !isForged);
+        EXPECT_EQ(installed(), isForged ? Contents() : CHANGES);
+        if (isForged) {
+            EXPECT_TRUE(player.sees(_LANG("UPDATE_VERIFY_FAIL")));
+            player.tap("btnOk");
+            ASSERT_FALSE(succeeds());
+        }
+        EXPECT_EQ(toldUnsigned() - toldBefore, 1) << "once for all the checks of a run";
+    }
+}
+
 TEST_F(Update, WhenSplittingFailsTwiceTheNextRetryChecksAgain) {
     publish(CHANGES);
     serveSigned(INDEX, "{}");

@@ -105,6 +105,24 @@ TEST_F(Views, QuickToastsStartHalfASecondApartAndTheSixthIsDropped) {
     EXPECT_THAT(player.wait(2).texts(), ElementsAre());
 }
 
+TEST_F(Views, AToastIsWholeLongBeforeItStopsRisingAndEndsTwoRisesUp) {
+    const Vec2 start{500, 300};
+    viewManager->showTip("rising", start);
+    Node* tip = &player.find("rising");
+    while (dynamic_cast<Tip*>(tip) == nullptr) tip = tip->parent();
+    const Ref<Node> held = tip->ref();
+
+    // Both follow one clock eased in at 0.6: the fade is done when the rise is not yet half way.
+    player.wait(0.2);
+    EXPECT_EQ(held->opacity(), Node::OPAQUE);
+    EXPECT_LT(distance(held->position(), start), 35);
+    player.wait(0.6);
+    EXPECT_NEAR(distance(held->position(), start + Vec2{0, 70}), 0, 1);
+    player.wait(0.75);
+    EXPECT_NEAR(distance(held->position(), start + Vec2{0, 140}), 0, 1);
+    EXPECT_EQ(held->parent(), nullptr);
+}
+
 TEST_F(Views, AToastsStripFitsItsTextAndALongOneWrapsOnTheScreen) {
     EXPECT_EQ(create<Tip>("")->child("strip").size(), (Size{280, 45}));
     std::string words;

@@ -6,6 +6,7 @@
 #include "engine/system/url.h"
 #include "msg/common.h"
 #include "server/feature.h"
+#include "server/net/network.h"
 #include "support/wire_test.h"
 
 namespace reef::test {
@@ -190,6 +191,24 @@ TEST_F(LocalServerTest, StateIsSavedWhileRunningAndSurvivesARestart) {
     const auto& piggy = server->feature<PiggyService>().piggies.at(ann);
     EXPECT_THAT(piggy.deposits, ElementsAre(Award{.goodsId = 2, .amount = 40}));
     EXPECT_EQ(piggy.openedAt, START_TIME);
+}
+
+TEST_F(LocalServerTest, ARestartedServerListensWhereItDidOrElsewhereWhenThatIsTaken) {
+    const std::uint16_t gamePort = server->game().port();
+    const std::uint16_t webPort = server->web().port();
+    restartServer();
+    EXPECT_EQ(server->game().port(), gamePort);
+    EXPECT_EQ(server->web().port(), webPort);
+
+    server.reset();
+    Network squatter;
+    squatter.listen(gamePort, [](const auto&) {});
+    restartServer();
+    const std::uint16_t movedTo = server->game().port();
+    EXPECT_NE(movedTo, gamePort);
+    EXPECT_EQ(server->web().port(), webPort);
+    restartServer();
+    EXPECT_EQ(server->game().port(), movedTo) << "the new port is the one remembered";
 }
 
 TEST_F(LocalServerTest, ABrokenStateFileStopsTheServerAndIsLeftAlone) {

@@ -53,6 +53,8 @@ server::ServerOptions Game::serverOptions() const {
             .contentPath = contentPath(),
             .apiKey = std::string(API_KEY),
             .platformKey = PLATFORM_KEY,
+            .wapPayKey = WAP_PAY_KEY,
+            .qqPayKey = QQ_PAY_KEY,
             .seed = SERVER_SEED,
             .clock = clockAtStart()};
 }
@@ -129,12 +131,15 @@ void Game::writeSettings() {
     const std::string url = server.web().url();
     Json global = packagedSettings("global.json");
     global.set("language", options.language).set("authUrl", url).set("shopUrl", url);
+    global.set("wapPayUrl", url).set("qqPayUrl", url);
     writeSettings("global.json", std::move(global), options.global);
     writeSettings("platform_config.json", packagedSettings("platform_config.json"), options.platformConfig);
     writeSettings("keys.json",
                   Json::object({{"updatePublicKey", server.feature<server::VersionService>().publicKey()},
                                 {"apiKey", API_KEY},
-                                {"platformKey", PLATFORM_KEY}}),
+                                {"platformKey", PLATFORM_KEY},
+                                {"wapPayKey", WAP_PAY_KEY},
+                                {"qqPayKey", QQ_PAY_KEY}}),
                   options.keys);
 }
 

@@ -53,6 +53,8 @@ public:
     static constexpr int UTC_OFFSET = 8 * 3600;
     static constexpr std::string_view API_KEY = "246810";
     static constexpr const char* PLATFORM_KEY = "00112233445566778899aabbccddeeff";
+    static constexpr const char* WAP_PAY_KEY = "6F1D2C3B4A5968778695A4B3C2D1E0F0";
+    static constexpr const char* QQ_PAY_KEY = "0A1B2C3D4E5F60718293A4B5C6D7E8F9";
     /// Of the account that `role()` belongs to.
     static constexpr std::string_view PASSWORD = "Coral-reef-7";
 

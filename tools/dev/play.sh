@@ -4,9 +4,12 @@
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 # The local server's keys, saved state and downloadable content.
 server_dir=$data_home/reefshot-server
+# Whether the server that this script starts may outlive it while other clients play on it.
+keep_for_others=0
 
 # Makes this machine's keys, once. They are for local play only, and never enter the repository.
 generate_keys() {
+    generate_pay_keys
     [[ -s $server_dir/keys.env ]] && return
     local pair
     pair=$(openssl genpkey -algorithm ed25519)
@@ -16,11 +19,46 @@ REEFSHOT_API_KEY=$((100000 + 0x$(openssl rand -hex 4) % 900000))
 REEFSHOT_PLATFORM_KEY=$(openssl rand -hex 16)
 REEFSHOT_UPDATE_PRIVATE_KEY=$(openssl pkey -outform DER <<<"$pair" | tail -c 32 | base64)
 REEFSHOT_UPDATE_PUBLIC_KEY=$(openssl pkey -pubout -outform DER <<<"$pair" | tail -c 32 | base64)
+REEFSHOT_WAP_PAY_KEY=$(openssl rand -hex 16 | tr a-f A-F)
+REEFSHOT_QQ_PAY_KEY=$(openssl rand -hex 16 | tr a-f A-F)
 KEYS
 }
 
+# How many clients are connected to the game port of the server that is running.
+clients_of_server() {
+    local port
+    port=$(sed -En 's|.*"gamePort":([0-9]+).*|\1|p' "$server_dir/ports.json")
+    [[ -n $port ]] || { echo 0; return; }
+    awk -v port="$(printf ':%04X' "$port")" '$2 ~ port "$" && $4 == "01"' /proc/net/tcp | wc -l
+}
+
+# Stops the server that this script started, unless another client is still playing on it (with keep_for_others set):
+# then it is stopped once the last one has left.
+stop_server() {
+    if ((keep_for_others)) && (($(clients_of_server) > 0)); then
+        echo "The local server goes on for the other players, and stops once the last one has left."
+        (
+            while (($(clients_of_server) > 0)); do sleep 2; done
+            kill "$server_pid" 2>/dev/null || true
+        ) </dev/null >/dev/null 2>&1 &
+        disown
+        return
+    fi
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" || true
+}
+
+# The pay gateways' keys, for a machine whose keys were made before them.
+generate_pay_keys() {
+    [[ -s $server_dir/keys.env ]] || return 0
+    grep -q REEFSHOT_QQ_PAY_KEY "$server_dir/keys.env" && return
+    (umask 077 && printf 'REEFSHOT_WAP_PAY_KEY=%s\nREEFSHOT_QQ_PAY_KEY=%s\n' "$(openssl rand -hex 16 | tr a-f A-F)" \
+        "$(openssl rand -hex 16 | tr a-f A-F)" >>"$server_dir/keys.env")
+}
+
 # Starts the server, to be stopped when this script ends. Fails when one is running already: the server holds the lock
-# for as long as it runs, so that two never write the same saved state.
+# for as long as it runs, so that two never write the same saved state. It listens on the ports that it had last time,
+# when they are free, so that clients that are still running find it again.
 start_server() {
     mkdir -p "$server_dir/content"
     exec 9>"$server_dir/lock"
@@ -34,7 +72,7 @@ start_server() {
     ) >>"$server_dir/ports.json" &
     server_pid=$!
     exec 9>&-
-    trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" || true' EXIT
+    trap stop_server EXIT
 }
 
 # Prints the server's web address as soon as it listens.
@@ -49,16 +87,22 @@ server_url() {
 # point_client_at URL WRITABLE_ROOT LANGUAGE
 point_client_at() (
     mkdir -p "$2"
-    sed -E -e "s#(\"(auth|shop)Url\": *)\"[^\"]*\"#\1\"$1\"#" -e "s#(\"language\": *)\"[^\"]*\"#\1\"$3\"#" \
+    sed -E -e "s#(\"(auth|shop|wapPay|qqPay)Url\": *)\"[^\"]*\"#\1\"$1\"#" -e "s#(\"language\": *)\"[^\"]*\"#\1\"$3\"#" \
         assets/data/global.json >"$2/global.json"
     source "$server_dir/keys.env"
     umask 077
-    printf '{"apiKey": "%s", "platformKey": "%s", "updatePublicKey": "%s"}\n' \
-        "$REEFSHOT_API_KEY" "$REEFSHOT_PLATFORM_KEY" "$REEFSHOT_UPDATE_PUBLIC_KEY" >"$2/keys.json"
+    printf '{"apiKey": "%s", "platformKey": "%s", "updatePublicKey": "%s", "wapPayKey": "%s", "qqPayKey": "%s"}\n' \
+        "$REEFSHOT_API_KEY" "$REEFSHOT_PLATFORM_KEY" "$REEFSHOT_UPDATE_PUBLIC_KEY" "$REEFSHOT_WAP_PAY_KEY" \
+        "$REEFSHOT_QQ_PAY_KEY" >"$2/keys.json"
 )
 
 play() {
     local language=English data_dir=$data_home/reefshot client_args=() url
+    # The game would run unseen, on the driver that only tests and the gallery use.
+    if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+        echo "There is no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+        return 1
+    fi
     while (($#)); do
         case $1 in
             --language=* | --data-dir=*) set -- "${1%%=*}" "${1#*=}" "${@:2}"; continue ;;
@@ -72,10 +116,11 @@ play() {
     data_dir=$(from_caller "$data_dir")
 
     build play reefshot reefshot_server
+    keep_for_others=1
     start_server || echo "Joining the local server that is already running."
     url=$(server_url)
     point_client_at "$url" "$data_dir/fishData" "$language"
-    build/play/reefshot --data-dir "$data_dir" "${client_args[@]}"
+    build/play/reefshot --data-dir "$data_dir" --payment-desk "${url}pay/checkout" "${client_args[@]}"
 }
 
 serve() {

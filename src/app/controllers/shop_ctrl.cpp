@@ -6,6 +6,7 @@
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/on_success.h"
+#include "app/controllers/pay/pay_roads.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/sdk_facade.h"
 #include "app/global.h"
@@ -68,7 +69,7 @@ void ShopCtrl::getGiftInfoList() {
 void ShopCtrl::buy(ShopConst::Tab type, int id) {
     const Global& settings = global();
     const bool isIndonesianChannel = std::ranges::count(INDONESIAN_CHANNELS, settings.CHANNEL_ID.value_or(0)) > 0;
-    if (settings.isGoogle() && !isIndonesianChannel) fail("this build has no Google Play payment road");
+    if (settings.isGoogle() && !isIndonesianChannel) return PayRoads::buyForGooglePay(OrderInfo{type, id});
     viewManager->showView(settings.isGoogle() || settings.isYinni() ? PAY_MORE_CHOOSE_YINNI : PAY_MORE_CHOOSE,
                           OrderInfo{type, id});
 }

@@ -1,6 +1,7 @@
 #include "app/views/tip_layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/views/common_view/tip.h"
 #include "engine/actions/actions.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr std::size_t MAX_TIPS = 5;
 constexpr double START_INTERVAL = 0.5;
 constexpr Vec2 RISE{0, 70};
+constexpr float ARRIVAL_SECONDS = 0.8f;
+constexpr float FADE_IN_SECONDS = 0.3f;
+constexpr float LEAVING_SECONDS = 0.7f;
 
 }  // namespace
 
@@ -29,11 +33,16 @@ void TipLayer::tick() {
 }
 
 void TipLayer::start(const Ref<Tip>& tip) {
-    const Easing arrival = ease::in(0.6f);
     addChild(tip).setOpacity(0);
+    // The rise and the fade-in run on one eased clock, so the toast is whole long before it stops rising.
+    const auto arrive = [from = tip->position()](Node& node, float progress) {
+        node.setPosition(from + RISE * progress);
+        const float shown = std::min(progress * ARRIVAL_SECONDS / FADE_IN_SECONDS, 1.0f);
+        node.setOpacity(static_cast<std::uint8_t>(std::lround(shown * OPAQUE)));
+    };
     tip->runAction(act::sequence({
-        act::spawn({act::moveBy(0.8f, RISE, arrival), act::fadeTo(0.3f, OPAQUE, arrival)}),
-        act::spawn({act::moveBy(0.7f, RISE), act::fadeOut(0.7f)}),
+        act::tween(ARRIVAL_SECONDS, arrive, ease::in(0.6f)),
+        act::spawn({act::moveBy(LEAVING_SECONDS, RISE), act::fadeOut(LEAVING_SECONDS)}),
         act::call([this, done = tip.get()] { std::erase(queue_, done->ref<Tip>()); }),
         act::remove(),
     }));

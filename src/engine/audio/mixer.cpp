@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,20 @@ SDL_RWops* streamOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library prints every device that it could not open, before SDL says what failed, which is logged once.
+/// It is the library that SDL loads, so the handler reaches it; without the library there is nothing to quieten.
+void quietenAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (alsa == nullptr) return;
+    if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(AlsaErrorHandler)>(setHandler)(&ignoreAlsaError);
+    }
+}
+
 }  // namespace
 
 /// Music is decoded as it plays, so its bytes must last as long as its decoder.
@@ -38,6 +53,7 @@ struct Mixer::Music {
 };
 
 std::unique_ptr<Mixer> Mixer::open() {
+    quietenAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {
         return std::unique_ptr<Mixer>(new Mixer);

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
+
 #include <vector>
 
 #include "engine/base/error.h"
@@ -28,6 +30,12 @@ void keepDriverLoaded() {
 }
 
 void startVideo(bool offscreen) {
+    // Otherwise SDL would fall back to drawing offscreen, and the game would run unseen. A driver that is asked for
+    // by name is taken at its word.
+    const bool hasDisplay = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!offscreen && !hasDisplay && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        fail("there is no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would hear the quit event that SDL makes of an interrupt.

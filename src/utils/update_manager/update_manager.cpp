@@ -1,8 +1,10 @@
 #include "utils/update_manager/update_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/system/crypto.h"
 #include "engine/system/device.h"
@@ -110,8 +112,16 @@ void UpdateManager::requestServerVersion() {
          })});
 }
 
+bool UpdateManager::isBelieved(const std::string& body, const std::string& signature) {
+    if (!settings_.publicKey.empty()) return isSigned(body, signature, settings_.publicKey);
+    if (!std::exchange(toldUnsigned_, true)) {
+        logInfo("updates are unsigned: no update key is set, so only the manifest's digests vouch for the files");
+    }
+    return true;
+}
+
 void UpdateManager::responseDownloadVersion(const std::string& body, const std::string& signature) {
-    auto reply = isSigned(body, signature, settings_.publicKey) ? Manifest::parse(body) : std::nullopt;
+    auto reply = isBelieved(body, signature) ? Manifest::parse(body) : std::nullopt;
     if (!reply) return failWith(TYPE_VERSION, MANIFEST_NAME);
     downloadUrl_ = reply->text("downloadUrl");
     if (reply->needsNewerPackageThan(*local_)) return failWith(TYPE_BASE_VERSION);

@@ -16,8 +16,9 @@ class Http;
 class TaskSch;
 
 /// Brings the downloadable content up to the version that the version service names: check, download, verify, split,
-/// install. Only a manifest that the publisher has signed is believed, and only bytes that match its digests are
-/// installed. Every step is noted in a journal, so an interrupted update goes on where it stopped.
+/// install. With a publisher's key, only a manifest that it has signed is believed; without one, any manifest is, as
+/// a version service that signs nothing needs. Either way only bytes that match the manifest's digests are installed.
+/// Every step is noted in a journal, so an interrupted update goes on where it stopped.
 class UpdateManager : public EventDispatcher {
 public:
     enum Type {
@@ -53,7 +54,7 @@ public:
         /// Ends in "/".
         std::string writableRoot;
         std::string versionUrl;
-        /// The publisher's Ed25519 key, in base64.
+        /// The publisher's Ed25519 key, in base64. Empty when the version service signs nothing.
         std::string publicKey;
         /// The code packages that this device runs, and those that an installation puts in place.
         std::vector<std::string> registerList;
@@ -101,6 +102,7 @@ private:
     template <class Item, class Step, class Done>
     void forEach(std::vector<Item> items, Step step, Done done);
     bool writeJournal() const;
+    bool isBelieved(const std::string& body, const std::string& signature);
     std::string pathOf(const std::string& relative) const { return settings_.writableRoot + relative; }
     std::string journalPath() const { return pathOf(MANIFEST_NAME) + TEMP_NAME; }
     void failWith(Type type, std::string path = {}) { dispatchEvent(EVENT_FAILURE, {type, std::move(path)}); }
@@ -118,6 +120,7 @@ private:
     std::set<std::string> verified_;
     std::uint64_t bytesToFetch_ = 0;
     std::uint64_t bytesFetched_ = 0;
+    bool toldUnsigned_ = false;
     Lifetime run_;
 };
 

@@ -21,7 +21,10 @@ TEST_F(Catches, CoinsSpreadWhereTheFishIsSeenAndFlyToTheCatchersPanel) {
     battle.enter();
     battle.room().freeze();
     battle.capture(battle.place(16, {300, 200}));
-    player.wait(0.5);
+    EXPECT_THAT(coins(), Each(Pointee(Property(&Node::opacity, Lt(Node::OPAQUE))))) << "they fade in as they spread";
+    player.wait(0.05);
+    EXPECT_THAT(coins(), Each(Pointee(Property(&Node::opacity, Node::OPAQUE))));
+    player.wait(0.45);
     const auto flying = coins();
     ASSERT_THAT(flying, SizeIs(5));
     for (float x = 824; const auto& coin : flying) EXPECT_NEAR(coin->position().x, std::exchange(x, x - 50), 2);

@@ -52,6 +52,16 @@ TEST_F(CodecTest, ReadsWhatProtocEncodesWithDefaultsAndAbsenceIntact) {
     EXPECT_EQ(codec.decode<RoomInfo>(codec.encode(room)), room);
 }
 
+TEST_F(CodecTest, AnUnsetFieldIsAbsentOnTheWireAndOneSetToZeroIsNot) {
+    using msg::catch_fish::FireInfo;
+    codec.registerDescriptorSet("catch_fish.pb", descriptorSet("catch_fish.pb"));
+    const std::string request = hex("09 000000000000f83f 11 0000000000000040");  // fireAngle 1.5, fireTime 2
+
+    EXPECT_EQ(codec.encode(FireInfo{.fireAngle = 1.5, .fireTime = 2}), request);
+    EXPECT_EQ(codec.encode(FireInfo{.fireAngle = 1.5, .fireTime = 2, .roleId = 0}), request + hex("1800"));
+    EXPECT_EQ(codec.decode<FireInfo>(request)->roleId, std::nullopt);
+}
+
 TEST_F(CodecTest, FollowsRenumberedFields) {
     codec.registerDescriptorSet("",
                                 edited("catch_fish.pb", [](auto& field) { field.set_number(15 - field.number()); }));

@@ -105,10 +105,10 @@ void CatchFishModel::handleFireFailure() {
 }
 
 void CatchFishModel::handleFire(const FireInfo& fire) {
-    RoomPlayer* shooter = getPlayerInfo(fire.roleId);
+    RoomPlayer* shooter = getPlayerInfo(fire.roleId.value_or(0));
     const bool isSound = std::isfinite(fire.fireAngle) && std::isfinite(fire.fireTime);
     if (shooter == nullptr || !isSound || getNowTime() - fire.fireTime > catchFishConfig::MAX_BULLET_ALIVE_TIME) return;
-    if (isMe(fire.roleId)) return dispatchEvent(EVENT_FIRE, fire);
+    if (isMe(shooter->roleId)) return dispatchEvent(EVENT_FIRE, fire);
     shooter->fireInfos.push_back(fire);
 }
 
@@ -173,7 +173,7 @@ void CatchFishModel::handleUpdateGun(const GunInfo& gun) {
 }
 
 void CatchFishModel::handleAim(const AimInfo& aim) {
-    if (RoomPlayer* player = getPlayerInfo(aim.roleId)) player->aimObjectId = aim.objectId;
+    if (RoomPlayer* player = getPlayerInfo(aim.roleId.value_or(0))) player->aimObjectId = aim.objectId;
     dispatchEvent(EVENT_AIM, aim);
 }
 

@@ -208,11 +208,11 @@ void CatchFishUI::addGunSkill() {
 }
 
 void CatchFishUI::handleFire(const FireInfo& shot) {
-    const RoomPlayer* player = model().getPlayerInfo(shot.roleId);
+    const RoomPlayer* player = model().getPlayerInfo(shot.roleId.value_or(0));
     if (player == nullptr) return;
     playFireEffect(seatOf(*player), shot);
     updateGold(seatOf(*player), player->gold);
-    if (!model().isMe(shot.roleId)) return;
+    if (!model().isMe(player->roleId)) return;
     if (gunExtraBar_ != nullptr) gunExtraBar_->updatePercent(player->gunLevel);
     if (skillIcon_ != nullptr && skillIcon_->_canAddPower()) skillIcon_->updatePowerValue(player->gunLevel);
 }

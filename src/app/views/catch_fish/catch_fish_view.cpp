@@ -44,7 +44,7 @@ void CatchFishView::subscribe() {
     addModelEvent(CatchFishModel::EVENT_ENTER_FROZEN, &CatchFishView::handleEnterFrozen);
     addModelEvent(CatchFishModel::EVENT_CANCEL_FROZEN, &CatchFishView::handleCancelFrozen);
     addModelEvent(CatchFishModel::EVENT_FIRE, [this](const FireInfo& shot) {
-        if (room().isMe(shot.roleId)) promptShown_ = false;
+        if (room().isMe(shot.roleId.value_or(0))) promptShown_ = false;
     });
     session->addEventListener(
         Session::EVENT_CLOSED, [this] { handleSessionClosed(); }, watch());

@@ -72,10 +72,10 @@ void Aiming::update() {
 
 void Aiming::handleAim(const AimInfo& aim) {
     const FishObject* fish = stage_.fishes.find(aim.objectId);
-    const RoomPlayer* player = stage_.model.getPlayerInfo(aim.roleId);
+    const RoomPlayer* player = stage_.model.getPlayerInfo(aim.roleId.value_or(0));
     if (fish == nullptr || player == nullptr) return;
-    if (!boxes_.contains(aim.roleId)) boxes_[aim.roleId] = buildBox(player->pos);
-    Box& box = boxes_[aim.roleId];
+    if (!boxes_.contains(player->roleId)) boxes_[player->roleId] = buildBox(player->pos);
+    Box& box = boxes_[player->roleId];
     box.icon->setImage(iconFile(fish->getIcon()));
     box.fish = fish;
 }

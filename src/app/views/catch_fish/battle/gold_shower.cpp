@@ -17,6 +17,7 @@ constexpr float COIN_SPACING = 50;
 constexpr float COIN_HOP = 50;
 constexpr float COIN_FIRST_SCALE = 0.1f;
 constexpr float COIN_SPREAD_SECONDS = 0.3f;
+constexpr float COIN_FADE_IN_SECONDS = 0.05f;
 constexpr float COIN_HOP_SECONDS = 0.5f;
 constexpr float COIN_STAGGER = 0.05f;
 constexpr float COIN_SPEED = 500;
@@ -106,8 +107,10 @@ void GoldShower::throwCoin(Node& layer, Vec2 from, Vec2 rest, float delay, Vec2 
     coin.stopAnime();
     coin.setSpriteFrameIndex(1);
     coin.setScale(COIN_FIRST_SCALE);
+    coin.setOpacity(0);
     coin.setPosition(from);
     coin.runAction(act::scaleTo(COIN_SPREAD_SECONDS, 1));
+    coin.runAction(act::fadeIn(COIN_FADE_IN_SECONDS));
     coin.runAction(act::sequence({act::moveTo(COIN_SPREAD_SECONDS, rest), act::jumpBy(COIN_HOP_SECONDS, {}, COIN_HOP),
                                   act::call([&coin] { coin.playAnime(); }), act::delay(delay),
                                   act::moveTo(distance(rest, purse) / COIN_SPEED, purse), act::remove()}));

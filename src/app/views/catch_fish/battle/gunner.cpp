@@ -58,15 +58,16 @@ bool Gunner::hasRested(double seconds) const {
 
 void Gunner::handleFire(const FireInfo& shot) {
     CatchFishModel& model = stage_.model;
-    const RoomPlayer* shooter = model.getPlayerInfo(shot.roleId);
+    const RoomPlayer* shooter = model.getPlayerInfo(shot.roleId.value_or(0));
     if (shooter == nullptr) return;
+    const int roleId = shooter->roleId;
     BulletObject& bullet =
-        stage_.bullets._addBullet({.roleId = shot.roleId,
-                                   .bulletId = shot.bulletId ? *shot.bulletId : model.getNextBulletId(shot.roleId),
+        stage_.bullets._addBullet({.roleId = roleId,
+                                   .bulletId = shot.bulletId ? *shot.bulletId : model.getNextBulletId(roleId),
                                    .type = shooter->gunType,
                                    .level = shooter->gunLevel,
                                    .fireRadian = shot.fireAngle,
-                                   .start = model.getFireStartPosition(shot.roleId, shot.fireAngle)});
+                                   .start = model.getFireStartPosition(roleId, shot.fireAngle)});
     if (shooter->aimObjectId) bullet.setTargetFish(stage_.fishes.find(*shooter->aimObjectId));
     playSound("fire");
 }

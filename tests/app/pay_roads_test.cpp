@@ -1,0 +1,175 @@
+#include "app/controllers/login_ctrl.h"
+#include "app/controllers/shop_ctrl.h"
+#include "app/models/login/player_status.h"
+#include "app/utils/payment_desk.h"
+#include "engine/system/virtual_device.h"
+#include "server/operator_service.h"
+#include "server/payment_service.h"
+#include "support/game_test.h"
+#include "support/role_record.h"
+#include "support/system_probes.h"
+
+namespace reef::test {
+namespace {
+
+using ShopConst::Tab;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int GOLD_PACK = 101;
+
+class PayRoads : public GameTest {
+protected:
+    void start(Platform platform = Platform::Android) {
+        options.platform = platform;
+        startWithRecord(*this);
+        // It hears the charge-success pushes.
+        controller<ShopCtrl>();
+        calls = recordNativeCalls();
+    }
+
+    /// The build of a platform id, on a channel.
+    void setBuild(const char* pid, int channel) {
+        options.platformConfig = Json::object({{"pid", packagedGlobal()[pid].asInt()}, {"channel_id", channel}});
+    }
+
+    static Json packagedGlobal() { return Json::parse(readFile(packagePath() + "res/global.json").value()).value(); }
+
+    server::PaymentService& payments() { return server.feature<server::PaymentService>(); }
+
+    std::string lastOrder() {
+        const auto* order = payments().latest();
+        return order != nullptr ? order->id : "";
+    }
+
+    std::shared_ptr<std::vector<NativeCall>> calls;
+};
+
+TEST_F(PayRoads, WeChatOnAndroidPaysWithThePrepayOrderAndTheSettledOrderIsAwarded) {
+    start();
+    viewManager->showView(PAY_MORE_CHOOSE, OrderInfo{Tab::GOLD, GOLD_PACK});
+    player.tap("btn_wechat").waitFor([&] { return !calls->empty(); });
+
+    const auto form = server.web().received("wxPrepay").at(0);
+    EXPECT_EQ(form.number("itemId"), GOLD_PACK);
+    EXPECT_EQ(form.text("appid"), packagedGlobal()["wechatAppId"].asString());
+    EXPECT_EQ(form.text("accounts"), role().account);
+    const NativeCall& pay = calls->at(0);
+    EXPECT_EQ(pay.className + "." + pay.method, "PayHelper.wxPay");
+    ASSERT_EQ(pay.arguments.size(), 4U);
+    EXPECT_EQ(pay.arguments[2], lastOrder());
+    EXPECT_EQ(payments().latest()->status, server::PaymentService::UNPAID);
+
+    ASSERT_TRUE(payments().settle(lastOrder()));
+    player.waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.sees("60000 Gold"));
+    EXPECT_EQ(payments().latest()->status, server::PaymentService::PAID);
+    EXPECT_FALSE(payments().settle(lastOrder())) << "an order is paid once";
+    EXPECT_TRUE(viewManager->isOpen(PAY_MORE_CHOOSE));
+}
+
+TEST_F(PayRoads, AWeChatReplyWithoutItsFieldsEndsTheRoad) {
+    for (const Json& data :
+         {Json(), Json(""), Json::object({{"noncestr", "a"}, {"paySign", "b"}, {"prepayid", "c"}})}) {
+        start();
+        server.web().replaceReply("wxPrepay", server::ApiReply(data));
+        viewManager->showView(PAY_MORE_CHOOSE, OrderInfo{Tab::GOLD, GOLD_PACK});
+        player.tap("btn_wechat").wait(1);
+        EXPECT_THAT(*calls, IsEmpty()) << data.dump();
+    }
+}
+
+TEST_F(PayRoads, AlipayGoesToTheNativeChannelOnAndroidAndToTheBrowserOnIos) {
+    start();
+    viewManager->showView(PAY_MORE_CHOOSE, OrderInfo{Tab::GOLD, GOLD_PACK});
+    player.tap("btn_alipay").waitFor([&] { return !calls->empty(); });
+    EXPECT_EQ(calls->at(0).method, "aliPay");
+    EXPECT_EQ(calls->at(0).arguments.at(0), server.web().url() + "pay/checkout?cpOrderId=" + lastOrder());
+
+    start(Platform::Ios);
+    viewManager->showView(PAY_MORE_CHOOSE, OrderInfo{Tab::GOLD, GOLD_PACK});
+    player.tap("btn_wechat").waitFor([&] { return virtualDevice().openedUrls().size() == 1; });
+    player.tap("btn_alipay").waitFor([&] { return virtualDevice().openedUrls().size() == 2; });
+    const auto forms = server.web().received("jtPrepay");
+    ASSERT_EQ(forms.size(), 2U);
+    EXPECT_EQ(forms[0].number("payType"), 3);
+    EXPECT_EQ(forms[1].number("payType"), 4);
+    EXPECT_FALSE(forms[1].text("appid").empty()) << "a field of an earlier button stays";
+    EXPECT_EQ(virtualDevice().openedUrls()[1], server.web().url() + "pay/checkout?cpOrderId=" + lastOrder());
+    EXPECT_THAT(*calls, IsEmpty());
+
+    server.web().replaceReply("jtPrepay", server::ApiReply(Json("")));
+    player.tap("btn_wechat").wait(1);
+    EXPECT_EQ(virtualDevice().openedUrls().size(), 2U) << "an empty path opens nothing";
+}
+
+TEST_F(PayRoads, TheExchangeSwitchLeavesOnlyTheCloseButton) {
+    start();
+    modelOf<LoginCtrl>().setPlayerStatus(PlayerStatus::fromJson(Json::object({{"exchange", true}})));
+    viewManager->showView(PAY_MORE_CHOOSE, OrderInfo{Tab::GOLD, GOLD_PACK});
+    player.tap("btn_wechat").tap("btn_alipay").wait(1);
+    EXPECT_THAT(server.web().received("wxPrepay"), IsEmpty());
+    EXPECT_THAT(server.web().received("aliPrepay"), IsEmpty());
+    player.tap("btn_close").waitForClosed(PAY_MORE_CHOOSE);
+}
+
+TEST_F(PayRoads, TheGooglePlayBuildBuysWithoutAWindow) {
+    setBuild("pid_google", 1);
+    start();
+    ShopCtrl::buy(Tab::GOLD, GOLD_PACK);
+    player.waitFor([&] { return !calls->empty(); });
+    EXPECT_FALSE(viewManager->isOpen(PAY_MORE_CHOOSE) || viewManager->isOpen(PAY_MORE_CHOOSE_YINNI));
+    EXPECT_EQ(server.web().received("addOrderInfoLog").at(0).number("payType"), 5);
+    EXPECT_THAT(calls->at(0).arguments, ElementsAre(packagedGlobal()["package_name"].asString() + ".jb10",
+                                                    fmt::format("{}/pay/gppay/payCallback.php?roleId={}&itemId=101&",
+                                                                server.web().url(), role().id),
+                                                    lastOrder()));
+
+    // The reply's item decides the product; one without a product ends the road.
+    server.web().replaceReply("addOrderInfoLog",
+                              server::ApiReply(Json::object({{"cpOrderId", "77"}, {"itemId", 106}})));
+    ShopCtrl::buy(Tab::GOLD, GOLD_PACK);
+    player.waitFor([&] { return calls->size() == 2; });
+    EXPECT_THAT(calls->at(1).arguments.at(0), testing::EndsWith(".yk10"));
+    server.web().replaceReply("addOrderInfoLog",
+                              server::ApiReply(Json::object({{"cpOrderId", "78"}, {"itemId", 107}})));
+    ShopCtrl::buy(Tab::GOLD, GOLD_PACK);
+    player.wait(1);
+    EXPECT_EQ(calls->size(), 2U);
+}
+
+TEST_F(PayRoads, TheIndonesianChooserShowsItsChannelsAndAsksForThePayingPhone) {
+    setBuild("pid_yinni", 1);
+    server.feature<server::OperatorService>().chargeIds = "[4,3]";
+    logIn();
+    calls = recordNativeCalls();
+    ShopCtrl::buy(Tab::GOLD, GOLD_PACK);
+    player.waitFor(PAY_MORE_CHOOSE_YINNI);
+    EXPECT_TRUE(player.seesWidget("btn_xlpay") && player.seesWidget("btn_GPplay"));
+    EXPECT_FALSE(player.seesWidget("btn_telkpay") || player.seesWidget("btn_wechat") ||
+                 player.seesWidget("btn_alipay"));
+
+    player.tap("btn_xlpay").tap("btn_confirm");
+    EXPECT_TRUE(player.sees(_LANG("PHONE_LENGTH_ERROR")));
+    EXPECT_THAT(server.web().received("upointXlPrepay"), IsEmpty());
+
+    player.type("phoneBox", "  0812 3456  ").tap("btn_confirm").waitForText("Request submitted, please note SMS");
+    const auto form = server.web().received("upointXlPrepay").at(0);
+    EXPECT_EQ(form.text("phoneNumber"), "0812 3456");
+    EXPECT_EQ(form.number("itemId"), GOLD_PACK);
+    EXPECT_EQ(payments().latest()->method, "upointXlPrepay");
+}
+
+TEST_F(PayRoads, ThePaymentDeskPaysOrDeclinesWhatThePlayerChooses) {
+    start();
+    const PaymentDesk desk(server.web().url() + "pay/checkout");
+    viewManager->showView(PAY_MORE_CHOOSE, OrderInfo{Tab::GOLD, GOLD_PACK});
+    player.tap("btn_wechat").tap("btnCancel").wait(1);
+    EXPECT_EQ(payments().latest()->status, server::PaymentService::FAILED);
+
+    player.tap("btn_wechat").tap("btnPay").waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.sees("60000 Gold"));
+}
+
+}  // namespace
+}  // namespace reef::test
