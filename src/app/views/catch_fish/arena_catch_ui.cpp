@@ -85,7 +85,9 @@ void ArenaCatchUI::playerJoin(int seat, const RoomPlayer& player) {
 }
 
 void ArenaCatchUI::handleFire(const FireInfo& shot) {
-    if (const RoomPlayer* player = model().getPlayerInfo(shot.roleId)) playFireEffect(seatOf(*player), shot);
+    if (const RoomPlayer* player = model().getPlayerInfo(shot.roleId.value_or(0))) {
+        playFireEffect(seatOf(*player), shot);
+    }
 }
 
 void ArenaCatchUI::handleTouchChangeGun() {
