@@ -40,6 +40,8 @@ TEST_F(ArenaMatch, FiresOnlyInTheLastTwoMinutesAndWithTheMatchsGold) {
     player.wait(0.5);
     EXPECT_THAT(server.game().received(M_CatchFish.fire), testing::SizeIs(1));
     EXPECT_LT(Battle::model().me().gold, 50000);
+    // Not even a push of the room's own kind makes the match's gold the balance.
+    battle.push(M_CatchFish.handlePlayerGoldUpdate, {.roleId = Battle::model().me().roleId, .gold = 7});
     EXPECT_EQ(modelOf<RoleCtrl>().getGold(), gold_);
 }
 

@@ -52,6 +52,7 @@ TEST_F(VipRooms, ALockedRoomLetsInOnlyWithItsPassword) {
     player.tap("imgItemBg").type("boxPwd", "coral").tap("btnEnter").waitForText(errmsg(CatchFishError::passwordWrong));
     EXPECT_TRUE(player.seesWidget("pnlRoomPassword"));
     EXPECT_EQ(Player::find<EditBox>("boxPwd").getText(), "coral");
+    EXPECT_THAT(log(), testing::Each(testing::Not(testing::HasSubstr("coral"))));
 
     player.type("boxPwd", "reef").tap("btnEnter").waitForClosed(VIP_ROOM_VIEW);
     player.waitFor([&] { return rooms().roomOf(role().id) == &locked; });
