@@ -263,7 +263,7 @@ private:
 class ArenaRuleView : public PopupView {
 public:
     static constexpr std::string_view LAYOUT_NAME = "arena_rule_view";
-    static constexpr float FONT_SIZE = 20, MARGIN = 30;
+    static constexpr float FONT_SIZE = 20, MARGIN = 30, LINE_SPACE = 14;
 
     ArenaRuleView()
         : PopupView({.size = {900, 400}, .title = _LANG("ARENA_RULE_TITLE"), .isBlankClose = true}, LAYOUT_NAME) {}
