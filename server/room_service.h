@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/protocol/boss.h"
+#include "server/hook.h"
 #include "server/room/room.h"
 
 namespace reef::server {
@@ -27,6 +28,10 @@ public:
     RoomRules rules;
     /// A player has taken a seat in an open room.
     Hook<Role&> entered;
+    /// A player's catch: the fish's type and the gold that it paid, as each fish of a catch is paid.
+    Hook<Role&, int, std::int64_t> fishCaught;
+    /// A player's freeze, critical strike or slice.
+    Hook<Role&> skillUsed;
 
 private:
     struct Kill {
