@@ -47,3 +47,13 @@ add_library(witness MODULE tests/main/packages/witness_package.cc)
 reefshot_target(witness)
 target_link_libraries(witness PRIVATE engine utils app)
 reefshot_code_package(witness ${CMAKE_BINARY_DIR}/probes/witness.zip)
+
+# The developers' fish-path editor, with the game's code linked in: it loads no code package.
+add_executable(reefshot_path_editor src/main/path_editor.cpp)
+reefshot_target(reefshot_path_editor)
+target_link_libraries(reefshot_path_editor PRIVATE engine utils app)
+add_dependencies(reefshot_path_editor assets messages)
+
+# Prints the local date and time.
+add_executable(reefshot_debug src/main/debug.cpp)
+reefshot_target(reefshot_debug)

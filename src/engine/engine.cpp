@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/input/back_key.h"
+#include "engine/input/held_keys.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/program_cache.h"
@@ -49,6 +50,7 @@ struct Engine::Services {
     ActionRunner actions;
     TouchDispatcher touches;
     BackKey backKey;
+    HeldKeys heldKeys;
     LayoutLibrary layouts;
     std::vector<std::shared_ptr<void>> kept;
 };
@@ -174,6 +176,10 @@ TouchDispatcher& touches() {
 
 BackKey& backKey() {
     return engine().services().backKey;
+}
+
+HeldKeys& heldKeys() {
+    return engine().services().heldKeys;
 }
 
 LayoutLibrary& layouts() {

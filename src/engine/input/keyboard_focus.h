@@ -42,6 +42,7 @@ public:
     /// Takes the keyboard from a client that is going away, without telling it.
     void forget(const KeyboardClient& client);
     bool hasFocus(const KeyboardClient& client) const { return client_ == &client; }
+    bool isEditing() const { return client_ != nullptr; }
     /// Where the input method belongs; nothing while no text is being edited.
     std::optional<Rect> inputArea() const;
 

@@ -1,5 +1,8 @@
 #include "engine/scene/shapes.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/scene/brush.h"
 
 namespace reef {
@@ -22,6 +25,15 @@ void Shapes::addCurve(Vec2 from, Vec2 control, Vec2 to, int pieces, Color color,
         const Vec2 next = from * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + to * (t * t);
         addLine(std::exchange(last, next), next, color, width);
     }
+}
+
+void Shapes::addCircle(Vec2 center, float radius, Color color, int sides) {
+    const auto corner = [&](int i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+        return center + Vec2{std::cos(angle), std::sin(angle)} * radius;
+    };
+    // Each piece is a triangle: a quad whose last corner is its first.
+    for (int i = 0; i < sides; ++i) pieces_.push_back({{center, corner(i), corner(i + 1), center}, color});
 }
 
 void Shapes::draw(Renderer& renderer, const DrawState& state) {

@@ -14,6 +14,8 @@ public:
     void addLine(Vec2 from, Vec2 to, Color color, float width = 1);
     /// A quadratic Bézier curve as so many straight pieces.
     void addCurve(Vec2 from, Vec2 control, Vec2 to, int pieces, Color color, float width = 1);
+    /// A filled disc, as a polygon of so many sides.
+    void addCircle(Vec2 center, float radius, Color color, int sides = 32);
     void clear() { pieces_.clear(); }
     bool empty() const { return pieces_.empty(); }
 

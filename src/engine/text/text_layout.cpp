@@ -45,7 +45,7 @@ void placeGlyphs(TextLayout& layout, std::u32string_view text, const Paragraph& 
         float x = (layout.size.width - line.width) * shareBefore(box.hAlign);
         for (size_t at = line.begin; at < line.end; x += paragraph.advances[at++]) {
             if (text[at] == U' ' || isControlCharacter(text[at])) continue;
-            layout.glyphs.push_back({layout.font->glyph(text[at]), {x, baseline}});
+            layout.glyphs.push_back({layout.font->glyph(text[at]), {x, baseline}, at});
         }
         baseline -= lineHeight(layout) + box.lineSpacing;
     }

@@ -12,6 +12,8 @@ struct PlacedGlyph {
     GlyphId glyph = 0;
     /// The left end of the glyph's baseline, from the bottom left corner of the box.
     Vec2 pen;
+    /// Which character of the text it shows, counted from 0. Blanks and line breaks have no glyph.
+    std::size_t character = 0;
 };
 
 /// A text set in its box, in points.

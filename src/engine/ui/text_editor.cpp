@@ -15,6 +15,11 @@ void TextEditor::setText(std::u32string text) {
     moveCaret(text_.size(), false);
 }
 
+void TextEditor::setWholeText(std::u32string text) {
+    text_ = std::move(text);
+    moveCaret(text_.size(), false);
+}
+
 void TextEditor::setMaxLength(size_t length) {
     maxLength_ = length;
     setText(text_);

@@ -25,6 +25,8 @@ public:
     const std::u32string& text() const { return text_; }
     /// Takes any text, cut to the limit, and puts the caret at its end.
     void setText(std::u32string text);
+    /// The same without the cut: the limit is only for what is typed, and typing adds nothing to a text beyond it.
+    void setWholeText(std::u32string text);
     /// 0 lifts the limit.
     void setMaxLength(size_t length);
     size_t maxLength() const { return maxLength_; }

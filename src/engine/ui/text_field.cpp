@@ -33,6 +33,12 @@ void TextField::setText(std::string_view text) {
     fitContent();
 }
 
+void TextField::setWholeText(std::string_view text) {
+    editor_.setWholeText(decodeUtf8(text));
+    composition_.clear();
+    fitContent();
+}
+
 void TextField::setPlaceHolder(std::string_view text) {
     look_.placeHolder = decodeUtf8(text);
     fitContent();

@@ -29,6 +29,8 @@ public:
     std::string getText() const;
     /// Cut to the length limit. Unlike typing, this is not reported to the handler.
     void setText(std::string_view text);
+    /// The same, but not cut: a text that a program writes may be longer than what the player may type.
+    void setWholeText(std::string_view text);
     /// Shown, more faintly, while the field is empty.
     void setPlaceHolder(std::string_view text);
 

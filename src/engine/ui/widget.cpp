@@ -9,6 +9,14 @@
 #include "engine/scene/brush.h"
 
 namespace reef {
+namespace {
+
+Widget::TapHook& tapHook() {
+    static Widget::TapHook hook;
+    return hook;
+}
+
+}  // namespace
 
 Widget::Widget() {
     setAnchor(anchor::CENTER);
@@ -24,6 +32,10 @@ void Widget::onTouch(TouchListener listener, bool isNotScale) {
 void Widget::onTap(std::function<void()> handler) {
     tapHandler_ = std::move(handler);
     setTouchEnabled(true);
+}
+
+void Widget::setTapHook(TapHook hook) {
+    tapHook() = std::move(hook);
 }
 
 TouchListener Widget::getTouchListener() {
@@ -62,6 +74,10 @@ void Widget::notify(const Touch& touch) {
     const auto tap = tapHandler_;
     if (listener) listener(TouchEvent{touch, this});
     if (tap && touch.phase == TouchPhase::ended) tap();
+    if ((listener || tap) && touch.phase == TouchPhase::ended && tapHook()) {
+        const auto hook = tapHook();
+        hook(*this);
+    }
     if (touch.phase == TouchPhase::began && (listener || tap) && touches().trace()) {
         touches().trace()(*this, touch.start);
     }

@@ -45,6 +45,10 @@ public:
     /// Each replaces the earlier handler of its kind and turns touch on. Handlers stay when the widget is removed.
     void onTouch(TouchListener listener, bool isNotScale = false);
     void onTap(std::function<void()> handler);
+    /// Runs after the handlers of any widget on every completed tap (`ended`), while the widget has a handler at all;
+    /// for what every tap should do, such as a click sound. Empty removes it.
+    using TapHook = std::function<void(Widget& tapped)>;
+    static void setTapHook(TapHook hook);
     /// Runs the handlers as a real touch does, so only while the widget is touch-enabled. Empty without any handler.
     TouchListener getTouchListener();
     /// Whether the widget is shown at this point of the screen: on it, and inside every ancestor that clips.

@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/engine.h"
 #include "engine/input/back_key.h"
+#include "engine/input/held_keys.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/system/device.h"
@@ -40,7 +41,23 @@ std::optional<EditKey> editKeyOf(SDL_Keycode key, bool control) {
     }
 }
 
+std::optional<HeldKey> heldKeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return HeldKey::shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return HeldKey::ctrl;
+        case SDLK_LALT:
+        case SDLK_RALT: return HeldKey::alt;
+        case SDLK_z: return HeldKey::z;
+        default: return std::nullopt;
+    }
+}
+
 void deliverKey(const SDL_KeyboardEvent& event) {
+    const bool pressed = event.type == SDL_KEYDOWN;
+    if (const auto held = heldKeyOf(event.keysym.sym)) pressed ? heldKeys().press(*held) : heldKeys().release(*held);
+    if (!pressed) return;
     const bool control = (event.keysym.mod & KMOD_CTRL) != 0;
     const auto key = editKeyOf(event.keysym.sym, control);
     if (!key || keyboardFocus().pressKey(*key, {.shift = (event.keysym.mod & KMOD_SHIFT) != 0, .word = control}))
@@ -65,13 +82,17 @@ void InputPump::deliver(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: return deliverMouse(event);
-        case SDL_KEYDOWN: return deliverKey(event.key);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return deliverKey(event.key);
         case SDL_TEXTINPUT: return keyboardFocus().typeText(event.text.text);
         case SDL_TEXTEDITING: return keyboardFocus().compose(event.edit.text, event.edit.start);
         case SDL_TEXTEDITING_EXT: return deliverLongComposition(event.editExt);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setInBackground(false);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setInBackground(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                heldKeys().releaseAll();
+                setInBackground(true);
+            }
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) setInBackground(false);
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
             return;

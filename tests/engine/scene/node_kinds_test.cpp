@@ -93,13 +93,16 @@ TEST_F(NodeKinds, RadialProgressOfATrimmedFrameTurnsAboutTheWholePicture) {
     EXPECT_THAT((std::array{at(27, 45), at(32, 45), at(47, 45), at(35, 32)}), ElementsAre(BLACK, WHITE, BLACK, BLACK));
 }
 
-TEST_F(NodeKinds, ShapesDrawRectanglesAndCurvesUntilCleared) {
+TEST_F(NodeKinds, ShapesDrawRectanglesCurvesAndCirclesUntilCleared) {
     auto& shapes = place<Shapes>({100, 100});
     shapes.addRect({0, -30, 20, 20}, color::RED);
     shapes.addCurve({0, 0}, {50, 100}, {100, 0}, 200, color::GREEN, 4);
+    shapes.addCircle({-50, 0}, 10, Color{0, 0, 255});
     shoot();
     EXPECT_THAT((std::array{at(110, 80), at(150, 150), at(150, 156), at(150, 100)}),
                 ElementsAre(RED, GREEN, BLACK, BLACK));
+    EXPECT_THAT((std::array{at(50, 100), at(50, 107), at(43, 100), at(50, 112), at(58, 108)}),
+                ElementsAre(BLUE, BLUE, BLUE, BLACK, BLACK));
 
     shapes.clear();
     shoot();

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/bitmap_label.h"
 #include "engine/text/font_library.h"
+#include "engine/text/letter_label.h"
 #include "support/picture_test.h"
 
 namespace reef::test {
@@ -22,6 +23,22 @@ protected:
         return found;
     }
 };
+
+TEST_F(Labels, ALetterLabelHasALetterForEachCharacterThatCanBeMovedAlone) {
+    auto& letters = place<LetterLabel>({100, 100}, "鱼 ab", TextStyle{.size = 20, .color = color::RED});
+    ASSERT_EQ(letters.letterCount(), 4u);
+    EXPECT_FLOAT_EQ(letters.letter(1).position().x, letters.letter(2).position().x) << "a blank stands at what follows";
+    EXPECT_LT(letters.letter(0).position().x, letters.letter(1).position().x);
+    EXPECT_LT(letters.letter(2).position().x, letters.letter(3).position().x);
+
+    letters.letter(0).setPosition(letters.letter(0).position() + Vec2{0, 60});
+    shoot();
+    const Vec2 corner = letters.toWorld({0, 0});
+    EXPECT_GT(count(RED, {corner.x, corner.y + 60, 20, 30}), 20);
+    EXPECT_EQ(count(RED, {corner.x, corner.y, 20, 25}), 0);
+    letters.setText("ab");
+    EXPECT_EQ(letters.letterCount(), 2u);
+}
 
 TEST_F(Labels, TakeTheRoomOfTheirTextOrOfTheirBox) {
     const auto label = create<Label>("恭喜获得金币", TextStyle{.size = 20});

@@ -65,6 +65,18 @@ TEST_F(EditBoxes, TakeOnlyWhatTheirModeAndLimitAllow) {
     }
 }
 
+TEST_F(EditBoxes, AProgramMayWriteMoreThanTheLimitButTheTypistCannotAddToIt) {
+    box.setMaxLength(3);
+    box.setText("abcdef");
+    EXPECT_EQ(box.getText(), "abc");
+    box.setWholeText("abcdef");
+    box.beginEditing();
+    type("g");
+    EXPECT_EQ(box.getText(), "abcdef");
+    press(EditKey::backspace);
+    EXPECT_EQ(box.getText(), "abcde");
+}
+
 TEST_F(EditBoxes, SelectCopyAndPasteByKeysAndByDragging) {
     box.setText("一二三四五");
     touches().begin({127, 120});

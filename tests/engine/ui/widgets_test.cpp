@@ -54,6 +54,23 @@ TEST_F(Widgets, ACheckBoxReportsOnlyThePlayersTaps) {
     EXPECT_THAT(changes, ElementsAre(true, false));
 }
 
+TEST_F(Widgets, TheTapHookRunsAfterTheHandlersOfACompletedTapOnly) {
+    std::vector<std::string> heard;
+    Widget::setTapHook([&](Widget& tapped) { heard.push_back("hook " + tapped.name()); });
+    auto& button = place<Button>({}, "red.png");
+    button.setName("btn");
+    button.onTouch([&](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended) heard.emplace_back("handler");
+    });
+    place<ImageView>({50, 0}, "red.png").setTouchEnabled(true);
+    tap({10, 10});
+    drag({10, 10}, {100, 100});
+    tap({60, 10});
+    Widget::setTapHook({});
+    tap({10, 10});
+    EXPECT_THAT(heard, ElementsAre("handler", "hook btn", "handler"));
+}
+
 TEST_F(Widgets, ASliderFollowsTheFingerInWholePercentsToEitherEnd) {
     std::vector<float> changes;
     int releases = 0;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/input/back_key.h"
+#include "engine/input/held_keys.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/renderer.h"
@@ -48,6 +49,7 @@ protected:
     static void pushKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
         push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key, .mod = modifiers}}});
     }
+    static void pushKeyUp(SDL_Keycode key) { push({.key = {.type = SDL_KEYUP, .keysym = {.sym = key}}}); }
     static void pushWindow(Uint8 event) { push({.window = {.type = SDL_WINDOWEVENT, .event = event}}); }
     static void pump() { InputPump(*display().window()).pump(); }
 
@@ -115,6 +117,36 @@ TEST_F(FrameLoopTest, KeysGoToTheEditorAndEscapeIsTheBackKeyOnlyWithoutOne) {
 
     EXPECT_THAT(notes, ElementsAre("[yu] at 2", "鱼", "paste", "select word", "done", "back"));
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(FrameLoopTest, HeldKeysAreCountedOutsideTextsAndAllLetGoWhenTheWindowLosesTheKeyboard) {
+    Typist typist(notes);
+    scene->listen(heldKeys(), HeldKeys::KEY_DOWN,
+                  [this](HeldKey key) { notes.push_back(fmt::format("down {}", static_cast<int>(key))); });
+    scene->listen(heldKeys(), HeldKeys::KEY_UP,
+                  [this](HeldKey key) { notes.push_back(fmt::format("up {}", static_cast<int>(key))); });
+    pushKey(SDLK_LSHIFT);
+    pushKey(SDLK_RCTRL);
+    pushKey(SDLK_RCTRL);
+    pushKeyUp(SDLK_LSHIFT);
+    pushKeyUp(SDLK_LALT);
+    pump();
+    EXPECT_TRUE(heldKeys().areExactly({HeldKey::ctrl}));
+
+    pushKey(SDLK_LALT);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    pump();
+    EXPECT_FALSE(heldKeys().any());
+
+    // Keys typed into a text belong to it, and a key let go there is still let go.
+    keyboardFocus().focus(typist);
+    pushKey(SDLK_z);
+    pushKey(SDLK_LSHIFT);
+    pushKeyUp(SDLK_z);
+    pump();
+    keyboardFocus().endEditing();
+    EXPECT_FALSE(heldKeys().any());
+    EXPECT_THAT(notes, ElementsAre("down 0", "down 1", "up 0", "down 2", "up 1", "up 2", "done"));
 }
 
 TEST_F(FrameLoopTest, RunsByTheClockWithItsStatisticsUntilTheWindowIsClosed) {

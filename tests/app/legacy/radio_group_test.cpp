@@ -1,0 +1,117 @@
+#include "app/views/legacy/radio_group.h"
+
+#include "engine/base/error.h"
+#include "engine/engine.h"
+#include "engine/scene/stencil_clip.h"
+#include "support/game_test.h"
+
+namespace reef::legacy::test {
+namespace {
+
+using reef::test::GameTest;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr const char* TAB = "common/btn_3_normal.png";
+
+class RadioGroups : public GameTest {
+protected:
+    RadioGroups() { startEmpty(); }
+
+    std::vector<std::pair<int, int>> changes;
+};
+
+TEST_F(RadioGroups, LayRowsAndColumnsOutByTheirButtonsSizes) {
+    std::size_t made = 0;
+    const std::vector<Size> sizes{{100, 40}, {80, 30}};
+    RadioGroupParams params{.buttonImage = TAB};
+    params.buttons = {{1, {}}, {2, {}}};
+    params.buttonClass = [&](const RadioButtonParams& entry) {
+        auto button = create<RadioButton>(entry);
+        button->setSize(sizes[made++]);
+        return button;
+    };
+    auto& row = engine().scene()->add<RadioGroup>(params);
+    EXPECT_EQ(row.size(), (Size{188, 40}));
+    EXPECT_EQ(row.getButtons().at(1)->position(), (Vec2{50, 0}));
+    EXPECT_EQ(row.getButtons().at(2)->position(), (Vec2{144, -5}));
+
+    made = 0;
+    params.direction = RadioGroupParams::DIRECTION_VERTICAL;
+    params.buttonClass = [&](const RadioButtonParams& entry) {
+        auto button = create<RadioButton>(entry);
+        button->setSize(sizes[0]);
+        return button;
+    };
+    auto& column = engine().scene()->add<RadioGroup>(params);
+    EXPECT_EQ(column.size(), (Size{100, 88}));
+    EXPECT_EQ(column.getButtons().at(1)->position(), (Vec2{50, 68}));
+    EXPECT_EQ(column.getButtons().at(2)->position(), (Vec2{50, 24}));
+}
+
+TEST_F(RadioGroups, SelectOneByTouchShowItsPageAndReportOnlyToOneHandler) {
+    RadioGroupParams params{.buttonImage = TAB,
+                            .handler = [this](int now, int before) { changes.emplace_back(now, before); }};
+    params.buttons = {
+        {1, {.name = "tab1"}},
+        {2, {.name = "tab2"}},
+        {3, {.name = "tab3", .handler = [this](int now, int before) { changes.emplace_back(-now, -before); }}}};
+    auto& group = engine().scene()->add<RadioGroup>(params);
+    group.setPosition(100, 300);
+    EXPECT_THAT(changes, ElementsAre(Pair(1, 1)));
+
+    Node& one = engine().scene()->add<Node>();
+    Node& three = engine().scene()->add<Node>();
+    Node& four = engine().scene()->add<Node>();
+    group.setSelectedIndex(2);
+    group.setPages({{1, &one}, {3, &three}, {4, &four}});
+    EXPECT_FALSE(one.isVisible());
+    EXPECT_FALSE(three.isVisible());
+    EXPECT_TRUE(four.isVisible());
+
+    player.tap("tab2").tap("tab3");
+    EXPECT_TRUE(three.isVisible());
+    player.drag("tab1", {0, 200});
+    player.tap("tab1");
+    EXPECT_TRUE(one.isVisible());
+    EXPECT_FALSE(three.isVisible());
+    EXPECT_THAT(changes, ElementsAre(Pair(1, 1), Pair(2, 1), Pair(-3, -2), Pair(1, 3)));
+    // Only the unselected ones are darkened.
+    const auto masked = [&](int key) {
+        return dynamic_cast<StencilClip&>(*group.getButtons().at(key)->children().back()).isVisible();
+    };
+    EXPECT_FALSE(masked(1));
+    EXPECT_TRUE(masked(2));
+    EXPECT_EQ(group.getSelectedButton()->localZOrder(), 1);
+
+    EXPECT_THROW(group.setSelectedIndex(9), Error);
+}
+
+/// Reports its changes, as a derived view does.
+class Tabs : public TabView {
+public:
+    using TabView::TabView;
+    std::vector<std::pair<int, int>> heard;
+
+protected:
+    void onSelectIndexChanged(int now, int before) override { heard.emplace_back(now, before); }
+};
+
+TEST_F(RadioGroups, ATabViewStandsItsTabsOnTheContentAndHearsThemItself) {
+    RadioGroupParams tabs;
+    tabs.buttons = {{1, {.name = "tabA", .text = "A"}}, {2, {.name = "tabB", .text = "B"}}};
+    auto view = create<Tabs>(PopupParams{.size = {600, 300}}, tabs);
+    view->setPosition(SCREEN_CENTER);
+    viewManager->init(view->showWithScene());
+    player.waitFrames();
+    const Rect content = view->getContentPanel().worldBounds();
+    const Rect row = view->getTabGroup().worldBounds();
+    EXPECT_NEAR(row.x, content.x + 5, 0.5);
+    EXPECT_NEAR(row.y, content.top() + 7, 0.5);
+    EXPECT_NEAR(content.height, 300 - row.height, 0.5);
+    player.tap("tabB");
+    EXPECT_THAT(view->heard, ElementsAre(Pair(1, 1), Pair(2, 1)));
+}
+
+}  // namespace
+}  // namespace reef::legacy::test
