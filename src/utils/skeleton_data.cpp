@@ -68,6 +68,7 @@ std::optional<SkeletonData> SkeletonData::parse(std::string_view text, const Atl
                                         .stringValue = key["string"].asString()});
         }
         std::ranges::stable_sort(animation.events, {}, &EventKey::time);
+        for (const Json& slot : animations[name]["slots"]) animation.slots.push_back(slot.asString());
         skeleton.animations[name] = std::move(animation);
     }
     return skeleton;

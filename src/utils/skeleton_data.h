@@ -24,7 +24,8 @@ struct AtlasData {
 ///
 ///     {"bones": [{"name": "body"}, {"name": "fin", "parent": "body", "x": 4, "rotation": 30, "region": "fin"}],
 ///      "slots": [{"name": "glow", "bone": "body", "region": "glow"}],
-///      "animations": {"swim": {"duration": 1.5, "events": [{"time": 0.5, "name": "sound", "string": "splash"}]}}}
+///      "animations": {"swim": {"duration": 1.5, "events": [{"time": 0.5, "name": "sound", "string": "splash"}],
+///                              "slots": ["glow"]}}}
 ///
 /// Without slots each bone with a region is drawn in bone order.
 struct SkeletonData {
@@ -51,6 +52,8 @@ struct SkeletonData {
         float duration = 0;
         /// By rising time.
         std::vector<EventKey> events;
+        /// The slots that it shows, every other hidden; empty leaves them as they are.
+        std::vector<std::string> slots;
     };
 
     std::vector<Bone> bones;

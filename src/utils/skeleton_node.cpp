@@ -110,6 +110,12 @@ bool SkeletonNode::setAnimation(int track, std::string_view name, bool loop) {
     if (animation == data_->animations.end()) return false;
     if (tracks_.contains(track)) end(track);
     tracks_[track] = {.name = std::string(name), .animation = &animation->second, .loop = loop};
+    if (const auto& shown = animation->second.slots; !shown.empty()) {
+        for (std::size_t slot = 0; slot < slotSprites_.size(); ++slot) {
+            if (slotSprites_[slot] != nullptr)
+                slotSprites_[slot]->setVisible(std::ranges::count(shown, data_->slots[slot].name) > 0);
+        }
+    }
     tell({.kind = SkeletonEvent::Type::start, .trackIndex = track});
     return true;
 }

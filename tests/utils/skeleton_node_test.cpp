@@ -16,7 +16,7 @@ protected:
         writeFile("eel.skel", R"({"bones": [{"name": "root"}, {"name": "body", "parent": "root", "x": 30}],
             "slots": [{"name": "skin", "bone": "body", "region": "body"}],
             "animations": {"dive": {"duration": 1, "events": [{"time": 0.5, "name": "sound", "string": "splash"}]},
-                           "rest": {"duration": 0.4}}})");
+                           "rest": {"duration": 0.4}, "hide": {"duration": 1, "slots": ["none"]}}})");
         skeleton = cache.loadSkeleton("eel.skel", "eel.atlas");
     }
     ~Skeletons() override { cache.releaseSkeleton("eel.skel"); }
@@ -59,6 +59,12 @@ TEST_F(Skeletons, AreDrawnFromTheirAtlasAndStandStillWhilePausedOrStopped) {
     shoot();
     const Vec2 body = node.toWorld({30, 0});
     EXPECT_EQ(at(body.x, body.y), RED);
+    node.setAnimation(2, "hide", true);
+    shoot();
+    EXPECT_NE(at(body.x, body.y), RED);
+    node.setSlotsToSetupPose();
+    node.clearTracks();
+    heard.clear();
 
     node.setAnimation(0, "dive", false);
     node.pauseUpdates();
