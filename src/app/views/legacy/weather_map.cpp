@@ -47,13 +47,6 @@ WeatherMap::WeatherMap(SeekNode seekNodeCallback, MapModel& model, std::function
     updateWeather(model_.getWeatherInfo());
 }
 
-template <class T>
-T& WeatherMap::required(std::string_view name) const {
-    auto* found = dynamic_cast<T*>(seekNodeCallback_(name));
-    if (found == nullptr) fail("the weather panel has no {}", name);
-    return *found;
-}
-
 Node& WeatherMap::dialClip() const {
     return *imgDayNight_->parent();
 }

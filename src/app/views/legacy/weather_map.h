@@ -39,7 +39,9 @@ public:
 
 private:
     template <class T>
-    T& required(std::string_view name) const;
+    T& required(std::string_view name) const {
+        return seekRequired<T>(seekNodeCallback_, name, "weather panel");
+    }
     void updateWeather(const WeatherInfo& info);
     void rebuildIcon(const WeatherInfo& info);
 
