@@ -1,11 +1,11 @@
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/game_ctrl.h"
-#include "app/views/view_keys.h"
+#include "app/views/view_config.h"
+#include "app/views/view_manager.h"
 #include "bench/bench.h"
 #include "engine/window/display.h"
 #include "support/battle.h"
@@ -16,6 +16,8 @@ namespace {
 
 /// Long enough for a screen's opening animation and the replies that fill it.
 constexpr int FRAMES_AFTER = 40;
+/// Long enough for the loading screen, the lobby's start-up requests and its opening fade.
+constexpr int FRAMES_TO_LOBBY = 180;
 
 struct ShownGame : test::Game {
     ShownGame() {
@@ -26,7 +28,7 @@ struct ShownGame : test::Game {
 };
 
 /// The slowest of the frames from the one in which `open` runs on.
-double worstFrameOf(ShownGame& game, const std::function<void()>& open) {
+double worstFrameOf(ShownGame& game, const std::function<void()>& open, int framesAfter = FRAMES_AFTER) {
     const auto frame = [&] {
         game.server.step(test::Player::FRAME);
         playFrame();
@@ -35,7 +37,7 @@ double worstFrameOf(ShownGame& game, const std::function<void()>& open) {
         open();
         frame();
     });
-    for (int i = 0; i < FRAMES_AFTER; ++i) worst = std::max(worst, millisecondsOf(frame));
+    for (int i = 0; i < framesAfter; ++i) worst = std::max(worst, millisecondsOf(frame));
     return worst;
 }
 
@@ -44,23 +46,27 @@ void measureScreens(Mode mode) {
     ShownGame game;
     test::Battle battle(game);
     battle.rules() = {};
-    game.startInLobby();
-    game.player.wait(1);
-
     double worst = 0;
     const auto note = [&](std::string_view screen, double ms) {
         std::fprintf(stderr, "  %s %.1f ms\n", std::string(screen).c_str(), ms);
         worst = std::max(worst, ms);
     };
-    for (const ViewKey* key : {&MAIL_VIEW, &CUSTOMER_VIEW, &ROLE_INFO_VIEW, &PLAY_GUIDE_VIEW}) {
+    // Waiting draws nothing, so the frames between screens are played.
+    const auto settle = [&] { worstFrameOf(game, [] {}); };
+
+    game.startConnected();
+    settle();
+    note("lobby after the login",
+         worstFrameOf(
+             game, [&] { controller<GameCtrl>()->authSuccess(game.role().id); }, FRAMES_TO_LOBBY));
+    for (const ViewKey* key : {&CUSTOMER_VIEW, &MAIL_VIEW, &ROLE_INFO_VIEW, &PLAY_GUIDE_VIEW}) {
         note(key->name, worstFrameOf(game, [key] { viewManager->showView(*key); }));
         viewManager->closeAll();
-        game.player.wait(0.5);
+        settle();
     }
     note("battle", worstFrameOf(game, [&] { controller<GameCtrl>()->sendToEnterRoom(); }));
     game.player.waitFor([] { return viewManager->isOpen(CATCH_FISH_UI); }, 30);
-    note("battle shown", worstFrameOf(game, [] {}));
-    note("lobby", worstFrameOf(game, [] {
+    note("lobby again", worstFrameOf(game, [] {
              controller<CatchFishCtrl>()->leaveRoom();
              controller<GameCtrl>()->enterHome();
          }));

@@ -4,6 +4,7 @@
 #include "app/models/login/login_const.h"
 #include "engine/base/strings.h"
 #include "engine/system/crypto.h"
+#include "server/welfare_service.h"
 
 namespace reef::server {
 namespace {
@@ -25,6 +26,9 @@ GiftCodeService::GiftCodeService(LocalServer& server) : Feature(server) {
     gifts["WELCOME"] = {1, {{.goodsId = GOLD, .amount = 20000}}};
     gifts["PEARLS"] = {2, {{.goodsId = TREASURE, .amount = 10}}};
     gifts["GOLDGUN"] = {4, {{.gunId = GOLD_GUN, .time = ONE_HOUR}}};
+    gifts["QBWEEK"] = {2, {{.goodsId = GOLD, .amount = 5000}}};
+    gifts["CALLWEEK"] = {3, {{.goodsId = GOLD, .amount = 5000}}};
+    gifts["LOYALTY"] = {5, {{.goodsId = GOLD, .amount = 3000}}};
     keep("giftCodes", used_);
     onWeb("useCoupon", &GiftCodeService::useCoupon);
     on(M_Misc.useMiscCode, &GiftCodeService::useMiscCode);
@@ -54,7 +58,9 @@ ApiReply GiftCodeService::useCoupon(const HttpRequest& request) {
         case Outcome::typeUsed: return ApiReply::error(EC_COUPON_TYPE_USED);
         case Outcome::granted: break;
     }
-    Json coupon = Json::object({{"type", gifts.at(code).type}});
+    const int type = gifts.at(code).type;
+    feature<WelfareService>().startCouponRun(*role, type);
+    Json coupon = Json::object({{"type", type}});
     if (role->gold > goldBefore) coupon.set("game_coin", role->gold - goldBefore);
     return coupon;
 }

@@ -38,8 +38,20 @@ OperatorService::OperatorService(LocalServer& server)
       reviewVersion(Global::VERSION),
       notices(standingNotices()),
       customerText(
-          "<font color=#ffe27a>客服 Support</font><br />support@reefshot.example<br />每天 9:00 - 21:00 daily<br />"
-          "来信请附上角色 ID。<br />Please quote your role ID."),
+          "<font color=#ffe27a>联系我们 Contact us</font><br />"
+          "邮箱 Mail: support@reefshot.example<br />"
+          "每天 9:00 - 21:00 回复 · We answer daily, 9:00 to 21:00.<br />"
+          "<font color=#ffe27a>来信请写明 Please tell us</font><br />"
+          "角色 ID（个人资料中）· your role ID, from the profile<br />"
+          "发生的时间和房间 · when it happened, and in which room<br />"
+          "截图更好 · a screenshot helps<br />"
+          "<font color=#ffe27a>常见问题 Common questions</font><br />"
+          "充值未到账：请重新登录，五分钟后仍未到账再来信。<br />"
+          "A top-up has not arrived: log in again, and write if it is still missing after five minutes.<br />"
+          "忘记密码：在登录页切换账号，用绑定的手机找回。<br />"
+          "Forgot the password: switch account on the login screen and reset it with the bound phone.<br />"
+          "掉线后金币：每一炮和每一次捕获都以服务器为准，重新登录即可看到。<br />"
+          "Gold after a lost connection: the server keeps every shot and catch; log in again to see it."),
       couponMessage("兑换码随活动发放，请留意公告。Gift codes come with our events: watch the notices.") {
     onWeb("getCdnStatus", [this](const HttpRequest&) {
         return Json::object({{"cdnStatus", cdnStatus}, {"version", reviewVersion}});

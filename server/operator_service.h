@@ -18,7 +18,7 @@ public:
     bool cdnStatus = true;
     std::string reviewVersion;
     /// The switch record, which is the same for every client version.
-    Json switches = Json::object({{"guide", true}});
+    Json switches = Json::object();
     /// A new device shows the notices by itself when `version` is above 0.
     NoticeInfo notices;
     std::string chargeIds = "[1,2,3,4,5]";

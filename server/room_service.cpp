@@ -79,11 +79,13 @@ RoomService::RoomService(LocalServer& server) : Feature(server), server_(server)
         if (!spend(feature<RoleService>().profileOf(sitter.role->id).frozenCharge))
             return CatchFishError::energyNotFull;
         room.freeze();
+        skillUsed(*sitter.role);
         return SystemError::success;
     });
     onSeated(M_CatchFish.crit, [this](Room& room, Sitter& sitter) {
         if (!spend(feature<RoleService>().profileOf(sitter.role->id).critCharge)) return CatchFishError::energyNotFull;
         sitter.critEnds = room.now() + CRIT_SECONDS;
+        skillUsed(*sitter.role);
         return SystemError::success;
     });
 }
@@ -146,6 +148,7 @@ ErrorCode RoomService::slice(Room& room, Sitter& sitter, const SliceInfo& sliced
     if (!sitter.sliceEnds) {
         if (!spend(feature<RoleService>().profileOf(role.id).sliceCharge)) return CatchFishError::energyNotFull;
         sitter.sliceEnds = room.now() + SLICE_SECONDS;
+        skillUsed(role);
     }
     if (role.gold < role.gunLevel) return GameError::goldNotEnough;
     role.gold -= role.gunLevel;
@@ -194,6 +197,7 @@ void RoomService::capture(Room& room, Sitter& sitter, int fishId, int level) {
         const int multiplier = fish.goldDrop != 0 ? fish.goldDrop : table("fish").at(fish.type)["goldDrop"].asInt();
         drops.drops.push_back({id, std::int64_t{multiplier} * level * crit, crit});
         role.gold += drops.drops.back().gold;
+        fishCaught(role, fish.type, drops.drops.back().gold);
         room.sea().remove(id);
     }
     // The card goes first, while the client still has the fish to drop it from.

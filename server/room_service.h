@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/protocol/boss.h"
+#include "server/hook.h"
 #include "server/room/room.h"
 
 namespace reef::server {
@@ -19,6 +20,10 @@ public:
     void capture(Room& room, Sitter& sitter, int fishId, int level);
 
     RoomRules rules;
+    /// A player's catch: the fish's type and the gold that it paid, as each fish of a catch is paid.
+    Hook<Role&, int, std::int64_t> fishCaught;
+    /// A player's freeze, critical strike or slice.
+    Hook<Role&> skillUsed;
 
 private:
     struct Kill {

@@ -27,7 +27,7 @@ private:
     msg::shop::PackState packState(Role& role);
     int monthCardDays(Role& role);
 
-    std::vector<std::string> itemTables_{"shop_gold", "shop_gift", "shop_gun"};
+    std::vector<std::string> itemTables_{"shop_gold", "shop_gift", "shop_gun", "special_package"};
     std::map<RoleId, std::set<int>> bought_;
     /// Unix seconds.
     std::map<RoleId, std::int64_t> monthCardEnds_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "msg/misc.h"
 #include "msg/morrow_gift.h"
@@ -24,8 +25,9 @@ struct Welfare {
     msg::sign_disk::Info wheel;
     msg::misc::SignActivities redeemed;
     msg::seven_day::Info calendar;
-    /// Taken from the start, so that its pop-up does not open by itself.
-    msg::morrow_gift::Info morrowGift{.day = 1, .lastDay = 1};
+    msg::morrow_gift::Info morrowGift;
+    /// The midnight of the Monday of the week that the legacy sign stands for.
+    std::int64_t week = 0;
 
     static void forEachField(auto& self, auto&& visit) {
         visit("day", self.day);
@@ -36,6 +38,7 @@ struct Welfare {
         visit("redeemed", self.redeemed);
         visit("calendar", self.calendar);
         visit("morrowGift", self.morrowGift);
+        visit("week", self.week);
     }
 };
 
@@ -49,10 +52,29 @@ public:
     Welfare& welfareOf(RoleId role);
     /// Replaces one of today's tasks, and tells the client.
     void setTask(RoleId role, const msg::task::Task& task);
+    /// What a coupon of that type starts: the seven QB days up to type 3, a run of daily awards above it.
+    void startCouponRun(Role& role, int type);
+
+    /// The cell of the sign wheel that the next draws win; random when unset.
+    std::optional<int> signCell;
 
 private:
     void beginDay(Welfare& welfare) const;
+    void beginWeek(Welfare& welfare) const;
+    void openCooledDays(Welfare& welfare) const;
     msg::seven_day::Info calendar(Role& role);
+
+    Reply<msg::online_award::Info> receiveOnlineAward(Role& role, int stepId);
+    Reply<NoBody> receiveTask(Role& role, int taskId);
+    Reply<NoBody> receiveTotalTask(Role& role);
+    Reply<NoBody> signDay(Role& role, int day);
+    Reply<NoBody> claimWeekBox(Role& role, int box);
+    Reply<int> drawSignCell(Role& role);
+    Reply<NoBody> claimSignBox(Role& role, int box);
+    Reply<msg::misc::SignPayout> claimRedeemDay(Role& role, const msg::misc::SignClaim& claim);
+    Reply<msg::morrow_gift::Gift> takeMorrowGift(Role& role);
+    /// Moves on the tasks of one kind that have not been met yet.
+    void progressTasks(Role& role, int type, std::int64_t amount, int fishType = 0);
 
     std::map<RoleId, Welfare> welfare_;
 };

@@ -117,7 +117,11 @@ TEST_F(TreasureHunt, AnAddressCountsOnceItIsSavedWithAPhoneAndAStreet) {
     player.waitForText(_LANG("FUND_CONTACT_SUBMIT_SUCCESS"));
     EXPECT_TRUE(model().checkAddress());
 
-    for (const char* unusable : {"null", R"({"phoneNum": "138"})", R"({"phoneNum": "0", "address": "Lane"})",
+    server.web().replaceReply("getAddressInfo", {}).once();
+    ctrl().getAddressInfo();
+    settle();
+    EXPECT_TRUE(model().checkAddress()) << "a reply without an address forgets none";
+    for (const char* unusable : {R"({"phoneNum": "138"})", R"({"phoneNum": "0", "address": "Lane"})",
                                  R"({"phoneNum": "13x", "address": "Lane"})"}) {
         server.web().replaceReply("getAddressInfo", Json::parse(unusable).value()).once();
         ctrl().getAddressInfo();
@@ -142,11 +146,12 @@ TEST_F(TreasureHunt, WhatAWebReplyLacksIsEmpty) {
     EXPECT_TRUE(model().isShowReal());
     settle();
 
-    EXPECT_THAT(details.at(0).records, IsEmpty());
+    EXPECT_FALSE(details.at(0).has_value());
     EXPECT_THAT(latest.at(0), IsEmpty());
     EXPECT_EQ(server.web().received("getLastFinishRounds").at(0).text("flag"), "false");
     EXPECT_FALSE(model().isShowReal());
-    const FundJoinRecord& round = running.at(0).at(0);
+    EXPECT_EQ(running.at(0).list, FundConst::Records::FUND_RUNNING);
+    const FundJoinRecord& round = running.at(0).records.at(0);
     EXPECT_EQ(round.round, ROUND);
     EXPECT_TRUE(round.cardNums.empty() && round.md5.empty() && !round.leftTime);
     EXPECT_EQ(roundPercent(round.joinNum, round.maxJoinNum), 0);

@@ -1,7 +1,6 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
-#include "app/views/view_registry.h"
 #include "server/operator_service.h"
 #include "server/wallet.h"
 #include "support/game_test.h"
@@ -17,13 +16,7 @@ using testing::IsEmpty;
 /// When a chain starts, not what its overlay shows. The mail box stands for the windows that a start closes.
 class GuideTrigger : public GameTest {
 protected:
-    GuideTrigger() {
-        constexpr std::string_view OVERLAY = "play_guide.guide_view";
-        if (!ViewRegistry::has(OVERLAY)) {
-            ViewRegistry::add(OVERLAY, [](std::string_view, const std::any&) { return create<ViewBase>(); });
-        }
-        role().treasure = 0;
-    }
+    GuideTrigger() { role().treasure = 0; }
 
     void start(Json switches = Json::object()) {
         server.feature<server::OperatorService>().switches = std::move(switches);

@@ -5,7 +5,9 @@
 #include "app/views/catch_fish/battle_hud.h"
 #include "app/views/catch_fish/catch_fish_icon.h"
 #include "app/views/catch_fish/menu_view.h"
+#include "engine/base/strings.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/system/files.h"
 #include "engine/ui/button.h"
 #include "server/operator_service.h"
 #include "support/battle.h"
@@ -226,6 +228,26 @@ TEST_F(IconBar, AMenuWithIconsOfItsOwnFollowsTheTableAlone) {
     menu.showMenu();
     EXPECT_THAT(shown(), UnorderedElementsAre("Fund_1 150,19", "Exchange_1 255,19", "Regular 150,19", "Setting 255,19",
                                               "Help 360,19", "Customer 465,19", "Change 570,19"));
+}
+
+TEST_F(IconBar, AMenuRowOfManyIconsClosesUpRatherThanLeaveTheScreen) {
+    // Every menu icon of the table in one row.
+    std::string table = *readFile(packagePath() + "src/config/icon_config.json");
+    for (const char* group : {R"("group": 1,)", R"("group": 3,)"}) table = replaceAll(table, group, R"("group": 2,)");
+    installFile("src/config/icon_config.json", replaceAll(table, R"("isHideByGame": 1)", R"("isHideByGame": 0)"));
+    turnOn({"help", "fund"});
+    start();
+    auto& menu = viewManager->getScene().add<MenuView>();
+    menu.updateIcons();
+    menu.showMenu();
+    player.wait(1);
+    const Node& row = player.find("pnlIcons2");
+    ASSERT_GT(row.children().size(), 8U);
+    for (const auto& icon : row.children()) {
+        if (icon->isVisible()) {
+            EXPECT_LE(icon->worldBounds().right(), SCREEN_SIZE.width) << icon->name();
+        }
+    }
 }
 
 TEST_F(IconBar, EveryIconLeadsToItsScreen) {

@@ -1,3 +1,4 @@
+#include "app/controllers/activity_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
 #include "app/models/login/player_status.h"
@@ -111,6 +112,19 @@ TEST_F(PayRoads, TheExchangeSwitchLeavesOnlyTheCloseButton) {
     EXPECT_THAT(server.web().received("wxPrepay"), IsEmpty());
     EXPECT_THAT(server.web().received("aliPrepay"), IsEmpty());
     player.tap("btn_close").waitForClosed(PAY_MORE_CHOOSE);
+}
+
+TEST_F(PayRoads, OnlyTheDomesticChooserClosesOnceTheSmallFirstChargeIsMade) {
+    start();
+    viewManager->showView(PAY_MORE_CHOOSE, OrderInfo{Tab::GOLD, 501});
+    viewManager->showView(PAY_MORE_CHOOSE_YINNI, OrderInfo{Tab::GOLD, 501});
+    player.wait(0.3);
+    modelOf<ActivityCtrl>().setSmallCharge(false);
+    player.wait(0.3);
+    EXPECT_TRUE(viewManager->isOpen(PAY_MORE_CHOOSE));
+    modelOf<ActivityCtrl>().setSmallCharge(true);
+    player.waitForClosed(PAY_MORE_CHOOSE);
+    EXPECT_TRUE(viewManager->isOpen(PAY_MORE_CHOOSE_YINNI));
 }
 
 TEST_F(PayRoads, TheGooglePlayBuildBuysWithoutAWindow) {

@@ -71,7 +71,6 @@ TEST_F(RoleRecord, ALentGoldGunIsExtendedAndEndsWithItsEnergy) {
     EXPECT_EQ(record().getEndGuns()[0].endSec, START_TIME + 5);
     EXPECT_TRUE(record().getRoleInfo()->isEnergy);
 
-    if (!ViewRegistry::has(GUN_TIME_OUT.path)) expectError("GUN_TIME_OUT");
     player.waitFor([] { return record().getEndGuns().empty(); }).wait(0.1);
     EXPECT_THAT(record().getGuns(), Not(Contains(RoleModel::GOLD_GUN)));
     EXPECT_FALSE(record().getRoleInfo()->isEnergy);

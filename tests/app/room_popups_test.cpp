@@ -75,7 +75,9 @@ TEST_F(DailyWheel, ThePointerStopsOnTheServersPrizeAndStaysThere) {
         EXPECT_FLOAT_EQ(pointer.rotation(), degrees);
 
         Node& item = player.find("pnlItem" + std::to_string(index));
-        const Vec2 toPrize = item.worldBounds().center() - pointer.worldBounds().center();
+        // In the wheel's own points, whatever it is scaled by on the screen.
+        const float scale = player.find("pnlDisk").scale().x;
+        const Vec2 toPrize = (item.worldBounds().center() - pointer.worldBounds().center()) * (1 / scale);
         EXPECT_NEAR(toPrize.x, 110 * std::sin(toRadians(degrees)), 0.6);
         EXPECT_NEAR(toPrize.y, 110 * std::cos(toRadians(degrees)), 0.6);
         EXPECT_THAT(player.textsIn(item), ElementsAre(caption));

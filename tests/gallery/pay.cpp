@@ -1,4 +1,5 @@
 #include "app/controllers/login_ctrl.h"
+#include "app/models/shop/pay_params.h"
 #include "app/models/shop/shop_model.h"
 #include "gallery/gallery.h"
 #include "support/role_record.h"
@@ -19,6 +20,27 @@ const GalleryEntry phone{PAY_MORE_CHOOSE_YINNI, "phone", [](Game& game) {
                              openChooser(game, PAY_MORE_CHOOSE_YINNI);
                              game.player.tap("btn_xlpay");
                          }};
+
+PayParams order() {
+    return {.productId = 103,
+            .productName = "500,000 Gold 50万金币",
+            .price = 10000,
+            .extension = "8800123456",
+            .timestamp = std::to_string(Game::START_TIME)};
+}
+
+const GalleryEntry payWindow{PAY_VIEW_SHOUQ, [](Game& game) {
+                                 startWithRecord(game);
+                                 viewManager->showView(PAY_VIEW_SHOUQ, order());
+                             }};
+const GalleryEntry channelPayWindow{PAY_VIEW, [](Game& game) {
+                                        startWithRecord(game);
+                                        viewManager->showView(PAY_VIEW, order());
+                                    }};
+const GalleryEntry confirm{PAY_CONFIRM_VIEW, [](Game& game) {
+                               startWithRecord(game);
+                               viewManager->showView(PAY_CONFIRM_VIEW);
+                           }};
 
 }  // namespace
 }  // namespace reef::test

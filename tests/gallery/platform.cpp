@@ -1,5 +1,6 @@
 #include "app/controllers/sdk_facade.h"
 #include "app/models/login/stored_accounts.h"
+#include "app/utils/lang.h"
 #include "app/views/login/platform_params.h"
 #include "gallery/gallery.h"
 
@@ -22,6 +23,14 @@ void showNewPassword(Game& game) {
 }
 
 const GalleryEntry login{SDK_LOGIN_VIEW, [](Game& game) { openOverLogin(game, SDK_LOGIN_VIEW); }};
+// A toast over the form, halfway up its rise.
+const GalleryEntry refused{SDK_LOGIN_VIEW,
+                           "toast",
+                           [](Game& game) {
+                               openOverLogin(game, SDK_LOGIN_VIEW);
+                               viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"));
+                           },
+                           {.settleTime = 0.5}};
 const GalleryEntry accounts{SDK_LOGIN_VIEW,
                             "accounts",
                             [](Game& game) {

@@ -2,17 +2,23 @@
 
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/arena_ctrl.h"
+#include "app/controllers/bless_ctrl.h"
 #include "app/controllers/boss_ctrl.h"
+#include "app/controllers/box_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/chat_ctrl.h"
 #include "app/controllers/crazy_box_ctrl.h"
+#include "app/controllers/fruit_ctrl.h"
 #include "app/controllers/fund_ctrl.h"
+#include "app/controllers/lottery_ctrl.h"
 #include "app/controllers/lucky_bag_ctrl.h"
+#include "app/controllers/lucky_ticket_ctrl.h"
 #include "app/controllers/mail_ctrl.h"
 #include "app/controllers/marquee_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/seven_day_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
+#include "app/controllers/wishwell_ctrl.h"
 #include "app/my_app.h"
 
 namespace reef::test {
@@ -60,16 +66,32 @@ std::vector<Errand> lobbyErrands() {
             ask(&ArenaCtrl::getArenaDayInfo),
             ask(&ArenaCtrl::getArenaWeekInfo),
             ask(&ArenaCtrl::getAwardInfo),
+            ask(&BlessCtrl::getInfo),
+            ask(&BlessCtrl::bless, 1),
+            ask(&BlessCtrl::getAward, 1),
+            ask(&BlessCtrl::getGoodsRecords),
             ask(&BossCtrl::getKillInfo),
             ask(&BossCtrl::getMyKillInfo),
             ask(&CatchFishCtrl::getVipRoomList),
             ask(&ChatCtrl::speak, 1),
+            ask(&BoxCtrl::getInfo),
+            ask(&BoxCtrl::open, 1),
             ask(&CrazyBoxCtrl::openBox, 1),
+            ask(&FruitCtrl::getInfo),
+            ask(&FruitCtrl::roll),
             ask(&FundCtrl::join, 1, 1, 1, 10),
             ask(&FundCtrl::exchange, 1),
             ask(&FundCtrl::clearAwardRecord),
+            ask(&LotteryCtrl::getInfo),
+            ask(&LotteryCtrl::getRank),
+            ask(&LotteryCtrl::getGoodsRecords),
+            ask(&LotteryCtrl::open, 10),
             ask(&LuckyBagCtrl::getGoodsRecords),
             ask(&LuckyBagCtrl::open, 1),
+            ask(&LuckyTicketCtrl::getInfo),
+            ask(&LuckyTicketCtrl::bet, "00123", 2),
+            ask(&LuckyTicketCtrl::getHistoryDetail, 1),
+            ask(&LuckyTicketCtrl::getRoundDetail, 1),
             ask(&MailCtrl::readMail, 1, 1),
             ask(&MailCtrl::getAttachment, 1, 1),
             ask(&MailCtrl::recvAllAttach, 1),
@@ -93,7 +115,10 @@ std::vector<Errand> lobbyErrands() {
             ask(&ShopCtrl::getShopInfo),
             ask(&ShopCtrl::getMonthCardDays),
             ask(&ShopCtrl::getGiftInfoList),
-            ask(&ShopCtrl::shopTest, 1)};
+            ask(&ShopCtrl::shopTest, 1),
+            ask(&WishwellCtrl::getInfo),
+            ask(&WishwellCtrl::getGoodsRecords),
+            ask(&WishwellCtrl::makeWish, 10)};
 }
 
 std::vector<Errand> roomErrands(int fishId) {

@@ -13,6 +13,7 @@
 #include "engine/system/virtual_device.h"
 #include "server/account_store.h"
 #include "server/version_service.h"
+#include "server/welfare_service.h"
 #include "utils/session.h"
 
 namespace reef::test {
@@ -42,6 +43,11 @@ GameOptions::GameOptions() : switches{.DEBUG = 2, .frameRate = 60} {}
 
 Game::Game() : server(serverOptions()), player([this](double seconds) { runFrame(seconds); }), clock_(clockAtStart()) {
     server.feature<server::AccountStore>().hashRounds = 1;
+    // The next-day gift's pop-up would cover the first lobby of every new role, so the tests' roles have taken it.
+    // Its own tests give the gift back.
+    server.roles().created.add([this](server::Role& made) {
+        server.feature<server::WelfareService>().welfareOf(made.id).morrowGift = {.day = 1, .lastDay = 1};
+    });
 }
 
 Game::~Game() {

@@ -46,8 +46,9 @@ public:
     void receiveAward(int taskId, AwardItem award);
     void receiveTotalAward(AwardItem award, std::string name);
     void getTaskList();
-    /// Both are silent on any refusal.
+    /// Silent on any refusal.
     void getMorrowGiftInfo();
+    /// Asks for the record again once the gift is taken.
     void getMorrowGift();
 
     void getSignInfo();

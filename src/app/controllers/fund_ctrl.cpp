@@ -104,8 +104,9 @@ void FundCtrl::getHistoryRounds(int itemId) {
 }
 
 void FundCtrl::getLuckyCardCalDetail(int itemId, int round) {
-    request({{"method", "getLuckyCardCalDetail"}, {"itemId", itemId}, {"round", round}},
-            [this](const Json& data) { getModel().setCalDetail(data.as<FundCalcDetail>()); });
+    request({{"method", "getLuckyCardCalDetail"}, {"itemId", itemId}, {"round", round}}, [this](const Json& data) {
+        getModel().setCalDetail(data.isObject() ? std::optional(data.as<FundCalcDetail>()) : std::nullopt);
+    });
 }
 
 void FundCtrl::getLastFinishRounds(bool showReal) {
@@ -139,8 +140,9 @@ void FundCtrl::getHelpInfo() {
 }
 
 void FundCtrl::getAddressInfo() {
-    request(ofPlayer("getAddressInfo"),
-            [this](const Json& data) { getModel().setAddressInfo(data.as<DeliveryAddress>()); });
+    request(ofPlayer("getAddressInfo"), [this](const Json& data) {
+        if (data.isObject()) getModel().setAddressInfo(data.as<DeliveryAddress>());
+    });
 }
 
 void FundCtrl::saveAddressInfo(const DeliveryAddress& info) {
@@ -158,17 +160,17 @@ void FundCtrl::saveAddressInfo(const DeliveryAddress& info) {
 }
 
 void FundCtrl::getRoleRunRounds() {
-    getRounds("getRoleRunRounds");
+    getRounds("getRoleRunRounds", FundConst::Records::FUND_RUNNING);
 }
 
 void FundCtrl::getRoleFinishRounds() {
-    getRounds("getRoleFinishRounds");
+    getRounds("getRoleFinishRounds", FundConst::Records::FUND_FINISH);
     const auto& unread = getModel().getFundRecords();
     if (unread && unread->recordInfoList) markRead(FINISHED_ROUNDS, &FundModel::clearFinishRecords);
 }
 
 void FundCtrl::getRoleLuckyRounds() {
-    getRounds("getRoleLuckyRounds");
+    getRounds("getRoleLuckyRounds", FundConst::Records::FUND_REWARD);
     clearAwardRecord();
 }
 
@@ -193,8 +195,9 @@ void FundCtrl::downloadImage(FundImageRequest picture) {
     });
 }
 
-void FundCtrl::getRounds(const char* method) {
-    request(ofPlayer(method), [this](const Json& data) { getModel().setRecordsData(listOf<FundJoinRecord>(data)); });
+void FundCtrl::getRounds(const char* method, FundConst::Records list) {
+    request(ofPlayer(method),
+            [this, list](const Json& data) { getModel().setRecordsData(list, listOf<FundJoinRecord>(data)); });
 }
 
 void FundCtrl::markRead(int list, void (FundModel::*clear)()) {

@@ -44,7 +44,7 @@ public:
 private:
     void onCreate() override;
     void onJoinRefused(ErrorCode code, int itemId, int round, std::int64_t remaining, int maxNum);
-    void getRounds(const char* method);
+    void getRounds(const char* method, FundConst::Records list);
     void markRead(int list, void (FundModel::*clear)());
     HttpParams ofPlayer(const char* method) const;
 

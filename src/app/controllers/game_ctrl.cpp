@@ -1,5 +1,6 @@
 #include "app/controllers/game_ctrl.h"
 
+#include "app/controllers/app_store_pay_ctrl.h"
 #include "app/controllers/arena_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/game/start_up_batch.h"
@@ -67,6 +68,7 @@ void GameCtrl::authSuccess(int roleId) {
         if (proto.id == M_Role.getRoleInfo.id) startGame(code);
     }));
     sendStartUpBatch(roleId);
+    controller<AppStorePayCtrl>()->postKeptReceipts();
 }
 
 void GameCtrl::startGame(ErrorCode recordResult) {

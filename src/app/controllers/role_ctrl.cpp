@@ -80,7 +80,8 @@ void RoleCtrl::onChargeNumUpdate(int total) {
 void RoleCtrl::onActivityGunEnd(int gunId) {
     getModel().removeEndGun(gunId);
     modelOf<ShopCtrl>().equipGun(DEFAULT_GUN);
-    viewManager->showView(GUN_TIME_OUT, GunParams{gunId});
+    // The shop can offer only the guns that it knows.
+    if (findShopGun(gunId) != nullptr) viewManager->showView(GUN_TIME_OUT, GunParams{gunId});
 }
 
 void RoleCtrl::getRoleInfo(int roleId) {

@@ -6,6 +6,7 @@
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/on_success.h"
+#include "app/controllers/pay/pay_for_appstore.h"
 #include "app/controllers/pay/pay_roads.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/sdk_facade.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int SMALL_FIRST_CHARGE_PACK = 501;
 constexpr int FEN_PER_YUAN = 100;
+constexpr double APP_STORE_OVERLAY_SECONDS = 3;
 /// The channels of the Google Play build that are paid the Indonesian way.
 constexpr int INDONESIAN_CHANNELS[] = {30008, 30009};
 
@@ -91,6 +93,15 @@ void ShopCtrl::addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(
                 if (callback) callback(params);
                 if (app->cdnStatus) sdk()->pay(params);
             });
+}
+
+void ShopCtrl::payInAppStore(ShopConst::Tab itype, int id) {
+    addOrderInfoLog(itype, id, [this](const PayParams& order) {
+        // On the controller, so that the overlay goes even when the shop closes meanwhile.
+        viewManager->showRequest();
+        after(APP_STORE_OVERLAY_SECONDS, [] { viewManager->hideRequest(); });
+        payForAppstore::iosPay(order.productId, order.extension);
+    });
 }
 
 void ShopCtrl::shopTest(int id) {

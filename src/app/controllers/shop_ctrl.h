@@ -21,6 +21,8 @@ public:
     static void buy(ShopConst::Tab type, int id);
     /// Creates an order with the web API and, outside review mode, has the channel SDK pay it.
     void addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(const PayParams&)> callback = {});
+    /// The App Store's road of the review mode: orders the item and buys it, holding the wait overlay for a while.
+    void payInAppStore(ShopConst::Tab itype, int id);
     /// A purchase without payment, which only a test server grants.
     void shopTest(int id);
 

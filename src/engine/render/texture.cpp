@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <SDL_thread.h>
+
 #include <utility>
 
 #include "engine/base/error.h"
@@ -28,10 +30,20 @@ void Texture::write(int x, int y, Image patch) {
     if (!patch.empty()) patches_.push_back({x, y, std::move(patch)});
 }
 
+void Texture::decodeAhead() {
+    if (encoded_.empty() || decoding_.valid()) return;
+    decoding_ = std::async(std::launch::async, [bytes = std::exchange(encoded_, {})] {
+        auto image = Image::decode(bytes);
+        // SDL frees a thread's error text by itself only on threads that it started.
+        SDL_TLSCleanup();
+        return image;
+    });
+}
+
 Image Texture::takeImage() {
     if (!image_.empty()) return std::exchange(image_, {});
-    if (encoded_.empty()) return Image(size_);
-    auto decoded = Image::decode(std::exchange(encoded_, {}));
+    if (encoded_.empty() && !decoding_.valid()) return Image(size_);
+    auto decoded = decoding_.valid() ? decoding_.get() : Image::decode(std::exchange(encoded_, {}));
     if (decoded && decoded->size() == size_) return std::move(*decoded);
     warn("cannot decode the image {}", name_);
     return Image(size_);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -29,6 +31,9 @@ public:
 
     /// Replaces the pixels whose top left corner is (x, y). The patch must lie inside the texture.
     void write(int x, int y, Image patch);
+    /// Starts decoding the file's content on another thread, so that the frame that first draws the texture finds
+    /// its pixels ready, or nearly so.
+    void decodeAhead();
 
 private:
     friend class GlTexture;
@@ -45,6 +50,7 @@ private:
     std::string name_;
     PixelSize size_;
     std::string encoded_;
+    std::future<std::optional<Image>> decoding_;
     Image image_;
     std::vector<Patch> patches_;
     std::unique_ptr<GlTexture> uploaded_;

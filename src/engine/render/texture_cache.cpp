@@ -2,6 +2,7 @@
 
 #include <SDL_thread.h>
 
+#include <chrono>
 #include <future>
 
 #include "engine/base/error.h"
@@ -11,6 +12,10 @@
 
 namespace reef {
 namespace {
+
+/// How long one frame may spend sending decoded images to the graphics card, beyond the first of them: a loading
+/// screen that gets dozens at once then spreads them over several frames instead of stalling in one.
+constexpr std::chrono::milliseconds UPLOADS_PER_FRAME{4};
 
 std::optional<Image> decodeOnWorker(const std::string& path) {
     const auto bytes = readFile(path);
@@ -50,7 +55,17 @@ TexturePtr TextureCache::load(std::string_view name) {
     }
     const auto size = Image::peekSize(*bytes);
     if (!size) return add(name, Image::decode(*bytes));
-    return textures_[std::string(name)] = std::make_shared<Texture>(std::move(*bytes), *size, std::string(name));
+    auto texture = std::make_shared<Texture>(std::move(*bytes), *size, std::string(name));
+    // What is loaded now is mostly drawn within the frame, as the pieces of a screen being built are.
+    if (renderer().attached()) texture->decodeAhead();
+    return textures_[std::string(name)] = std::move(texture);
+}
+
+TexturePtr TextureCache::tryLoad(std::string_view name) {
+    if (auto cached = find(name)) return cached;
+    const auto bytes = files().read(name);
+    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    return image ? add(name, std::move(image)) : nullptr;
 }
 
 TexturePtr TextureCache::add(std::string_view name, std::optional<Image> image) {
@@ -83,7 +98,10 @@ void TextureCache::waitForDecoding() {
 
 void TextureCache::update() {
     // What a callback asks for waits for the next frame.
-    for (auto left = requests_.size(); left > 0 && requests_.front()->ready(); --left) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto hasTime = [&] { return std::chrono::steady_clock::now() - start < UPLOADS_PER_FRAME; };
+    for (auto left = requests_.size(), done = std::size_t{0}; left > 0 && requests_.front()->ready(); --left, ++done) {
+        if (done > 0 && renderer().attached() && !hasTime()) break;
         const std::unique_ptr<Request> request = std::move(requests_.front());
         requests_.pop_front();
         const TexturePtr texture = finish(*request);

@@ -22,6 +22,8 @@ public:
 
     /// The cached texture, else that of the file. None, with a warning, for a file that is missing or damaged.
     TexturePtr load(std::string_view name);
+    /// Like `load`, but silent: for pictures from outside, whose bytes may be anything. Decodes them at once.
+    TexturePtr tryLoad(std::string_view name);
     /// Decodes on another thread. The callback runs in a later frame, after those of earlier requests.
     void loadAsync(std::string_view name, Callback callback);
     /// None, silently, when it is not cached.

@@ -148,7 +148,6 @@ TEST_F(ActivityState, RequestsMadeInTheBackgroundFailSilently) {
     ctrl().getBowlInfo();
     ctrl().getCouponInfo();
     ctrl().getMorrowGiftInfo();
-    ctrl().getMorrowGift();
     player.wait(0.5);
     EXPECT_THAT(player.texts(), IsEmpty());
     EXPECT_FALSE(model().getMorrowGiftInfo() || model().getRollInfo());

@@ -129,6 +129,13 @@ TEST_F(ActivityWindow, TheTablesLoadWithTheirTexts) {
     EXPECT_EQ(_CONFIG<SignDiskRow>().at(1).name, "400 Gold");
     EXPECT_EQ(_CONFIG<InviteRow>().at(1).content.at(1).name, "Aurora, 2 hours");
     EXPECT_EQ(_CONFIG<ReturnAwardRow>().at(7).award.at(1).name, "Frost Gun, 5 days");
+
+    EXPECT_EQ(_CONFIG<DailyTaskRow>().size(), 24U);
+    EXPECT_EQ(_CONFIG<DailyTaskRow>().at(1029).go.switchName, "fund");
+    EXPECT_EQ(_CONFIG<DailyTaskRow>().find(1022), nullptr) << "the ids jump from 1021 to 1027";
+    EXPECT_EQ(_CONFIG<QbSignRow>().at(7).currencyFor(3), 101);
+    EXPECT_EQ(_CONFIG<QbSignRow>().at(7).currencyFor(4), 0);
+    EXPECT_EQ(_CONFIG<DailySignConfigRow>().at(2).activityId, 0);
 }
 
 }  // namespace

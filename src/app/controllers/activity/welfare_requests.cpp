@@ -52,9 +52,11 @@ void ActivityCtrl::getMorrowGiftInfo() {
 }
 
 void ActivityCtrl::getMorrowGift() {
-    request(M_MorrowGift.getAward, [](const auto& result) {
-        if (result.ok()) viewManager->showAwards({.awards = AwardItem::listOf(result.data.awardList)});
-    });
+    request(M_MorrowGift.getAward, onSuccess([this](const auto& gift) {
+                viewManager->showAwards({.awards = AwardItem::listOf(gift.awardList)});
+                // The claim moves the series on; only a new record tells the openers that this gift is taken.
+                getMorrowGiftInfo();
+            }));
 }
 
 }  // namespace reef

@@ -92,4 +92,37 @@ RechargeActivityRow RechargeActivityRow::fromJson(const Json& row) {
             .params = row["params"].as<ActivityParams>()};
 }
 
+DailyTaskRow DailyTaskRow::fromJson(const Json& row) {
+    const Json& go = row["goto"];
+    return {.id = row["id"].asInt(),
+            .name = _LANG(row["name"].asString()),
+            .desc = _LANG(row["desc"].asString()),
+            .num = row["num"].asInt(),
+            .go = {.name = go["name"].asString(), .switchName = go["switch"].asString()},
+            .award = row["award"].as<AwardItem>()};
+}
+
+QbSignRow QbSignRow::fromJson(const Json& row) {
+    QbSignRow read{.day = row["day"].asInt(), .name = _LANG(row["name"].asString())};
+    for (const Json& award : row["award"]) read.award.push_back(award.as<AwardItem>());
+    for (const Json& extra : row["activity_award"])
+        read.activityAward.push_back({extra["type"].asInt(), extra["currencyId"].asInt()});
+    return read;
+}
+
+int QbSignRow::currencyFor(int codeType) const {
+    for (const QbCurrency& extra : activityAward) {
+        if (extra.type == codeType) return extra.currencyId;
+    }
+    return 0;
+}
+
+DailySignConfigRow DailySignConfigRow::fromJson(const Json& row) {
+    return {.id = row["id"].asInt(),
+            .rank = row["rank"].asInt(),
+            .viewName = row["viewName"].asString(),
+            .titleName = _LANG(row["titleName"].asString()),
+            .activityId = row["activityId"].asInt()};
+}
+
 }  // namespace reef

@@ -148,4 +148,57 @@ struct RechargeActivityRow {
     ActivityParams params;
 };
 
+/// A daily task: what it asks, how often, and what it pays.
+struct DailyTaskRow {
+    static constexpr std::string_view TABLE = "daily_task";
+    static DailyTaskRow fromJson(const Json& row);
+
+    /// Where the go-to button leads, unless the feature switch of that name is set. Both may be empty.
+    struct Goto {
+        std::string name;
+        std::string switchName;
+    };
+
+    int id = 0;
+    std::string name;
+    /// Rich text.
+    std::string desc;
+    int num = 0;
+    Goto go;
+    AwardItem award;
+};
+
+/// A prize currency that a day of the QB sign adds for one kind of coupon.
+struct QbCurrency {
+    int type = 0;
+    int currencyId = 0;
+};
+
+/// A day of the QB sign.
+struct QbSignRow {
+    static constexpr std::string_view TABLE = "qb_sign";
+    static QbSignRow fromJson(const Json& row);
+
+    int day = 0;
+    std::string name;
+    std::vector<AwardItem> award;
+    std::vector<QbCurrency> activityAward;
+
+    /// The currency that the day adds under that kind of coupon; 0 for none.
+    int currencyFor(int codeType) const;
+};
+
+/// A tab of the second welfare window.
+struct DailySignConfigRow {
+    static constexpr std::string_view TABLE = "daily_sign_config";
+    static DailySignConfigRow fromJson(const Json& row);
+
+    int id = 0;
+    int rank = 0;
+    std::string viewName;
+    std::string titleName;
+    /// Whose window decides whether the tab is shown; 0 for always.
+    int activityId = 0;
+};
+
 }  // namespace reef

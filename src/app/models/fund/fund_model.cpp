@@ -55,12 +55,12 @@ void FundModel::clearRoleLuckyRecords() {
     if (unread_) unread_->luckyRecordInfoList.reset();
 }
 
-bool FundModel::checkFinishItemNew(const FundJoinRecord& record) const {
-    return unread_ && lists(unread_->recordInfoList, record);
+bool FundModel::checkFinishItemNew(const FundJoinRecord& record, const std::optional<FundUnreadRecord>& unread) {
+    return unread && lists(unread->recordInfoList, record);
 }
 
-bool FundModel::checkRoleLuckyRecords(const FundJoinRecord& record) const {
-    return unread_ && lists(unread_->luckyRecordInfoList, record);
+bool FundModel::checkRoleLuckyRecords(const FundJoinRecord& record, const std::optional<FundUnreadRecord>& unread) {
+    return unread && lists(unread->luckyRecordInfoList, record);
 }
 
 bool FundModel::checkRedPoint() {

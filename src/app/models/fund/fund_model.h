@@ -21,6 +21,12 @@ struct CongratulationParams {
     std::string name;
 };
 
+/// The opening arguments of FUND_VIEW: its tab, and the sub-tab of its records page.
+struct FundViewParams {
+    FundConst::FundTab fundIndex = FundConst::FundTab::FUND_SHOP;
+    FundConst::Records fundRecordsIndex = FundConst::Records::FUND_RUNNING;
+};
+
 /// The results that the player has not seen. A list is absent once the server knows that they have.
 struct FundUnreadRecord {
     using Entries = std::vector<msg::fund::UnreadEntry>;
@@ -37,6 +43,11 @@ public:
         int itemId = 0;
         std::vector<FundPastRound> rounds;
     };
+    /// A list of the player's rounds, with the sub-tab that it belongs to.
+    struct RoundList {
+        FundConst::Records list = FundConst::Records::FUND_RUNNING;
+        std::vector<FundJoinRecord> records;
+    };
     struct Jump {
         FundConst::FundTab tabIndex = FundConst::FundTab::FUND_SHOP;
         FundJoinRecord data;
@@ -44,10 +55,11 @@ public:
 
     static constexpr Event<std::vector<FundPrizeItem>> EVENT_SHOP_DATA{"EVENT_SHOP_DATA"};
     static constexpr Event<PastRounds> EVENT_DETAIL_RECORDS_DATA{"EVENT_DETAIL_RECORDS_DATA"};
-    static constexpr Event<FundCalcDetail> EVENT_FORMULA_DATA{"EVENT_FORMULA_DATA"};
+    /// Nothing for a reply without a detail.
+    static constexpr Event<std::optional<FundCalcDetail>> EVENT_FORMULA_DATA{"EVENT_FORMULA_DATA"};
     static constexpr Event<FundImageRequest> EVENT_DOWNLOAD_IMAGE{"EVENT_DOWNLOAD_IMAGE"};
     static constexpr Event<FundJoinResult> EVENT_JOIN_SUC{"EVENT_JOIN_SUC"};
-    static constexpr Event<std::vector<FundJoinRecord>> EVENT_RECORDS_DATA{"EVENT_RECORDS_DATA"};
+    static constexpr Event<RoundList> EVENT_RECORDS_DATA{"EVENT_RECORDS_DATA"};
     static constexpr Event<std::vector<FundLatestRound>> EVENT_LATEST_RECORDS{"EVENT_LATEST_RECORDS"};
     static constexpr Event<std::vector<ExchangeItem>> EVENT_EXCHANGE_DATA{"EVENT_EXCHANGE_DATA"};
     static constexpr Event<std::vector<ExchangeRecord>> EVENT_EXCHANGE_RECORDS{"EVENT_EXCHANGE_RECORDS"};
@@ -75,8 +87,11 @@ public:
     void checkIsOpenAward(const std::optional<msg::fund::UnreadRecord>& body);
     void clearFinishRecords();
     void clearRoleLuckyRecords();
-    bool checkFinishItemNew(const FundJoinRecord& record) const;
-    bool checkRoleLuckyRecords(const FundJoinRecord& record) const;
+    bool checkFinishItemNew(const FundJoinRecord& record) const { return checkFinishItemNew(record, unread_); }
+    bool checkRoleLuckyRecords(const FundJoinRecord& record) const { return checkRoleLuckyRecords(record, unread_); }
+    /// The same questions of another copy of the unseen results, such as one taken when the list was asked for.
+    static bool checkFinishItemNew(const FundJoinRecord& record, const std::optional<FundUnreadRecord>& unread);
+    static bool checkRoleLuckyRecords(const FundJoinRecord& record, const std::optional<FundUnreadRecord>& unread);
     /// Publishes whether there are unseen results, and gives that.
     bool checkRedPoint();
 
@@ -87,10 +102,12 @@ public:
     void setDetailRecords(int itemId, std::vector<FundPastRound> rounds) {
         dispatchEvent(EVENT_DETAIL_RECORDS_DATA, {itemId, std::move(rounds)});
     }
-    void setCalDetail(const FundCalcDetail& detail) { dispatchEvent(EVENT_FORMULA_DATA, detail); }
+    void setCalDetail(const std::optional<FundCalcDetail>& detail) { dispatchEvent(EVENT_FORMULA_DATA, detail); }
     void downloadImage(const FundImageRequest& request) { dispatchEvent(EVENT_DOWNLOAD_IMAGE, request); }
     void joinSuc(const FundJoinResult& result) { dispatchEvent(EVENT_JOIN_SUC, result); }
-    void setRecordsData(const std::vector<FundJoinRecord>& records) { dispatchEvent(EVENT_RECORDS_DATA, records); }
+    void setRecordsData(FundConst::Records list, std::vector<FundJoinRecord> records) {
+        dispatchEvent(EVENT_RECORDS_DATA, {list, std::move(records)});
+    }
     void setLastFinishRecords(const std::vector<FundLatestRound>& rounds) {
         dispatchEvent(EVENT_LATEST_RECORDS, rounds);
     }

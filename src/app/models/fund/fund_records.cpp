@@ -104,3 +104,13 @@ float roundPercent(int count, int maxJoinNum) {
 }
 
 }  // namespace reef
+
+namespace reef {
+
+AreaRow AreaRow::fromJson(const Json& row) {
+    AreaRow area{.id = row["id"].asInt(), .name = row["name"].asString()};
+    for (const Json& city : row["citys"]) area.citys.push_back({city["id"].asInt(), city["name"].asString()});
+    return area;
+}
+
+}  // namespace reef

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The records of the treasure hunt's web replies. A field that is missing reads as 0 or as empty.
@@ -149,5 +150,24 @@ struct FundJoinResult {
 
 /// How full a round is, from 0 to 100; 0 for a round without size.
 float roundPercent(int count, int maxJoinNum);
+
+}  // namespace reef
+
+namespace reef {
+
+/// A province of the delivery-address form, with its cities in the order that they are offered.
+struct AreaRow {
+    static constexpr std::string_view TABLE = "area";
+    static AreaRow fromJson(const Json& row);
+
+    struct City {
+        int id = 0;
+        std::string name;
+    };
+
+    int id = 0;
+    std::string name;
+    std::vector<City> citys;
+};
 
 }  // namespace reef

@@ -33,6 +33,10 @@ struct ShopTabEntry {
     std::string name;
     /// By item id. The rows are of the type that belongs to the tab.
     std::map<int, const ShopRow*> config;
+    /// The tab shows only while that activity is open.
+    std::optional<int> activityId;
+    /// "hot" gives the tab a hot sign.
+    std::string state;
 };
 
 /// The shop's catalogue, what the player has bought of it, and what a successful charge brings.

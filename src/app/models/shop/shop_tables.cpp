@@ -1,7 +1,11 @@
 #include "app/models/shop/shop_tables.h"
 
+#include <algorithm>
+
+#include "app/global.h"
 #include "app/models/login/player_status.h"
 #include "app/utils/lang.h"
+#include "app/utils/table.h"
 #include "utils/json.h"
 
 namespace reef {
@@ -32,6 +36,26 @@ ShopGunRow ShopGunRow::fromJson(const Json& row) {
     if (row.has("desc2InSubmit") && playerStatus().isOn(Switch::exchange))
         gun.desc2 = _LANG(row["desc2InSubmit"].asString());
     return gun;
+}
+
+const ShopGunRow* findShopGun(int gunId) {
+    const auto& guns = _CONFIG<ShopGunRow>().rows();
+    const auto row = std::ranges::find_if(
+        guns, [gunId](const ShopGunRow& gun) { return !gun.goods.empty() && gun.goods.front().gunId == gunId; });
+    return row != guns.end() ? &*row : nullptr;
+}
+
+std::string regionalPriceLabel(const ShopRow& row) {
+    const Global& settings = global();
+    if (settings.isYinni()) return std::to_string(row.price_idr) + _LANG("MONEY_IDR");
+    if (settings.isGoogle() && settings.isEnglish() && row.price_dollar) {
+        return std::to_string(*row.price_dollar) + _LANG("SHOP_BUY_UNIT_DOLLAR");
+    }
+    return std::to_string(row.price) + _LANG("SHOP_BUY_UNIT");
+}
+
+int regionalRank(const ShopRow& row) {
+    return global().isYinni() ? row.rank_idr : row.rank;
 }
 
 }  // namespace reef

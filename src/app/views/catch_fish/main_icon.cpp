@@ -12,7 +12,8 @@
 namespace reef {
 namespace {
 
-constexpr Vec2 CAPTION_AT{35, 10};
+/// Just under the disc, which it then leaves clear; the next icon of a column begins below it.
+constexpr Vec2 CAPTION_AT{35, 1};
 constexpr Size LEFT_TIME_SIZE{74, 22};
 constexpr Rect LEFT_TIME_SLICE{6, 6, 1, 1};
 constexpr float LEFT_TIME_FONT_SIZE = 16;

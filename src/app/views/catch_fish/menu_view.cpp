@@ -13,6 +13,8 @@ constexpr int SETTINGS_GROUP = 2;
 constexpr float FIRST_ICON_X = 150;
 constexpr float ICON_STEP = 105;
 constexpr float SHOWN_X = 170;
+/// The rightmost centre that keeps an icon of a shown row whole on the screen.
+constexpr float LAST_ICON_X = SCREEN_SIZE.width - SHOWN_X - MainIcon::SIDE / 2 - 10;
 constexpr float HIDDEN_X = 1000;
 constexpr float SLIDE_SECONDS = 0.2f;
 constexpr float SLIDE_STAGGER = 0.1f;
@@ -52,8 +54,11 @@ void MenuView::updateIcons() {
     for (int group = 1; group <= IconRow::MENU_GROUPS; ++group) {
         const std::vector<MainIcon*>& icons = iconTb_.visibleIn(group);
         rowOf(group).hasIcons = !icons.empty();
+        // A long row closes up rather than run off the screen.
+        const float gaps = static_cast<float>(std::max<std::size_t>(icons.size(), 2) - 1);
+        const float step = std::min(ICON_STEP, (LAST_ICON_X - FIRST_ICON_X) / gaps);
         float x = FIRST_ICON_X;
-        for (MainIcon* icon : icons) icon->setPosition(std::exchange(x, x + ICON_STEP), y);
+        for (MainIcon* icon : icons) icon->setPosition(std::exchange(x, x + step), y);
     }
 }
 

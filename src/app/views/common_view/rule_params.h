@@ -12,6 +12,9 @@ struct RuleParams {
     std::string title;
     /// Rich text.
     std::string content;
+
+    /// The title and text of a row of `rule_config`.
+    static RuleParams of(std::string_view key);
 };
 
 /// The rules of one feature, by a key such as "wish_well".

@@ -1,4 +1,5 @@
 #include "app/utils/lang.h"
+#include "app/utils/table.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/rule_params.h"
 #include "app/views/view_registry.h"
@@ -30,6 +31,11 @@ private:
 const ViewRegistration<RuleView, RuleParams> registration{RULE_VIEW};
 
 }  // namespace
+
+RuleParams RuleParams::of(std::string_view key) {
+    const RuleRow& row = _CONFIG<RuleRow>().at(key);
+    return {row.name, row.content};
+}
 
 RuleRow RuleRow::fromJson(const Json& row) {
     return {row["key"].asString(), _LANG(row["name"].asString()), _LANG(row["content"].asString())};

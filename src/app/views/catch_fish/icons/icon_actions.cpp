@@ -4,6 +4,7 @@
 
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
+#include "app/controllers/game/room_leave.h"
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/invite_ctrl.h"
 #include "app/controllers/login_ctrl.h"
@@ -21,7 +22,6 @@ namespace reef {
 namespace {
 
 constexpr Size LEAVE_ALERT_SIZE{400, 200};
-constexpr double VIP_LIST_DELAY = 0.1;
 
 /// An icon that only opens a screen.
 struct Door {
@@ -87,12 +87,7 @@ void askToLeave(const std::shared_ptr<CatchFishCtrl>& room, TypeClose kind) {
         return;
     }
     const bool vip = kind == TypeClose::VIP_ROOM;
-    const auto leave = [room, vip] {
-        room->leaveRoom();
-        const auto game = controller<GameCtrl>();
-        game->enterHome();
-        if (vip) game->after(VIP_LIST_DELAY, [] { viewManager->showView(VIP_ROOM_VIEW); });
-    };
+    const auto leave = [room, vip] { leaveForLobby(*room, vip); };
     viewManager->alert({.type = AlertViewType::CONFIRM,
                         .title = _LANG(vip ? "ANNOUNCEMENT_TITLE" : "TIPS_TXT"),
                         .content = _LANG(vip ? "VIP_ROOM_ALERT" : "NORMAL_ROOM_ALERT"),

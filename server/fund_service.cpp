@@ -1,0 +1,457 @@
+#include "server/fund_service.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/error_code.h"
+#include "engine/base/error.h"
+#include "engine/base/strings.h"
+#include "engine/system/crypto.h"
+#include "engine/system/files.h"
+#include "server/content_service.h"
+#include "server/wallet.h"
+
+namespace reef::server {
+namespace {
+
+const FeatureRegistration<FundService> registration;
+
+constexpr std::string_view PICTURE_ROUTE = "/content/prizes/";
+constexpr std::string_view PICTURE_FOLDER = "/res/fund_prize/";
+/// How many of the hunt's latest entries make up a draw's sum.
+constexpr std::size_t TERMS = 5;
+constexpr std::size_t LATEST_ROUNDS = 20;
+constexpr int FINISHED_LIST = 1;
+constexpr int WON_LIST = 2;
+
+struct Prize {
+    int itemId;
+    const char* title;
+    int roundSize;
+    const char* picture;
+    /// Entries that others hold in the first round.
+    int seeded;
+};
+
+constexpr Prize PRIZES[] = {{1, "智能手机", 10, "prize_01", 7},     {2, "金条 10克", 50, "prize_02", 12},
+                            {3, "话费卡 100元", 20, "prize_03", 5}, {4, "购物卡 300元", 30, "prize_04", 18},
+                            {5, "Q币 100个", 15, "prize_05", 2},    {6, "购物卡 500元", 60, "prize_06", 41},
+                            {7, "话费卡 50元", 10, "prize_07", 0}};
+
+struct Goods {
+    int itemId;
+    const char* title;
+    std::int64_t price;
+    const char* picture;
+};
+
+constexpr Goods GOODS[] = {{101, "话费卡 50元", 60, "prize_07"},  {102, "话费卡 100元", 115, "prize_03"},
+                           {103, "Q币 100个", 100, "prize_05"},   {104, "购物卡 300元", 330, "prize_04"},
+                           {105, "金条 10克", 3800, "prize_02"},  {106, "智能手机", 2999, "prize_01"},
+                           {107, "购物卡 500元", 540, "prize_06"}};
+
+constexpr const char* ADDRESS_FIELDS[] = {"phoneNum", "name", "province", "city", "address", "qq"};
+
+const char* const ORDER_STATE = "待发货";
+const char* const PRIZE_STATE = "待发货";
+
+struct HelpEntry {
+    const char* question;
+    const char* reply;
+};
+
+constexpr HelpEntry HELP[] = {
+    {"什么是夺宝？", "每件奖品分期开奖。每张<font color=#ffe27a>夺宝卡</font>换一个人次，每个人次得到一个号码。"},
+    {"怎样开奖？",
+     "一期人次满后，取全场最后5个参与时间（时分秒毫秒）相加得到数值A，除以本期总人次C取余数，再加10000001，"
+     "即为幸运号码D。"},
+    {"奖品怎样发放？", "中奖后请在<font color=#ffe27a>收货地址</font>中填好手机号和地址，奖品将在7个工作日内寄出。"},
+    {"兑换商城是什么？", "兑换商城按标价直接用夺宝卡换取实物，无需等待开奖。"}};
+
+const Prize* prizeOf(int itemId) {
+    const auto* found = std::ranges::find(PRIZES, itemId, &Prize::itemId);
+    return found != std::end(PRIZES) ? found : nullptr;
+}
+
+const Goods* goodsOf(int itemId) {
+    const auto* found = std::ranges::find(GOODS, itemId, &Goods::itemId);
+    return found != std::end(GOODS) ? found : nullptr;
+}
+
+int takenIn(const FundService::Round& round) {
+    int taken = 0;
+    for (const auto& entry : round.entries) taken += entry.count;
+    return taken;
+}
+
+int heldBy(const FundService::Round& round, RoleId role) {
+    int held = 0;
+    for (const auto& entry : round.entries)
+        if (entry.role == role) held += entry.count;
+    return held;
+}
+
+/// The moment as a whole number of the form HHMMSSmmm.
+std::int64_t termValue(const DeviceClock& clock, std::int64_t time, int millis) {
+    const LocalDate at = clock.localDate(time);
+    return ((at.hour * 100 + at.minute) * 100 + at.second) * 1000LL + millis;
+}
+
+}  // namespace
+
+FundService::FundService(LocalServer& server) : Feature(server) {
+    keep("addresses", addresses_);
+    keep("fundRounds", rounds_);
+    keep("exchangeOrders", orders_);
+    keep("fundUnread", unread_);
+    for (const Prize& prize : PRIZES) {
+        if (std::ranges::any_of(rounds_, [&](const Round& round) { return round.itemId == prize.itemId; })) continue;
+        rounds_.push_back({.itemId = prize.itemId});
+        if (prize.seeded > 0)
+            rounds_.back().entries.push_back(
+                {.nickname = "Marlin", .count = prize.seeded, .firstTicket = FIRST_TICKET});
+    }
+
+    on(M_Fund.join, &FundService::join);
+    on(M_Fund.exchange, &FundService::exchange);
+    on(M_Fund.readFundRecord, &FundService::markRead);
+    onWeb("getShopItems", &FundService::shopItems);
+    onWeb("getHistoryRounds", &FundService::historyRounds);
+    onWeb("getLuckyCardCalDetail", &FundService::calculation);
+    onWeb("getRoleRunRounds", &FundService::runningRounds);
+    onWeb("getRoleFinishRounds", &FundService::finishedRounds);
+    onWeb("getRoleLuckyRounds", &FundService::wonRounds);
+    onWeb("getLastFinishRounds", &FundService::latestRounds);
+    onWeb("getExchangeItemInfos", &FundService::exchangeItems);
+    onWeb("getExchangeRecords", &FundService::exchangeOrders);
+    onWeb("getAddressInfo", &FundService::address);
+    onWeb("saveAddressInfo", &FundService::saveAddress);
+    onWeb("getShowOffInfo", [](const HttpRequest& request) {
+        return Json::object({{"url", "https://reefshot.example/share"},
+                             {"content", fmt::format("我在夺宝中赢得了{}！", request.text("itemName"))}});
+    });
+    onWeb("getfundCustomer", [](const HttpRequest&) {
+        Json list = Json::array();
+        for (const HelpEntry& entry : HELP)
+            list.push(Json::object({{"question", entry.question}, {"reply", entry.reply}}));
+        return list;
+    });
+    route(std::string(PICTURE_ROUTE), &FundService::picture);
+    every(1, [this] { announceDue(); });
+}
+
+FundService::Round& FundService::openRound(int itemId) {
+    for (auto round = rounds_.rbegin(); round != rounds_.rend(); ++round)
+        if (round->itemId == itemId && round->drawnAt == 0) return *round;
+    fail("the prize {} has no open round", itemId);
+}
+
+void FundService::fill(int itemId, int entries, const std::string& nickname) {
+    Round& round = openRound(itemId);
+    const int count = std::min(entries, prizeOf(itemId)->roundSize - takenIn(round));
+    if (count > 0) enter(round, OTHERS, nickname, count);
+}
+
+std::optional<ErrorCode> FundService::addressProblem(RoleId role) const {
+    const auto stored = addresses_.find(std::to_string(role));
+    if (stored == addresses_.end()) return FundError::addressEmpty;
+    const auto field = [&](const char* name) {
+        const auto value = stored->second.find(name);
+        return value != stored->second.end() ? value->second : std::string();
+    };
+    const double phone = parseNumber<double>(field("phoneNum")).value_or(0);
+    if (!std::isfinite(phone) || std::round(phone) == 0 || field("address").empty()) return FundError::addressError;
+    return std::nullopt;
+}
+
+Reply<std::int32_t> FundService::join(Role& role, const msg::fund::Join& request) {
+    const Prize* prize = prizeOf(request.itemId);
+    if (prize == nullptr) return FundError::itemClose;
+    Round& round = openRound(prize->itemId);
+    if (request.round != round.round) return FundError::roundClose;
+    if (const auto problem = addressProblem(role.id)) return *problem;
+    const int taken = takenIn(round);
+    if (request.joinNum <= 0) return FundError::serverError;
+    if (request.joinNum > prize->roundSize - taken) return {FundError::itemSoldOut, taken};
+    if (!feature<Wallet>().addTreasure(role, -request.joinNum)) return FundError::serverError;
+    enter(round, role.id, role.nickname, request.joinNum);
+    return taken + request.joinNum;
+}
+
+void FundService::enter(Round& round, RoleId role, const std::string& nickname, int count) {
+    const double moment = clock().now();
+    const auto time = static_cast<std::int64_t>(moment);
+    const int millis = static_cast<int>((moment - std::floor(moment)) * 1000);
+    round.entries.push_back({.role = role,
+                             .nickname = nickname,
+                             .count = count,
+                             .firstTicket = FIRST_TICKET + takenIn(round),
+                             .time = time,
+                             .millis = millis});
+    if (takenIn(round) >= prizeOf(round.itemId)->roundSize) draw(round);
+}
+
+void FundService::draw(Round& round) {
+    // The sum takes the hunt's latest entries, of any prize, up to the one that filled this round.
+    std::vector<Term> all;
+    for (const Round& each : rounds_)
+        for (const Entry& entry : each.entries)
+            if (entry.time > 0) all.push_back({each.itemId, entry.nickname, entry.time, entry.millis});
+    std::ranges::stable_sort(
+        all, [](const Term& a, const Term& b) { return std::tie(a.time, a.millis) > std::tie(b.time, b.millis); });
+    all.resize(std::min(all.size(), TERMS));
+    round.terms = all;
+    round.sum = 0;
+    for (const Term& term : all) round.sum += termValue(clock(), term.time, term.millis);
+
+    const int size = prizeOf(round.itemId)->roundSize;
+    round.luckyNumber = round.sum % size + FIRST_TICKET;
+    if (fixedWinner_) {
+        const auto chosen = std::ranges::find(round.entries, *std::exchange(fixedWinner_, std::nullopt), &Entry::role);
+        if (chosen != round.entries.end()) round.luckyNumber = chosen->firstTicket;
+    }
+    for (const Entry& entry : round.entries) {
+        if (round.luckyNumber >= entry.firstTicket && round.luckyNumber < entry.firstTicket + entry.count) {
+            round.winner = entry.role;
+            round.winnerName = entry.nickname;
+        }
+    }
+    round.drawnAt = now();
+    round.delivery = PRIZE_STATE;
+    rounds_.push_back({.itemId = round.itemId, .round = round.round + 1});
+}
+
+void FundService::announceDue() {
+    std::vector<RoundRef> due;
+    for (const Round& round : rounds_)
+        if (round.drawnAt > 0 && !round.announced && now() >= round.drawnAt + DRAW_DELAY)
+            due.push_back({round.itemId, round.round});
+    for (const RoundRef& round : due) announce(round.itemId, round.round);
+}
+
+void FundService::announce(int itemId, int number) {
+    const auto found = std::ranges::find_if(
+        rounds_, [&](const Round& round) { return round.itemId == itemId && round.round == number; });
+    if (found == rounds_.end()) return;
+    Round* round = &*found;
+    round->announced = true;
+    std::set<RoleId> players;
+    for (const Entry& entry : round->entries)
+        if (entry.role != OTHERS) players.insert(entry.role);
+    for (const RoleId role : players) {
+        Unread& unread = unread_[role];
+        unread.finished.push_back({itemId, number});
+        if (role == round->winner) unread.won.push_back({itemId, number});
+        msg::fund::UnreadRecord body;
+        for (const RoundRef& seen : unread.finished)
+            body.recordInfoList.push_back({seen.itemId, seen.round, prizeOf(seen.itemId)->title});
+        for (const RoundRef& seen : unread.won)
+            body.luckyRecordInfoList.push_back({seen.itemId, seen.round, prizeOf(seen.itemId)->title});
+        push(role, M_Fund.onSyncFundRecord, body);
+    }
+}
+
+Reply<> FundService::exchange(Role& role, std::int32_t itemId) {
+    const Goods* goods = goodsOf(itemId);
+    if (goods == nullptr) return FundError::itemClose;
+    if (const auto problem = addressProblem(role.id)) return *problem;
+    if (!feature<Wallet>().addTreasure(role, -goods->price)) return FundError::serverError;
+    orders_[role.id].push_back({itemId, now()});
+    return {};
+}
+
+void FundService::markRead(Role& role, std::int32_t list) {
+    if (list == FINISHED_LIST) unread_[role.id].finished.clear();
+    if (list == WON_LIST) unread_[role.id].won.clear();
+}
+
+const FundService::Round* FundService::findRound(int itemId, int number) const {
+    const auto found = std::ranges::find_if(
+        rounds_, [&](const Round& round) { return round.itemId == itemId && round.round == number; });
+    return found != rounds_.end() ? &*found : nullptr;
+}
+
+std::string FundService::timeText(std::int64_t time) const {
+    return clock().formatDate("%Y-%m-%d %H:%M:%S", time);
+}
+
+Json FundService::pictureOf(const std::string& name) const {
+    const auto bytes = readFile(fmt::format("{}{}{}.png", options().packagePath, PICTURE_FOLDER, name));
+    return Json::object({{"image", fmt::format("{}prizes/{}.png", feature<ContentService>().url(), name)},
+                         {"md5", bytes ? md5(*bytes) : std::string()}});
+}
+
+HttpResponse FundService::picture(const HttpRequest& request) const {
+    const std::string name = request.path.substr(PICTURE_ROUTE.size());
+    if (!isSafeRelativePath(name)) return {HTTP_NOT_FOUND};
+    auto bytes = readFile(fmt::format("{}{}{}", options().packagePath, PICTURE_FOLDER, name));
+    if (!bytes) return {HTTP_NOT_FOUND};
+    return {HTTP_OK, std::move(*bytes)};
+}
+
+Json FundService::joinedFields(const Round& round) const {
+    const Prize& prize = *prizeOf(round.itemId);
+    Json record = pictureOf(prize.picture);
+    record.set("itemId", round.itemId);
+    record.set("round", round.round);
+    record.set("title", prize.title);
+    record.set("maxJoinNum", prize.roundSize);
+    return record;
+}
+
+ApiReply FundService::shopItems(const HttpRequest&) {
+    Json list = Json::array();
+    for (const Prize& prize : PRIZES) {
+        const Round& round = openRound(prize.itemId);
+        Json item = joinedFields(round);
+        item.set("count", takenIn(round));
+        list.push(std::move(item));
+    }
+    return list;
+}
+
+ApiReply FundService::historyRounds(const HttpRequest& request) {
+    Json list = Json::array();
+    for (auto round = rounds_.rbegin(); round != rounds_.rend(); ++round) {
+        if (round->itemId != request.number("itemId") || !round->announced) continue;
+        list.push(Json::object({{"round", round->round},
+                                {"nickname", round->winnerName},
+                                {"count", heldBy(*round, round->winner)},
+                                {"ticketId", round->luckyNumber},
+                                {"logTime", timeText(round->drawnAt)}}));
+    }
+    return list;
+}
+
+ApiReply FundService::calculation(const HttpRequest& request) {
+    const Round* round =
+        findRound(static_cast<int>(request.number("itemId")), static_cast<int>(request.number("round")));
+    if (round == nullptr || round->drawnAt == 0) return Json();
+    Json records = Json::array();
+    for (const Term& term : round->terms) {
+        records.push(
+            Json::object({{"time", fmt::format("{}.{:03}", clock().formatDate("%H:%M:%S", term.time), term.millis)},
+                          {"num", std::to_string(termValue(clock(), term.time, term.millis))},
+                          {"nickname", term.nickname},
+                          {"flag", term.itemId == round->itemId}}));
+    }
+    return Json::object({{"aPoint", std::to_string(round->sum)},
+                         {"maxJoinNum", prizeOf(round->itemId)->roundSize},
+                         {"lucyNum", round->luckyNumber},
+                         {"records", std::move(records)}});
+}
+
+ApiReply FundService::runningRounds(const HttpRequest& request) {
+    const auto role = static_cast<RoleId>(request.number("roleId"));
+    Json list = Json::array();
+    for (const Round& round : rounds_) {
+        if (round.announced || heldBy(round, role) == 0) continue;
+        Json record = joinedFields(round);
+        Json numbers = Json::array();
+        for (const Entry& entry : round.entries)
+            for (int n = 0; entry.role == role && n < entry.count; ++n) numbers.push(entry.firstTicket + n);
+        record.set("joinNum", heldBy(round, role));
+        record.set("leftNum", prizeOf(round.itemId)->roundSize - takenIn(round));
+        record.set("cardNums", std::move(numbers));
+        if (round.drawnAt > 0) record.set("leftTime", std::max<std::int64_t>(0, round.drawnAt + DRAW_DELAY - now()));
+        list.push(std::move(record));
+    }
+    return list;
+}
+
+ApiReply FundService::finishedRounds(const HttpRequest& request) {
+    const auto role = static_cast<RoleId>(request.number("roleId"));
+    Json list = Json::array();
+    for (auto round = rounds_.rbegin(); round != rounds_.rend(); ++round) {
+        if (!round->announced || heldBy(*round, role) == 0) continue;
+        Json record = joinedFields(*round);
+        Json numbers = Json::array();
+        for (const Entry& entry : round->entries)
+            for (int n = 0; entry.role == role && n < entry.count; ++n) numbers.push(entry.firstTicket + n);
+        record.set("joinNum", heldBy(*round, role));
+        record.set("cardNums", std::move(numbers));
+        record.set("winJoinNum", heldBy(*round, round->winner));
+        record.set("winNickname", round->winnerName);
+        record.set("winNum", round->luckyNumber);
+        record.set("winRoleId", round->winner);
+        record.set("endTime", timeText(round->drawnAt));
+        list.push(std::move(record));
+    }
+    return list;
+}
+
+ApiReply FundService::wonRounds(const HttpRequest& request) {
+    const auto role = static_cast<RoleId>(request.number("roleId"));
+    Json list = Json::array();
+    for (auto round = rounds_.rbegin(); round != rounds_.rend(); ++round) {
+        if (!round->announced || round->winner != role || role == OTHERS) continue;
+        Json record = joinedFields(*round);
+        record.set("winJoinNum", heldBy(*round, role));
+        record.set("winNum", round->luckyNumber);
+        record.set("endTime", timeText(round->drawnAt));
+        record.set("status", round->delivery);
+        list.push(std::move(record));
+    }
+    return list;
+}
+
+ApiReply FundService::latestRounds(const HttpRequest& request) {
+    // "true" lists the rounds that are waiting for their result too; "false" only those that are shown.
+    const bool withWaiting = request.text("flag") == "true";
+    std::vector<const Round*> drawn;
+    for (const Round& round : rounds_)
+        if (round.drawnAt > 0 && (withWaiting || round.announced)) drawn.push_back(&round);
+    std::ranges::stable_sort(drawn, [](const Round* a, const Round* b) { return a->drawnAt > b->drawnAt; });
+    drawn.resize(std::min(drawn.size(), LATEST_ROUNDS));
+    Json list = Json::array();
+    for (const Round* round : drawn) {
+        Json record = joinedFields(*round);
+        record.set("winJoinNum", heldBy(*round, round->winner));
+        record.set("winNickname", round->winnerName);
+        record.set("endTime", timeText(round->drawnAt));
+        if (!round->announced) record.set("leftTime", std::max<std::int64_t>(0, round->drawnAt + DRAW_DELAY - now()));
+        list.push(std::move(record));
+    }
+    return list;
+}
+
+ApiReply FundService::exchangeItems(const HttpRequest&) {
+    Json list = Json::array();
+    for (const Goods& goods : GOODS) {
+        Json item = pictureOf(goods.picture);
+        item.set("itemId", goods.itemId);
+        item.set("title", goods.title);
+        item.set("price", goods.price);
+        list.push(std::move(item));
+    }
+    return list;
+}
+
+ApiReply FundService::exchangeOrders(const HttpRequest& request) {
+    Json list = Json::array();
+    const auto& orders = orders_[static_cast<RoleId>(request.number("roleId"))];
+    for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
+        const Goods* goods = goodsOf(order->itemId);
+        if (goods == nullptr) continue;
+        list.push(Json::object({{"title", goods->title},
+                                {"price", std::to_string(goods->price)},
+                                {"cTime", timeText(order->time)},
+                                {"status", ORDER_STATE}}));
+    }
+    return list;
+}
+
+ApiReply FundService::address(const HttpRequest& request) {
+    const auto stored = addresses_.find(request.text("roleId"));
+    return stored != addresses_.end() ? recordJson(stored->second) : Json();
+}
+
+ApiReply FundService::saveAddress(const HttpRequest& request) {
+    for (const char* field : ADDRESS_FIELDS) addresses_[request.text("roleId")][field] = request.text(field);
+    return {};
+}
+
+}  // namespace reef::server

@@ -1,0 +1,90 @@
+#include "server/lucky_bag.h"
+
+#include "app/error_code.h"
+#include "app/protocol/lucky_bag.h"
+#include "server/draws.h"
+#include "server/wallet.h"
+
+namespace reef::server {
+namespace {
+
+constexpr std::int64_t CARDS_A_BAG = 10;
+constexpr std::size_t RECORDS_KEPT = 10;
+constexpr int ONE_BAG = 1, TEN_BAGS = 10;
+/// The kinds of bag in `lucky_bag_config`: one opened alone, one of ten.
+constexpr int SINGLE_KIND = 1, TENFOLD_KIND = 2;
+constexpr int SINGLE_RECORD = 1, TENFOLD_RECORD = 2;
+
+const FeatureRegistration<LuckyBagGame> registration;
+
+void remember(std::vector<msg::lucky_bag::LuckyRecord>& list, const msg::lucky_bag::LuckyRecord& record) {
+    list.insert(list.begin(), record);
+    if (list.size() > RECORDS_KEPT) list.resize(RECORDS_KEPT);
+}
+
+}  // namespace
+
+LuckyBagGame::LuckyBagGame(LocalServer& server) : Feature(server) {
+    keep("luckyBags", bags_);
+    keep("luckyBagsOpened", opened_);
+    keep("luckyRecords", records_);
+    on(M_LuckyBag.getInfo, &LuckyBagGame::info);
+    on(M_LuckyBag.getGoodsRecords,
+       [this](Role& role) { return msg::lucky_bag::PrizeRecords{feature<Draws>().prizesOf("lucky_bag", role.id)}; });
+    on(M_LuckyBag.open, &LuckyBagGame::open);
+}
+
+void LuckyBagGame::giveBags(RoleId role, int count) {
+    bags_[role] += count;
+    push(role, M_LuckyBag.handleBagNumUpdate, bags_[role]);
+}
+
+msg::lucky_bag::LuckyBagInfo LuckyBagGame::info(Role& role) {
+    return {.bagNum = bags_[role.id], .sysRecords = records_["all"], .selfRecords = records_[std::to_string(role.id)]};
+}
+
+Reply<msg::lucky_bag::Drawn> LuckyBagGame::open(Role& role, int count) {
+    if (count != ONE_BAG && count != TEN_BAGS) return GameError::resourceNotExist;
+    int& held = bags_[role.id];
+    const int fromBags = std::min(held, count);
+    if (!feature<Wallet>().addTreasure(role, -(count - fromBags) * CARDS_A_BAG)) return GameError::treasureNotEnough;
+    if (fromBags > 0) push(role.id, M_LuckyBag.handleBagNumUpdate, held -= fromBags);
+
+    msg::lucky_bag::Drawn drawn;
+    for (int bag = 0; bag < count; ++bag) {
+        const Json& row = table("lucky_bag_config").at(draw(role, count == ONE_BAG ? SINGLE_KIND : TENFOLD_KIND));
+        drawn.data.push_back(row["id"].asInt());
+        pay(role, row, count == ONE_BAG ? SINGLE_RECORD : TENFOLD_RECORD);
+    }
+    return drawn;
+}
+
+int LuckyBagGame::draw(const Role& role, int kind) {
+    const int opening = ++opened_[role.id];
+    std::vector<const Json*> rows;
+    for (const Json* row : feature<Draws>().rowsOf("lucky_bag_config")) {
+        const Json& range = (*row)["num"];
+        const int to = range[1].asInt();
+        const bool inRange = opening >= range[std::size_t{0}].asInt() && (to < 0 || opening <= to);
+        if (inRange && (*row)["bag_type"].asInt() == kind && (*row)["weight"].asInt() > 0) rows.push_back(row);
+    }
+    return feature<Draws>().pick("lucky_bag", rows);
+}
+
+void LuckyBagGame::pay(Role& role, const Json& row, int recordType) {
+    auto& draws = feature<Draws>();
+    const Json& award = row["award"];
+    const std::string name = draws.nameOf(row["content"]);
+    if (award.has("prizeId")) {
+        draws.recordPrize("lucky_bag", role.id, name);
+    } else {
+        feature<Wallet>().grant(role, Json().push(award));
+    }
+    const Record record{role.nickname, name, recordType};
+    remember(records_[std::to_string(role.id)], record);
+    if (!row["lucky_msg"].asBool()) return;
+    remember(records_["all"], record);
+    game().pushToAll(M_LuckyBag.handleSysBagOpen, record);
+}
+
+}  // namespace reef::server

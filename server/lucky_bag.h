@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "msg/lucky_bag.h"
+#include "server/feature.h"
+
+namespace reef::server {
+
+/// Lucky bags: a bag held pays for an opening before treasure cards do; each opening draws a row of
+/// `lucky_bag_config` of its kind, by the weights of the rows for the number of bags the role has opened so far.
+class LuckyBagGame : public Feature {
+public:
+    explicit LuckyBagGame(LocalServer& server);
+
+    void giveBags(RoleId role, int count);
+
+private:
+    using Record = msg::lucky_bag::LuckyRecord;
+
+    msg::lucky_bag::LuckyBagInfo info(Role& role);
+    Reply<msg::lucky_bag::Drawn> open(Role& role, int count);
+    int draw(const Role& role, int kind);
+    void pay(Role& role, const Json& row, int recordType);
+
+    std::map<RoleId, int> bags_;
+    std::map<RoleId, int> opened_;
+    /// Everybody's lucky records under "all", and each role's under its id.
+    std::map<std::string, std::vector<Record>> records_;
+};
+
+}  // namespace reef::server

@@ -1,0 +1,35 @@
+#include "app/models/box/box_model.h"
+
+#include "app/utils/lang.h"
+#include "engine/base/numbers.h"
+
+namespace reef {
+
+BoxRow BoxRow::fromJson(const Json& row) {
+    return {.id = row["id"].asInt(),
+            .name = _LANG(row["name"].asString()),
+            .desc = _LANG(row["desc"].asString()),
+            .icon = row["icon"].asString(),
+            .cost = row["cost"].asInt64(),
+            .rank = row["rank"].asInt()};
+}
+
+void BoxModel::setInfo(msg::box::BoxInfo info) {
+    info_ = std::move(info);
+    dispatchEvent(EVENT_GET_INFO);
+}
+
+int BoxModel::countOf(int id) const {
+    if (!info_ || id < 1 || static_cast<std::size_t>(id) > info_->data.size()) return 0;
+    return info_->data[static_cast<std::size_t>(id) - 1];
+}
+
+void BoxModel::openSuc(int cards, int id) {
+    if (info_ && id >= 1 && static_cast<std::size_t>(id) <= info_->data.size()) {
+        int& left = info_->data[static_cast<std::size_t>(id) - 1];
+        left = saturatingSubtract(left, 1);
+    }
+    dispatchEvent(EVENT_OPEN, cards);
+}
+
+}  // namespace reef

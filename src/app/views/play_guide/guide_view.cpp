@@ -1,0 +1,303 @@
+#include "app/controllers/guide_ctrl.h"
+#include "app/my_app.h"
+#include "app/utils/table.h"
+#include "app/views/catch_fish/catch_fish_ui.h"
+#include "app/views/common_view/html_label.h"
+#include "app/views/common_view/request_view.h"
+#include "app/views/view_manager.h"
+#include "app/views/view_registry.h"
+#include "engine/actions/actions.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/stencil_clip.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/panel.h"
+#include "utils/session.h"
+
+namespace reef {
+namespace {
+
+constexpr std::string_view SHEET = "guide/guide.plist";
+constexpr std::uint8_t GUIDE_MASK_OPACITY = 100;
+constexpr float ALPHA_THRESHOLD = 0.3f;
+constexpr double POLL_SECONDS = 0.1;
+/// How long a step may look for its widget while nothing is being fetched.
+constexpr double GIVE_UP_SECONDS = 10;
+constexpr float TEXT_WIDTH = 180;
+constexpr float TEXT_SIZE = 22;
+constexpr Color TEXT_COLOR{8, 108, 145};
+constexpr Size BUBBLE_SIZE{240, 150};
+constexpr float ARROW_TRAVEL = 70;
+constexpr float ARROW_SECONDS = 0.5f;
+constexpr int ARROW_ACTION = 1;
+/// The own seat whose side is mirrored.
+constexpr int MIRRORED_SEAT = 3;
+constexpr float CARD_SHIFT = 150;
+constexpr float CANNON_TEXT_SHIFT = 200;
+constexpr float CHANGE_TEXT_SHIFT = 150;
+constexpr float CHANGE_BUBBLE_SHIFT = 50;
+
+/// The first widget under the point, beginning with the target, that answers touches.
+Widget* handlerAt(Node& node, Vec2 point) {
+    auto* widget = dynamic_cast<Widget*>(&node);
+    if (widget != nullptr && widget->getTouchListener() && widget->hitTest(point)) return widget;
+    const auto& children = node.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isVisible()) continue;
+        if (Widget* found = handlerAt(**child, point)) return found;
+    }
+    return nullptr;
+}
+
+bool lies(const Node& node, Vec2 point) {
+    if (!node.worldBounds().contains(point)) return false;
+    for (const Node* above = node.parent(); above != nullptr; above = above->parent()) {
+        if (above->clipsAway(point)) return false;
+    }
+    return true;
+}
+
+/// The step guide's overlay: it darkens the screen but for one widget of another view, points at it and lets only a
+/// tap on it through, step after step of a chain.
+class GuideView : public ViewBase {
+public:
+    explicit GuideView(GuideParams params) : guideId_(params.guideId) {}
+
+private:
+    enum class Kind { plain, card, cannon, changeCannon };
+
+    void onCreate() override {
+        // Everything stands around the screen's centre.
+        setPosition(SCREEN_CENTER);
+        if (!spriteFrames().isLoaded(SHEET)) spriteFrames().loadSheet(SHEET);
+        clip_ = &add<StencilClip>();
+        clip_->setInverted(true);
+        clip_->setAlphaThreshold(ALPHA_THRESHOLD);
+        auto& mask = clip_->add<Panel>(SCREEN_SIZE);
+        mask.setName("guideMask");
+        mask.setPosition(-SCREEN_CENTER);
+        mask.setBackgroundColor(color::BLACK);
+        mask.setOpacity(GUIDE_MASK_OPACITY);
+        mask.onTouch([this](const TouchEvent& touch) { forward(touch); }, true);
+
+        speech_ = &add<Node>();
+        bubble_ = &speech_->add<ImageView>("guide/guide_box.png", Slice(Rect{}));
+        bubble_->setSize(BUBBLE_SIZE);
+        girl_ = &speech_->add<Sprite>("guide/guider.png");
+        text_ = &speech_->add<HTMLLabel>(
+            HTMLLabelParams{.fontSize = TEXT_SIZE, .textWidth = TEXT_WIDTH, .color = TEXT_COLOR});
+        text_->setAnchor({0, 1});
+        arrow_ = &add<Sprite>("guide/arrow.png");
+        arrow_->setName("guideArrow");
+        sign_ = &add<Sprite>("guide/guide_sign.png");
+        sign_->runAction(act::repeatForever(
+            act::sequence({act::scaleTo(0.4f, 0.8f), act::scaleTo(0.7f, 1.2f), act::scaleTo(0.4f, 1.0f)})));
+        hidePieces();
+
+        listen(modelOf<GuideCtrl>(), GuideModel::EVENT_DO_NEXT, [this](const std::string& name) {
+            if (step_ && name == step_->widget) next();
+        });
+        // The disconnect alert lies beneath; its button must be reachable.
+        if (session != nullptr)
+            session->addEventListener(
+                Session::EVENT_CLOSED, [this] { endChain(); }, watch());
+        step_ = find(guideId_);
+        showStep();
+    }
+
+    static std::optional<GuideRow> find(int id) {
+        const GuideRow* row = _CONFIG<GuideRow>().find(id);
+        return row != nullptr ? std::optional(*row) : std::nullopt;
+    }
+
+    static CatchFishUI* hud() { return dynamic_cast<CatchFishUI*>(viewManager->getViewByName(CATCH_FISH_UI)); }
+
+    void hidePieces() {
+        for (Node* piece : {speech_, static_cast<Node*>(arrow_), static_cast<Node*>(sign_)}) piece->setVisible(false);
+        clip_->stencil().removeAllChildren();
+    }
+
+    void endChain() {
+        cancel(poll_);
+        step_.reset();
+        target_.reset();
+        controller<GuideCtrl>()->setDoing(false);
+        viewManager->removeGuide();
+    }
+
+    void next() {
+        step_ = find(step_->nextId);
+        showStep();
+    }
+
+    void showStep() {
+        if (CatchFishUI* battle = hud()) battle->showAllIconBtn();
+        target_.reset();
+        pressed_ = false;
+        hidePieces();
+        if (!step_) return endChain();
+        bubble_->setScale({step_->isBgFlip ? 1.0f : -1.0f, 1});
+        girl_->setScale({step_->isGirlFlip ? 1.0f : -1.0f, 1});
+        girl_->setPosition(step_->girlOffset);
+        text_->setPosition(step_->textOffset);
+        bubble_->setPosition(0, 0);
+        startPolling();
+    }
+
+    void startPolling() {
+        cancel(poll_);
+        idle_ = 0;
+        poll_ = every(POLL_SECONDS, [this] { pollOnce(); });
+    }
+
+    void pollOnce() {
+        if (!viewManager->getRequestView()->isVisible()) idle_ += POLL_SECONDS;
+        if (idle_ >= GIVE_UP_SECONDS) return endChain();
+        Kind kind = Kind::plain;
+        Node* found = resolve(kind);
+        if (found == nullptr || !found->isShown()) return;
+        cancel(poll_);
+        if (step_->canSkip) {
+            if (CatchFishUI* battle = hud(); battle != nullptr && battle->isShowMenu()) return next();
+        }
+        point(*found, kind);
+    }
+
+    Node* resolve(Kind& kind) {
+        ViewBase* view = viewManager->getViewByName(step_->viewKey);
+        if (view == nullptr) return nullptr;
+        auto* battle = dynamic_cast<CatchFishUI*>(view);
+        const bool ownSideMirrored = battle != nullptr && battle->getSelfPos() == MIRRORED_SEAT;
+        mirror_ = 1;
+        if (battle != nullptr && (step_->widget == "pnlCard" || step_->widget == "gun_img")) {
+            const bool card = step_->widget == "pnlCard";
+            if (ownSideMirrored) {
+                mirror_ = -1;
+            } else {
+                kind = card ? Kind::card : Kind::cannon;
+            }
+            return card ? &battle->getSelfPlayer().cardLayer() : &battle->getSelfPlayer().gun();
+        }
+        if (step_->widget == "change_gun" && !ownSideMirrored) kind = Kind::changeCannon;
+        return view->findChild(step_->widget);
+    }
+
+    void point(Node& target, Kind kind) {
+        target_ = target.ref<Node>();
+        Node* highlighted = &target;
+        if (step_->highlight) {
+            if (ViewBase* view = viewManager->getViewByName(step_->viewKey)) {
+                if (Node* other = view->findChild(*step_->highlight)) highlighted = other;
+            }
+        }
+        for (Node* piece : {speech_, static_cast<Node*>(arrow_), static_cast<Node*>(sign_)}) piece->setVisible(true);
+
+        arrow_->stopActions(ARROW_ACTION);
+        arrow_->setScale(step_->arrow.scale);
+        const bool upright = step_->arrowDir == 1 || step_->arrowDir == 2;
+        constexpr float TURNS[] = {180, 0, 90, -90};
+        arrow_->setRotation(TURNS[std::clamp(step_->arrowDir, 1, 4) - 1]);
+        const Vec2 travel = upright ? Vec2{0, ARROW_TRAVEL} : Vec2{ARROW_TRAVEL, 0};
+        arrow_->runAction(act::repeatForever(act::sequence(
+                              {act::moveBy(ARROW_SECONDS, travel), act::moveBy(ARROW_SECONDS, travel * -1)})),
+                          ARROW_ACTION);
+
+        text_->setString(step_->content);
+        speech_->setPosition(step_->offset + (kind == Kind::card ? Vec2{-CARD_SHIFT, 0} : Vec2{}));
+        if (kind == Kind::cannon) mirrorSpeech_ = true;
+        speech_->setScale({mirrorSpeech_ ? -1.0f : 1.0f, 1});
+        text_->setScale({mirrorSpeech_ ? -1.0f : 1.0f, 1});
+        if (kind == Kind::cannon) text_->setPosition(text_->position() + Vec2{CANNON_TEXT_SHIFT, 0});
+        if (kind == Kind::changeCannon) {
+            text_->setPosition(text_->position() + Vec2{CHANGE_TEXT_SHIFT, 0});
+            bubble_->setPosition(-CHANGE_BUBBLE_SHIFT, 0);
+        }
+
+        // Mirrored offsets count from the mirrored anchor, so that they fall on the widget as they do on the other
+        // side.
+        const float anchorX = mirror_ < 0 ? 1 - highlighted->anchor().x : highlighted->anchor().x;
+        const Vec2 anchor{anchorX * highlighted->size().width, highlighted->anchor().y * highlighted->size().height};
+        const Vec2 at = toLocal(highlighted->toWorld(anchor));
+        sign_->setPosition(at + Vec2{step_->sign.offset.x * mirror_, step_->sign.offset.y});
+        arrow_->setPosition(at + Vec2{step_->arrow.offset.x * mirror_, step_->arrow.offset.y});
+        if (auto* widget = dynamic_cast<Widget*>(highlighted)) {
+            Ref<Widget> copy = widget->clone();
+            copy->setVisible(true);
+            const Rect shown = highlighted->worldBounds();
+            const Size size = highlighted->size();
+            if (size.width > 0 && size.height > 0)
+                copy->setScale({shown.width / size.width, shown.height / size.height});
+            const Vec2 own{highlighted->anchor().x * size.width, highlighted->anchor().y * size.height};
+            copy->setPosition(clip_->toLocal(highlighted->toWorld(own)));
+            clip_->stencil().addChild(copy);
+        }
+    }
+
+    void forward(const TouchEvent& touch) {
+        const Ref<Node> target = target_.lock();
+        if (!target) return;
+        if (!target->isInScene()) {
+            // Its view has gone or rebuilt it: look for the widget again.
+            target_.reset();
+            hidePieces();
+            return startPolling();
+        }
+        auto* widget = dynamic_cast<Widget*>(target.get());
+        switch (touch.phase) {
+            case TouchPhase::began:
+                if (!lies(*target, touch.point)) return;
+                pressed_ = true;
+                receiver_ = handlerAt(*target, touch.point);
+                if (widget != nullptr) widget->setHighlighted(true);
+                pass(touch);
+                return;
+            case TouchPhase::moved:
+                if (!pressed_) return;
+                if (widget != nullptr) widget->setHighlighted(lies(*target, touch.point));
+                pass(touch);
+                return;
+            case TouchPhase::ended:
+                if (!pressed_) return;
+                if (widget != nullptr) widget->setHighlighted(false);
+                pressed_ = false;
+                pass(touch);
+                hidePieces();
+                if (step_ && !step_->doNextLimit) next();
+                return;
+            case TouchPhase::cancelled:
+                if (!pressed_) return;
+                if (widget != nullptr) widget->setHighlighted(false);
+                pressed_ = false;
+                pass(touch);
+                return;
+        }
+    }
+
+    void pass(const TouchEvent& touch) {
+        Widget* receiver = receiver_;
+        if (receiver == nullptr) return;
+        if (const TouchListener handler = receiver->getTouchListener()) handler(TouchEvent{touch, receiver});
+    }
+
+    int guideId_;
+    std::optional<GuideRow> step_;
+    std::weak_ptr<Node> target_;
+    Widget* receiver_ = nullptr;
+    bool pressed_ = false;
+    bool mirrorSpeech_ = false;
+    float mirror_ = 1;
+    double idle_ = 0;
+    TimerHandle poll_ = TimerHandle::NONE;
+    StencilClip* clip_ = nullptr;
+    Node* speech_ = nullptr;
+    ImageView* bubble_ = nullptr;
+    Sprite* girl_ = nullptr;
+    HTMLLabel* text_ = nullptr;
+    Sprite* arrow_ = nullptr;
+    Sprite* sign_ = nullptr;
+};
+
+const ViewRegistration<GuideView, GuideParams> registration{"play_guide.guide_view"};
+
+}  // namespace
+}  // namespace reef

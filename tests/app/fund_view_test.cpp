@@ -1,0 +1,266 @@
+#include "app/controllers/fund_ctrl.h"
+#include "app/protocol/fund.h"
+#include "app/views/common_view/html_label.h"
+#include "app/views/common_view/loading_bar.h"
+#include "app/views/fund/fund_panels.h"
+#include "engine/base/format.h"
+#include "engine/system/crypto.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
+#include "server/fund_service.h"
+#include "server/wallet.h"
+#include "support/game_test.h"
+#include "support/role_record.h"
+
+namespace reef::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int PHONE = 1, BARS = 2, CARD = 7;
+
+class FundWindow : public GameTest {
+protected:
+    server::FundService& hunt() { return server.feature<server::FundService>(); }
+
+    void withAddress() {
+        hunt().setAddress(role().id, {{"phoneNum", "13800138000"},
+                                      {"address", "7 Coral Lane"},
+                                      {"name", "Marina"},
+                                      {"province", "河北省"},
+                                      {"city", "石家庄市"},
+                                      {"qq", "10001"}});
+    }
+
+    void open(FundViewParams params = {}) {
+        if (!viewManager) startWithRecord(*this);
+        viewManager->showView(FUND_VIEW, params);
+        player.wait(0.5);
+    }
+
+    std::size_t calls(std::string_view method) { return server.web().received(method).size(); }
+    std::vector<msg::fund::Join> joins() { return server.game().received(M_Fund.join); }
+    static std::string textOf(const char* target) { return Player::textOf(target); }
+};
+
+TEST_F(FundWindow, AJoinFromATileRaisesTheCountThatTileAndPanelShare) {
+    role().treasure = 20;
+    withAddress();
+    open();
+    EXPECT_EQ(calls("getShopItems"), 1U);
+    player.waitFor([] { return Player::seesWidget("pnlShopItem1/imgItem"); });
+    EXPECT_FALSE(Player::seesWidget("pnlShopItem1/imgLoading"));
+    EXPECT_EQ(textOf("pnlShopItem1/txtPercent"), "7/10");
+
+    player.tap("pnlShopItem1").waitFor([&] { return calls("getHistoryRounds") == 1; });
+    EXPECT_FALSE(Player::seesWidget("btn_help"));
+    player.tap("btnAdd").tap("btnBuy").waitForText(_LANG("FUND_JOIN_SUC"));
+    ASSERT_EQ(joins().size(), 1U);
+    EXPECT_EQ(std::tie(joins()[0].itemId, joins()[0].round, joins()[0].joinNum), std::tuple(PHONE, 1, 2));
+    EXPECT_EQ(textOf("editNum"), "1");
+    EXPECT_EQ(textOf("txtRemainNum"), formatText(_LANG("FUND_REMAIN_JOIN"), 0));
+    player.tap("back_btn");
+    EXPECT_EQ(textOf("pnlShopItem1/txtPercent"), "9/10");
+    EXPECT_TRUE(Player::seesWidget("btn_help"));
+    player.tap("btnClose").waitForClosed(FUND_VIEW).wait(0.3);
+    EXPECT_EQ(calls("accountStepLog"), 1U);
+
+    // The cache outlives the run.
+    launch();
+    startWithRecord(*this);
+    server.web().forgetReceived();
+    open();
+    player.waitFor([] { return Player::seesWidget("pnlShopItem7/imgItem"); });
+    EXPECT_THAT(server.web().received("/content/prizes/prize_01.png"), IsEmpty());
+}
+
+TEST_F(FundWindow, OnlyTheShownPrizesPastRoundsFillTheWinnerList) {
+    withAddress();
+    hunt().fill(BARS, 50, "Nemo");
+    player.wait(server::FundService::DRAW_DELAY + 1);
+    open();
+    server.web().replyTo("getHistoryRounds").delay(2).once();
+    player.tap("pnlShopItem1").tap("back_btn").tap("pnlShopItem2");
+    player.wait(2.5);
+    // The phone's empty list comes last, and is not the panel's.
+    EXPECT_EQ(Player::find<ListView>("winner_name").items().size(), 1U);
+}
+
+TEST_F(FundWindow, WithoutAnAddressTheFormTakesOneThenTheJoinGoesThrough) {
+    options.language = "cn";
+    role().treasure = 5;
+    open();
+    player.tap("pnlShopItem1").tap("btnBuy").waitForText(_LANG("FUND_ADDRESS_EMPTY")).tap("btnOk");
+    player.waitFor([] { return Player::seesWidget("FUND_CONTACT_VIEW"); });
+
+    player.type("pnlPhoneNumber/box", " 13800138000 ").type("pnlAddress/box", "7 Coral Lane");
+    player.type("pnlName/box", "Marina").type("pnlQQ/box", "10001");
+    player.tap("btnSubmit").waitForText(_LANG("FUND_CONTACT_SUBMIT_FAILED"));
+    EXPECT_EQ(calls("saveAddressInfo"), 0U);
+
+    player.tap("pnlProvince").tap("河北省");
+    EXPECT_EQ(textOf("txtCity"), "石家庄市");
+    player.tap("btnSubmit").waitForText(_LANG("FUND_CONTACT_SUBMIT_SUCCESS"));
+    const auto saved = server.web().received("saveAddressInfo").at(0);
+    EXPECT_EQ(saved.text("phoneNum"), "13800138000");
+    EXPECT_EQ(saved.text("province"), "河北省");
+    EXPECT_EQ(saved.text("city"), "石家庄市");
+
+    player.tap("tabItem1/item_btn").tap("pnlShopItem1").tap("btnBuy").waitForText(_LANG("FUND_JOIN_SUC"));
+}
+
+TEST_F(FundWindow, ASoldOutRoundIsOfferedItsRemainderAndThePanelMovesOnToTheNextRound) {
+    role().treasure = 20;
+    withAddress();
+    open();
+    player.tap("pnlShopItem2");
+    hunt().fill(BARS, 50 - 12 - 3);
+    player.type("editNum", "5").tap("btnBuy").waitForText("该期仅剩3人次，是否参与?").tap("btnOk");
+    player.waitFor([&] { return joins().size() == 2; });
+    EXPECT_EQ(joins()[1].joinNum, 3);
+    player.waitForText(formatText(_LANG("FUND_ROUND"), 2));
+    EXPECT_TRUE(Player::seesWidget("FUND_SHOP_DETAIL"));
+}
+
+TEST_F(FundWindow, AWinIsAnnouncedMarkedNewAndReadOnceBothListsAreSeen) {
+    role().treasure = 20;
+    withAddress();
+    startInLobby();
+    open({FundConst::FundTab::FUND_RECORDS});
+    hunt().fixWinner(role().id);
+    controller<FundCtrl>()->join(CARD, 1, 4, 10);
+    player.wait(0.5);
+    hunt().fill(CARD, 10);
+    viewManager->close(FUND_VIEW);
+    open({FundConst::FundTab::FUND_RECORDS});
+    EXPECT_TRUE(Player::seesWidget("pnlLeftTime"));
+    const std::size_t before = calls("getRoleRunRounds");
+    player.wait(server::FundService::DRAW_DELAY + 0.5);
+    EXPECT_EQ(calls("getRoleRunRounds"), before + 1);
+
+    player.waitFor(CONGRATULATION_VIEW).tap("btn_confirm").waitFor([] { return Player::seesWidget("new_tip"); });
+    player.waitFor([&] { return server.game().received(M_Fund.readFundRecord) == std::vector<std::int32_t>{2}; });
+    EXPECT_TRUE(controller<FundCtrl>()->getModel().checkRedPoint());
+    player.tap("recordTab2/item_btn").waitFor([] { return !controller<FundCtrl>()->getModel().checkRedPoint(); });
+    EXPECT_TRUE(Player::seesWidget("new_tip") && Player::seesWidget("img_winner"));
+}
+
+TEST_F(FundWindow, AListOfAnotherSubTabIsNotDrawn) {
+    open({FundConst::FundTab::FUND_RECORDS});
+    server.web().replyTo("getRoleRunRounds").delay(1).once();
+    player.tap("guide_fund_records");
+    player.tap("recordTab1/item_btn").tap("recordTab3/item_btn").wait(1.5);
+    EXPECT_TRUE(Player::seesWidget("txtNullTip"));
+    EXPECT_FALSE(Player::seesWidget("pnlItemRunning"));
+}
+
+TEST_F(FundWindow, TheLatestRoundsCountDownToTheirResultAndShowHowItWasDrawn) {
+    withAddress();
+    hunt().fill(CARD, 10, "Nemo");
+    open({FundConst::FundTab::FUND_LATEST});
+    EXPECT_EQ(server.web().received("getLastFinishRounds").at(0).text("flag"), "true");
+    EXPECT_TRUE(Player::seesWidget("pnlLeftTime"));
+    server.web().forgetReceived();
+    player.wait(server::FundService::DRAW_DELAY + 1);
+    EXPECT_TRUE(Player::seesWidget("txtWinName"));
+    EXPECT_THAT(server.web().received(), IsEmpty());
+
+    player.tap("btnPast").tap("btnCalInfo").waitFor([] { return Player::seesWidget("FUND_FORMULA"); });
+    for (const char* block : {"pnlCal1/txtResult", "pnlCal3/txtResult", "pnlCal4/txtResult"})
+        EXPECT_THAT(textOf(block), testing::StartsWith("= ")) << block;
+    player.tap("pnlShow");
+    EXPECT_TRUE(Player::seesWidget("pnlRecordTitle"));
+    const auto& rows = Player::find<Node>("pnlRecords").children();
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const Ref<Node>& row) {
+        const Node* number = row->findChild("txtNumber");
+        return number != nullptr && dynamic_cast<const Text&>(*number).style().color == Color{0xff, 0x4a, 0x3a};
+    }));
+
+    // A reply without a detail leaves out the entries and D; a later detail brings both back.
+    server.web().replaceReply("getLuckyCardCalDetail", {}).once();
+    player.tap("back_btn").tap("btnCalInfo").wait(0.3);
+    EXPECT_EQ(Player::find<Node>("pnlCal4").scale().y, 0);
+    player.tap("back_btn").tap("btnCalInfo").wait(0.3);
+    EXPECT_EQ(Player::find<Node>("pnlCal4").scale().y, 1);
+}
+
+TEST_F(FundWindow, AnAppendOpensTheRunningRoundAndItsJoinRaisesItsOwnCount) {
+    role().treasure = 20;
+    withAddress();
+    startWithRecord(*this);
+    controller<FundCtrl>()->join(PHONE, 1, 1, 10);
+    open({FundConst::FundTab::FUND_RECORDS});
+    player.tap("btn_plus").waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
+    EXPECT_EQ(calls("getShopItems"), 0U);
+    EXPECT_EQ(textOf("txtRemainNum"), formatText(_LANG("FUND_REMAIN_JOIN"), 1));
+
+    player.tap("btnBuy").waitForText(_LANG("FUND_JOIN_SUC"));
+    EXPECT_EQ(textOf("txtRemainNum"), formatText(_LANG("FUND_REMAIN_JOIN"), 0));
+    player.tap("back_btn").waitFor([&] { return calls("getShopItems") == 1; });
+    player.waitForText("9/10");
+}
+
+TEST_F(FundWindow, APictureThatIsNoPictureKeepsItsSpinnerQuietly) {
+    server.web().route("/junk.png", [](const server::HttpRequest&) { return server::HttpResponse{.body = "abc"}; });
+    Json item = *Json::parse(R"({"itemId": 9, "title": "Pearl", "round": 1, "maxJoinNum": 3})");
+    item.set("image", server.web().url() + "junk.png").set("md5", md5("abc"));
+    server.web().replaceReply("getShopItems", Json::array({item}));
+    open();
+    player.wait(1);
+    EXPECT_EQ(server.web().received("/junk.png").size(), 1U);
+    EXPECT_TRUE(Player::seesWidget("pnlShopItem1/imgLoading"));
+    EXPECT_FALSE(Player::seesWidget("pnlShopItem1/imgItem"));
+}
+
+TEST_F(FundWindow, PastRoundRowsArePooled) {
+    startWithRecord(*this);
+    auto& panel = viewManager->getScene().addChild(create<FundDetailRecords>([] {}));
+    const auto show = [&](int rounds) {
+        panel.updateDetailRecords({.itemId = PHONE, .title = "Phone"},
+                                  std::vector<FundPastRound>(rounds, {.round = 1}));
+        return std::pair(Player::find<ListView>("listRecords").items().size(), panel.pooledRows());
+    };
+    EXPECT_EQ(show(5), std::pair(std::size_t{5}, std::size_t{0}));
+    EXPECT_EQ(show(2), std::pair(std::size_t{2}, std::size_t{3}));
+    EXPECT_EQ(show(6), std::pair(std::size_t{6}, std::size_t{0}));
+    EXPECT_EQ(show(0), std::pair(std::size_t{0}, std::size_t{6}));
+}
+
+TEST_F(FundWindow, ARoundWithoutSizeShowsNoShare) {
+    server.web().replaceReply("getShopItems", *Json::parse(R"([{"itemId": 9, "title": "Pearl", "round": 1}])"));
+    open();
+    EXPECT_EQ(textOf("pnlShopItem1/txtPercent"), "0/0");
+    player.tap("pnlShopItem1");
+    EXPECT_EQ(Player::find<LoadingBar>("barJoin").getPercent(), 0);
+    EXPECT_EQ(textOf("txtProbability"), formatText(_LANG("FUND_REWARD_RATE"), "0.00"));
+}
+
+TEST_F(FundWindow, TheShopSellsForCardsAndItsBalanceFollowsThePlayerRecord) {
+    role().treasure = 100;
+    withAddress();
+    startWithRecord(*this);
+    viewManager->showView(EXCHANGE_VIEW);
+    // The second costs 115 cards, the third 100.
+    player.tap("pnlExchangeItem2/btnBuy").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
+    EXPECT_FALSE(Player::seesWidget("btnOk"));
+
+    player.tap("pnlExchangeItem3/btnBuy").waitForText(_LANG("EXCHANGE_BUY_CONFIRM")).tap("btnOk");
+    player.waitForText(_LANG("EXCHANGE_ITEM_SUCCESS"));
+    EXPECT_THAT(server.game().received(M_Fund.exchange), ElementsAre(103));
+    const auto balanceReads = [](const char* amount) {
+        return [amount] { return Player::find<HTMLLabel>("txtBalance").getString().find(amount) != std::string::npos; };
+    };
+    player.waitFor(balanceReads(">0<"));
+    // The player record's own push rewrites it too.
+    server.feature<server::Wallet>().addTreasure(role(), 7);
+    player.waitFor(balanceReads(">7<"));
+
+    player.tap("btnRecord").waitFor(EXCHANGE_RECORDS_VIEW).waitForText("Q币 100个");
+    viewManager->close(EXCHANGE_RECORDS_VIEW);
+    player.waitForClosed(EXCHANGE_RECORDS_VIEW).tapAt({8, 8}).waitForClosed(EXCHANGE_VIEW);
+    EXPECT_EQ(calls("accountStepLog"), 1U);
+}
+
+}  // namespace
+}  // namespace reef::test

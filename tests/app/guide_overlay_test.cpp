@@ -1,0 +1,76 @@
+#include "app/controllers/guide_ctrl.h"
+#include "app/protocol/fund.h"
+#include "app/views/catch_fish/catch_fish_ui.h"
+#include "server/fund_service.h"
+#include "server/wallet.h"
+#include "support/battle.h"
+#include "support/game_test.h"
+
+namespace reef::test {
+namespace {
+
+/// The treasure-hunt chain, from a room's card panel to the records tab, as a player meets it.
+class GuideOverlay : public GameTest {
+protected:
+    void startChain() {
+        role().treasure = 0;
+        server.feature<server::FundService>().setAddress(role().id,
+                                                         {{"phoneNum", "13800138000"}, {"address", "7 Coral Lane"}});
+        Battle(*this).enter();
+        app->cdnStatus = true;
+        server.feature<server::Wallet>().addTreasure(role(), 5);
+        player.waitFor([] { return viewManager->hasGuide(); });
+    }
+
+    static bool pointing() { return viewManager->hasGuide() && Player::seesWidget("guideArrow"); }
+
+    /// A real touch on the widget, through the overlay.
+    void tapThrough(const Node& widget) { player.waitFor(pointing).tapAt(widget.worldBounds().center()).wait(0.3); }
+    void tapThrough(const char* name) {
+        player.waitFor([name] { return Player::seesWidget(name); });
+        tapThrough(Player::find<Node>(name));
+    }
+
+    static CatchFishUI& hud() { return dynamic_cast<CatchFishUI&>(*viewManager->getViewByName(CATCH_FISH_UI)); }
+};
+
+TEST_F(GuideOverlay, FiveGuidedTapsJoinARoundAndEndOnTheRecords) {
+    startChain();
+    player.waitFor(pointing);
+    player.tapAt({20, 20}).tapAt(hud().child("btnFund").worldBounds().center()).wait(0.3);
+    EXPECT_FALSE(viewManager->isOpen(FUND_VIEW)) << "only the card panel takes a tap";
+
+    tapThrough(hud().getSelfPlayer().cardLayer());
+    tapThrough("btnFund");
+    tapThrough("pnlShopItem1");
+    tapThrough("btnBuy");
+    player.waitFor([&] { return server.game().received(M_Fund.join).size() == 1; });
+    tapThrough("guide_fund_records");
+    player.waitFor([] { return !viewManager->hasGuide(); });
+    EXPECT_TRUE(Player::seesWidget("FUND_RECORDS_VIEW"));
+    EXPECT_FALSE(controller<GuideCtrl>()->isDoing());
+}
+
+TEST_F(GuideOverlay, AStepWhoseWidgetNeverComesGivesUp) {
+    server.web().replyTo("getShopItems").refuse(1);
+    startChain();
+    tapThrough(hud().getSelfPlayer().cardLayer());
+    tapThrough("btnFund");
+    player.wait(9);
+    EXPECT_TRUE(viewManager->hasGuide());
+    player.waitFor([] { return !viewManager->hasGuide(); }, 2);
+    player.tap("btnClose").waitForClosed(FUND_VIEW);
+}
+
+TEST_F(GuideOverlay, ALostConnectionEndsTheChainSoThatTheAlertCanBeAnswered) {
+    startChain();
+    server.game().dropConnections();
+    player.waitFor([] { return !viewManager->hasGuide(); });
+    bool answered = false;
+    viewManager->alert({.content = "Reconnect?", .buttons = {{.handler = [&] { answered = true; }}}});
+    player.tap("btnOk");
+    EXPECT_TRUE(answered);
+}
+
+}  // namespace
+}  // namespace reef::test

@@ -1,0 +1,267 @@
+#include "app/controllers/fund_ctrl.h"
+#include "app/controllers/lottery_ctrl.h"
+#include "app/controllers/lucky_bag_ctrl.h"
+#include "app/controllers/lucky_ticket_ctrl.h"
+#include "app/controllers/wishwell_ctrl.h"
+#include "app/protocol/lottery.h"
+#include "app/protocol/lucky_bag.h"
+#include "app/protocol/pot.h"
+#include "app/protocol/wish_pool.h"
+#include "app/views/common_view/html_label.h"
+#include "app/views/common_view/lamp_board.h"
+#include "engine/base/format.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "server/draws.h"
+#include "server/lucky_bag.h"
+#include "support/opening.h"
+#include "support/role_record.h"
+#include "support/scripted_test.h"
+
+namespace reef::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(LampBoard, RunsFourLapsAndStopsOnTheWonSlot) {
+    const struct {
+        int slot, slots;
+        double seconds;
+        int steps;
+    } runs[] = {{1, 14, 6 + 1 / 14.0, 57}, {14, 14, 7, 70}, {1, 18, 6 + 1 / 18.0, 73}, {18, 18, 7, 90}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.slot);
+        EXPECT_DOUBLE_EQ(LampBoard::runSeconds(run.slot, run.slots), run.seconds);
+        EXPECT_EQ(LampBoard::runSteps(run.slot, run.slots), run.steps);
+        EXPECT_EQ(LampBoard::litSlot(0, run.slot, run.slots), 1);
+        EXPECT_EQ(LampBoard::litSlot(run.seconds - 0.01, run.slot, run.slots), run.slot);
+        EXPECT_EQ(LampBoard::litSlot(run.seconds, run.slot, run.slots), run.slot);
+    }
+    // Halfway it has passed half the steps, at its fastest.
+    EXPECT_EQ(LampBoard::litSlot(3.5, 14, 14), 35 % 14 + 1);
+}
+
+/// A player with cards and a delivery address.
+class Lotteries : public ScriptedTest {
+protected:
+    Lotteries() {
+        role().treasure = 500;
+        startWithRecord(*this);
+        modelOf<FundCtrl>().setAddressInfo({.phoneNum = "13800000000", .address = "7 Coral Lane"});
+    }
+
+    void fix(const std::string& draw, std::vector<int> results) {
+        server.feature<server::Draws>().fixNext(draw, std::move(results));
+    }
+
+    static std::vector<std::string> shownRecords() {
+        std::vector<std::string> texts;
+        for (const auto& item : Player::find<ListView>("listRecord").items()) {
+            texts.push_back(dynamic_cast<const HTMLLabel&>(*item).getString());
+        }
+        return texts;
+    }
+
+    static bool isLit(int slot) {
+        return Player::find<Node>("pnlItem_" + std::to_string(slot)).child("imgSelect").isVisible();
+    }
+};
+
+TEST_F(Lotteries, TheHuntModelKeepsTenRecordsAndNeedsNoStateToDraw) {
+    LotteryModel& lottery = modelOf<LotteryCtrl>();
+    std::vector<LotteryModel::NewRecords> heard;
+    int draws = 0;
+    lottery.addEventListener(LotteryModel::EVENT_LOTTERY_RECORDS, [&](const auto& added) { heard.push_back(added); });
+    lottery.addEventListener(LotteryModel::EVENT_LOTTERY_SUC, [&](const LotteryModel::Drawn& drawn) {
+        ++draws;
+        drawn.callback();
+    });
+
+    // Before any state: a push is ignored, a draw still records and adds its gun.
+    push(M_Lottery.handleSysLottery, {"Other", "Gold"});
+    lottery.openSuc({.data = {4, 99}, .totalAward = 7});
+    EXPECT_FALSE(lottery.getInfo());
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(heard[0].records.size(), 1U);
+    EXPECT_EQ(draws, 1);
+    EXPECT_THAT(modelOf<RoleCtrl>().getGuns(), testing::Contains(11));
+
+    lottery.setInfo({.sysRecords = std::vector<BoardRecord>(10, {"Old", "Old"}),
+                     .selfRecords = std::vector<BoardRecord>(8, {"Old", "Old"})});
+    lottery.openSuc({.data = {1, 1, 5, 5, 5, 9, 9, 9, 9, 14}});
+    const auto& own = lottery.getInfo()->selfRecords;
+    ASSERT_EQ(own.size(), 10U);
+    EXPECT_EQ(own.front().goodsName, _LANG("LOTTERY_CONFIG_CONTENT_14"));
+    EXPECT_EQ(own.back().goodsName, _LANG("LOTTERY_CONFIG_CONTENT_1"));
+    EXPECT_TRUE(heard.back().remove);
+
+    lottery.addRecord({"New", "Gold"});
+    EXPECT_EQ(lottery.getInfo()->sysRecords.size(), 10U);
+    EXPECT_EQ(lottery.getInfo()->sysRecords.front().nickname, "New");
+    EXPECT_TRUE(heard.back().remove);
+}
+
+TEST_F(Lotteries, WithoutAnAddressTheBoardAsksForOneAndSendsNothing) {
+    modelOf<FundCtrl>().setAddressInfo({});
+    viewManager->showView(LOTTERY_VIEW);
+    player.tap("btnOpen1").waitForText(_LANG("FUND_ADDRESS_EMPTY"));
+    expectOpening(*this, EXCHANGE_CONTACT_VIEW, [&] { player.tap(_LANG("CONFIRM")); });
+    EXPECT_THAT(server.game().received(M_Lottery.lottery), IsEmpty());
+}
+
+TEST_F(Lotteries, ASingleDrawRunsTheLightOntoTheServersSlotThenShowsThePrizeAndRecordsItOnce) {
+    viewManager->showView(LOTTERY_VIEW);
+    player.tap("chkMyRecords");
+    fix("lottery", {14});
+    player.tap("btnOpen1").wait(1);
+    EXPECT_FALSE(Player::find<Widget>("btnOpen2").isTouchEnabled());
+    // Switching tabs during the run shows the new record from the model, and the end adds it no second time.
+    player.tap("chkAllRecords").tap("chkMyRecords").wait(5);
+    EXPECT_FALSE(viewManager->isOpen(AWARD_VIEW));
+    player.waitFor(AWARD_VIEW, 1);
+    EXPECT_TRUE(isLit(14));
+    EXPECT_EQ(std::ranges::count_if(std::array{1, 2, 3, 13}, isLit), 0);
+    EXPECT_EQ(shownRecords().size(), 1U);
+    EXPECT_TRUE(player.sees(_LANG("LOTTERY_CONFIG_CONTENT_14")));
+    EXPECT_THAT(server.game().received(M_Lottery.lottery), ElementsAre(1));
+    EXPECT_LT(role().treasure, 500);
+}
+
+TEST_F(Lotteries, TenDrawsBlinkAndLightEachWonSlotOnce) {
+    viewManager->showView(LOTTERY_VIEW);
+    fix("lottery", {1, 1, 5, 5, 5, 9, 9, 9, 9, 14});
+    player.tap("btnOpen2").waitFor(AWARDS_VIEW, 2.5);
+    for (int slot = 1; slot <= 14; ++slot) EXPECT_EQ(isLit(slot), slot == 1 || slot == 5 || slot == 9 || slot == 14);
+    EXPECT_TRUE(Player::find<Widget>("btnOpen1").isTouchEnabled());
+}
+
+TEST_F(Lotteries, PrizesWithoutARowAreNotAnimatedAndFreeTheBoard) {
+    viewManager->showView(LOTTERY_VIEW);
+    player.wait(0.5);
+    server.game().replaceReply(M_Lottery.lottery, {{0, 15}, 1}).once();
+    player.tap("btnOpen1").wait(1);
+    EXPECT_FALSE(viewManager->isOpen(AWARD_VIEW) || viewManager->isOpen(AWARDS_VIEW));
+    EXPECT_TRUE(Player::find<Widget>("btnOpen1").isTouchEnabled());
+    EXPECT_TRUE(Player::find<Widget>("pnlClose").isTouchEnabled());
+}
+
+TEST_F(Lotteries, NicknamesOfOtherPlayersShowAsWritten) {
+    viewManager->showView(LOTTERY_VIEW);
+    player.wait(0.5);
+    push(M_Lottery.handleSysLottery, {"</font><font color=#ff0000 >Boss", "Gold"});
+    EXPECT_TRUE(player.sees("</font><font color=#ff0000 >Boss"));
+    viewManager->close(LOTTERY_VIEW);
+
+    server.feature<server::LuckyBagGame>().giveBags(role().id, 1);
+    viewManager->showView(LUCKY_BAG);
+    player.wait(0.5);
+    push(M_LuckyBag.handleSysBagOpen, {.nickname = "</font>", .goodsName = "Gold"});
+    EXPECT_TRUE(player.sees("</font>"));
+}
+
+TEST_F(Lotteries, TheRankingFillsThePlayersOwnRowOnlyWhenRanked) {
+    const auto ownRow = [] {
+        std::vector<std::string> cells;
+        for (int i = 1; i <= 4; ++i) {
+            cells.push_back(Player::find<Node>("pnlMyItem").child<Text>("txtContent" + std::to_string(i)).text());
+        }
+        return cells;
+    };
+    viewManager->showView(LOTTERY_RANK);
+    player.wait(0.5);
+    EXPECT_THAT(ownRow(), ElementsAre("-", role().nickname, "0", _LANG("TXT_NOT_RANKED")));
+    viewManager->close(LOTTERY_RANK);
+
+    server.game()
+        .replaceReply(M_Lottery.getRank, {{{9, "Coral", 90, 5}, {8, "Reef", 70, 4}, {role().id, "Me", 50, 300}}})
+        .once();
+    viewManager->showView(LOTTERY_RANK);
+    player.wait(0.5);
+    EXPECT_THAT(ownRow(), ElementsAre("3", "Me", "50", "300Coin"));
+}
+
+TEST_F(Lotteries, TheWellDropsUnknownPrizesAndRefreshesItsPool) {
+    viewManager->showView(WISHWELL);
+    player.wait(0.5);
+    server.game().replaceReply(M_WishPool.makeWish, {{0, 19}}).once();
+    player.tap("btnOpen1").wait(1);
+    EXPECT_EQ(server.game().received(M_WishPool.getInfo).size(), 2U);
+    EXPECT_TRUE(Player::find<Widget>("btnClose").isTouchEnabled());
+
+    fix("wishwell", {18});
+    player.tap("btnOpen1").wait(2);
+    EXPECT_FALSE(Player::find<Widget>("btnMyAwards").isTouchEnabled());
+    player.tap("btnRule").waitFor(RULE_VIEW);
+    viewManager->close(RULE_VIEW);
+    player.waitFor(AWARD_VIEW, 6).wait(0.3);
+    EXPECT_TRUE(isLit(18));
+    EXPECT_TRUE(player.sees(formatText(_LANG("WISHWELL_LEFT_AWARD_NUM"), 119)));
+    EXPECT_EQ(server.game().received(M_WishPool.getInfo).size(), 3U);
+}
+
+TEST_F(Lotteries, BagsHeldPayBeforeCards) {
+    role().treasure = 0;
+    server.feature<server::LuckyBagGame>().giveBags(role().id, 3);
+    const std::int64_t gold = role().gold;
+    viewManager->showView(LUCKY_BAG);
+    player.wait(0.5);
+    EXPECT_FALSE(Player::seesWidget("pnlCost1"));
+    EXPECT_TRUE(Player::seesWidget("pnlCost2"));
+
+    fix("lucky_bag", {18});
+    player.tap("btnOpen1").waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.sees("x10000"));
+    viewManager->close(AWARD_VIEW);
+    player.tap("btnOpen2").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
+    EXPECT_THAT(server.game().received(M_LuckyBag.open), ElementsAre(1));
+    EXPECT_EQ(role().gold, gold + 10000);
+}
+
+TEST_F(Lotteries, TheTicketTakesBetsUntilTheDrawAndReopensWithTheNextRound) {
+    LuckyTicketModel& ticket = modelOf<LuckyTicketCtrl>();
+    std::vector<bool> news;
+    ticket.addEventListener(LuckyTicketModel::EVENT_GUESS_SUC,
+                            [&](const auto& guessed) { news.push_back(guessed.isNew); });
+    // Without a round record pushes change nothing, and a bet is reported but never new.
+    push(M_Pot.handleCodeOpen, {"12345", 60});
+    ticket.betSuc({"00001", 1});
+    EXPECT_FALSE(ticket.getInfo());
+
+    viewManager->showView(LUCKY_TICKET);
+    player.tap("btnGuess").waitFor(LUCKY_GUESS);
+    const struct {
+        const char* code;
+        int adds;
+        const char* refusal;
+    } refused[] = {{"0012", 0, "LUCKY_TICKET_CODE_COUNT_ERROR"},
+                   {"0a123", 0, "LUCKY_TICKET_CODE_FORMAT_ERROR"},
+                   {"00123", 100, "LUCKY_TICKET_NOT_ENOUGH"}};
+    for (const auto& [code, adds, refusal] : refused) {
+        Player::find<TextField>("editCode").setText(code);
+        for (int i = 0; i < adds; ++i) player.tap("btnAdd");
+        player.tap("btnGuess").waitForText(_LANG(refusal));
+        for (int i = 0; i < adds; ++i) player.tap("btnReduce");
+    }
+    Player::find<TextField>("editCode").setText("00123");
+    player.tap("btnAdd").tap("btnGuess").waitForClosed(LUCKY_GUESS);
+    player.tap("btnGuess").waitFor(LUCKY_GUESS);
+    Player::find<TextField>("editCode").setText("00123");
+    player.tap("btnAdd").tap("btnGuess").waitForClosed(LUCKY_GUESS);
+    EXPECT_THAT(news, ElementsAre(false, true, false));
+    EXPECT_EQ(role().treasure, 480);
+
+    server.feature<server::Draws>().fixNext("lucky_ticket", {123});
+    skipTime(600);
+    player.waitFor([] { return Player::seesWidget("txtNum5"); });
+    EXPECT_EQ(Player::find<Text>("txtNum1").text(), "0");
+    EXPECT_FALSE(Player::find<Widget>("btnGuess").isTouchEnabled());
+    EXPECT_EQ(ticket.getInfo()->list.front().code, "00123");
+    skipTime(120);
+    player.waitFor([] { return Player::find<Widget>("btnGuess").isTouchEnabled(); });
+    EXPECT_EQ(ticket.getInfo()->curRound, 2);
+}
+
+}  // namespace
+}  // namespace reef::test
