@@ -19,7 +19,7 @@ constexpr std::size_t RECORDS_KEPT = 10;
 constexpr std::size_t RANKS_SHOWN = 20;
 /// How long the board takes to show a single draw (the light's run) and ten (the flashes). Everybody hears of a win
 /// once its winner has seen it, so that the board's list of all wins does not give the result away during the run.
-constexpr double SINGLE_DRAW_SECONDS = 7, TEN_DRAWS_SECONDS = 2;
+constexpr double SINGLE_DRAW_SECONDS = 7.5, TEN_DRAWS_SECONDS = 2;
 
 /// The hunt board: draws by the weights of `lottery_config`, an award total that every draw feeds, everybody's wins
 /// and each role's own, and a ranking by the number of draws.
