@@ -12,6 +12,7 @@
 #include "engine/system/crypto.h"
 #include "server/arena_service.h"
 #include "server/local_server.h"
+#include "server/operator_service.h"
 #include "server/room_service.h"
 #include "server/version_service.h"
 
@@ -32,10 +33,12 @@ constexpr const char* QQ_PAY_KEY_VARIABLE = "REEFSHOT_QQ_PAY_KEY";
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatch) {
+void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatch, bool guidesOff) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     LocalServer server(std::move(options));
     server.feature<reef::server::RoomService>().rules.robots = robots;
+    // As an operator may: the switch record turns the step guides off for every client.
+    if (guidesOff) server.feature<reef::server::OperatorService>().switches.set("guide", true);
     // Rooms that others wait in, and a match under way for whoever comes to fish.
     auto& arena = server.feature<reef::server::ArenaService>();
     arena.offersRunningMatch = offersRunningMatch;
@@ -82,6 +85,8 @@ int main(int argc, char** argv) try {
     command.add_flag("--running-match", offersRunningMatch,
                      "Holds back the client's question about a running match until it sits in a room, for at most "
                      "four seconds, and then answers with one");
+    bool guidesOff = false;
+    command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
     CLI11_PARSE(command, argc, argv);
 
     const char* apiKey = std::getenv(API_KEY_VARIABLE);
@@ -90,7 +95,7 @@ int main(int argc, char** argv) try {
     if (const char* platformKey = std::getenv(PLATFORM_KEY_VARIABLE)) options.platformKey = platformKey;
     if (const char* key = std::getenv(WAP_PAY_KEY_VARIABLE)) options.wapPayKey = key;
     if (const char* key = std::getenv(QQ_PAY_KEY_VARIABLE)) options.qqPayKey = key;
-    serveUntilStopped(std::move(options), robots, offersRunningMatch);
+    serveUntilStopped(std::move(options), robots, offersRunningMatch, guidesOff);
 } catch (const std::exception& error) {
     fmt::print(stderr, "reefshot_server: {}\n", error.what());
     return 1;

@@ -70,8 +70,9 @@ spin_skip_and_fire() {
     point_at $((300 + RANDOM % 400)) 230 && xdotool mousedown 1 sleep 3 mouseup 1
 }
 
-# Without robots, every catch is the player's.
-./dev server --trace --robots 0 >"$trace" 2>&1 &
+# Without robots, every catch is the player's; without guides, a treasure card from the daily wheel leaves the sea
+# open to shots.
+./dev server --trace --robots 0 --guides-off >"$trace" 2>&1 &
 timeout $PATIENCE bash -c "until grep -q listens '$trace'; do sleep 0.2; done" || give_up "no server"
 ./dev play >"$XDG_DATA_HOME/client" 2>&1 &
 client=$!
