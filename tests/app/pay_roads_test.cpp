@@ -174,6 +174,21 @@ TEST_F(PayRoads, TheIndonesianChooserShowsItsChannelsAndAsksForThePayingPhone) {
     EXPECT_EQ(payments().latest()->method, "upointXlPrepay");
 }
 
+TEST_F(PayRoads, TheIndonesianChooserCallsNativeChannelsOnAndroidOnly) {
+    setBuild("pid_yinni", 1);
+    options.platform = Platform::Ios;
+    server.feature<server::OperatorService>().chargeIds = "[1,2]";
+    logIn();
+    calls = recordNativeCalls();
+    server.web().replaceReply("aliPrepay", server::ApiReply(Json("pay/checkout?cpOrderId=1")));
+    viewManager->showView(PAY_MORE_CHOOSE_YINNI, OrderInfo{Tab::GOLD, GOLD_PACK});
+    player.waitFor(PAY_MORE_CHOOSE_YINNI).tap("btn_alipay").tap("btn_wechat");
+    player.waitFor([&] { return server.web().received("wxPrepay").size() == 1; }).wait(0.5);
+    EXPECT_THAT(server.web().received("aliPrepay"), testing::SizeIs(1));
+    EXPECT_THAT(*calls, IsEmpty());
+    EXPECT_THAT(virtualDevice().openedUrls(), IsEmpty());
+}
+
 TEST_F(PayRoads, ThePaymentDeskPaysOrDeclinesWhatThePlayerChooses) {
     start();
     const PaymentDesk desk(server.web().url() + "pay/checkout");

@@ -11,8 +11,11 @@
 namespace reef::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class PayWindow : public GameTest {
 protected:
@@ -69,6 +72,7 @@ TEST_F(PayWindow, OnIosTheGatewayPageOpensAndTheOrdersStatusIsAsked) {
         EXPECT_EQ(server.web().received("getOrderStatus").back().text("cpOrderId"), order);
         EXPECT_TRUE(player.sees(_LANG(tip))) << status;
     }
+    EXPECT_THAT(log(), Not(Contains(HasSubstr(WAP_PAY_KEY))));
 }
 
 TEST_F(PayWindow, TheQqWalletOnIosPaysOnItsOwnPage) {
@@ -88,6 +92,7 @@ TEST_F(PayWindow, TheQqWalletOnIosPaysOnItsOwnPage) {
     player.wait(0.5).tap("btn_qq").wait(1);
     EXPECT_EQ(virtualDevice().openedUrls().size(), 1U);
     EXPECT_FALSE(viewManager->isOpen(PAY_CONFIRM_VIEW));
+    EXPECT_THAT(log(), Not(Contains(HasSubstr(QQ_PAY_KEY))));
 }
 
 }  // namespace

@@ -188,6 +188,15 @@ TEST_F(ShopWindow, TheIndonesianBuildPricesInRupiah) {
     EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_BUY_TIME_OUT_GUN_LABEL"), "260000 IDR")));
 }
 
+TEST_F(ShopWindow, TheEnglishGooglePlayBuildPricesInDollarsOnTheCardsAndTheExpiryPopUp) {
+    options.platformConfig = Json::object({{"pid", 9001}, {"channel_id", 1}});
+    start(Tab::GUN);
+    EXPECT_EQ(labelOf(AURORA), "15 USD");
+    viewManager->showView(GUN_TIME_OUT, GunParams{AURORA});
+    player.wait(0.6);
+    EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_BUY_TIME_OUT_GUN_LABEL"), "15 USD")));
+}
+
 TEST_F(ShopWindow, TheUnlockLadderPicksTheNextLevelOfTheRechargeTotal) {
     const std::pair<int, int> cases[] = {{0, 1}, {120, 5}, {1000, 0}};
     for (const auto& [recharge, next] : cases) {

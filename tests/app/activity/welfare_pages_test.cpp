@@ -78,7 +78,6 @@ TEST_F(WelfarePages, TasksAreClaimedThenTheBoxAndANewDayBringsANewList) {
     EXPECT_FALSE(shown("ACTIVITY_VIEW/imgLight"));
 
     // The day also ends the lent gun.
-    if (!ViewRegistry::has(GUN_TIME_OUT.path)) expectError("GUN_TIME_OUT");
     const auto listsBefore = server.game().received(M_Task.getTaskList).size();
     skipTime(DAY);
     player.wait(1.2);

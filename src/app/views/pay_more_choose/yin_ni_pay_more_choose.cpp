@@ -8,6 +8,7 @@
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/base/strings.h"
+#include "engine/system/device.h"
 #include "engine/system/url.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
@@ -60,7 +61,10 @@ private:
         });
         child<Button>("btn_alipay").onTap([this] {
             payInfo_["method"] = "aliPrepay";
-            PayRoads::send(payInfo_, guard([](const Json& data) { PayRoads::payWithAliPay(data); }));
+            // Only the phone's own Alipay takes this chooser's order: on iOS there is no page to open.
+            PayRoads::send(payInfo_, guard([](const Json& data) {
+                               if (device().platform() == Platform::Android) PayRoads::payWithAliPay(data);
+                           }));
         });
     }
 
