@@ -32,9 +32,6 @@ public:
 
     CouponView() : ViewBase(LAYOUT_NAME) {}
 
-    /// Nothing in the window leads here yet.
-    static void showPrizes() { viewManager->showView(COUPON_PRIZE); }
-
 private:
     void onCreate() override {
         updateLayoutSize();

@@ -43,6 +43,7 @@ private:
     static void show(Widget& cell, const AwardItem& award) {
         auto& icon = cell.child<ImageView>("imgIcon");
         auto& name = cell.child<Text>("txtName");
+        name.setOutline(color::BLACK);
         const bool isGun = award.gunId > 0;
         const auto look = catalogueLook(isGun ? AwardItem{.gunId = award.gunId} : AwardItem{.goodsId = award.goodsId});
         if (!look) return;
