@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/views/common_view/request_view.h"
 #include "support/arena_match.h"
 #include "support/game_test.h"
 
@@ -92,14 +93,21 @@ TEST_F(ArenaMatch, GivingUpIsConfirmedAndLeadsToAnOrdinaryRoom) {
     EXPECT_FALSE(server.feature<server::RoomService>().roomOf(role().id)->isMatch());
 }
 
-TEST_F(ArenaMatch, ARunningMatchIsOfferedOnceThePlayerFishes) {
+TEST_F(ArenaMatch, TheStartUpQuestionAboutARunningMatchWaitsQuietlyUntilThePlayerFishes) {
     server.feature<server::ArenaService>().offersRunningMatch = true;
+    startInLobby();
+    // Held back well past any reply time, the question neither blocks the lobby nor gives up.
+    player.wait(8);
+    EXPECT_FALSE(viewManager->getRequestView()->isVisible());
+    EXPECT_FALSE(modelOf<ArenaCtrl>().getDoingArena().has_value());
     battle.enter();
-    // Asked at the start of the game, the question is answered as soon as the player sits in a room.
-    controller<ArenaCtrl>()->getDoingArena();
+    player.waitFor([] { return modelOf<ArenaCtrl>().getDoingArena().has_value(); });
+    // The day's first room offers the free spin first.
+    viewManager->close(DISK_VIEW);
     player.waitFor([] { return Player::seesWidget("btnEnter"); });
     player.tap("btnEnter").waitFor(ARENA_FISH_UI);
     EXPECT_THAT(server.game().received(M_CatchFish.enterArena), testing::SizeIs(1));
+    EXPECT_THAT(server.game().received(M_CatchFish.getDoingArena), testing::SizeIs(1));
 }
 
 }  // namespace
