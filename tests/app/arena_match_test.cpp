@@ -2,6 +2,7 @@
 
 #include "app/controllers/role_ctrl.h"
 #include "app/views/common_view/request_view.h"
+#include "engine/ui/image_view.h"
 #include "support/arena_match.h"
 #include "support/game_test.h"
 
@@ -72,6 +73,32 @@ TEST_F(ArenaMatch, EveryDropCountsForItsCatcherAndReordersTheRanking) {
                 {.fireAngle = std::numbers::pi / 4, .fireTime = Battle::model().getNowTime(), .roleId = top->roleId});
     player.wait(0.2);
     EXPECT_NEAR(player.find("playerLayout" + std::to_string(seat) + "/rotate_layout").rotation(), -45, 0.5);
+}
+
+TEST_F(ArenaMatch, ASeatSignsWhoIsOfflineOrHasGivenUpAndATopSeatsSignReads) {
+    enter(150);
+    const RoomPlayer* top = nullptr;
+    for (const auto& [roleId, seated] : Battle::model().getPlayers()) {
+        if (Battle::model().getViewPosOfPlayer(seated.pos) <= 2) top = &seated;
+    }
+    ASSERT_NE(top, nullptr);
+    const std::string seat = "playerLayout" + std::to_string(Battle::model().getViewPosOfPlayer(top->pos));
+    const auto state = [&](int value) {
+        battle.push(M_CatchFish.handlePlayerStateUpdate, {.roleId = top->roleId, .state = value});
+    };
+    state(2);
+    const Node& sign = player.find(seat + "/pnlState");
+    const auto& picture = player.find<ImageView>(seat + "/imgState");
+    EXPECT_EQ(picture.image(), "catch_fish_ui/offline_sign.png");
+    state(1);
+    EXPECT_FALSE(sign.isVisible());
+    state(3);
+    EXPECT_TRUE(sign.isVisible());
+    EXPECT_EQ(picture.image(), "catch_fish_ui/give_up_sign.png");
+    EXPECT_EQ(sign.scale().y, -1);
+    // Someone who is not in the room changes nothing.
+    battle.push(M_CatchFish.handlePlayerStateUpdate, {.roleId = 99999, .state = 1});
+    EXPECT_TRUE(sign.isVisible());
 }
 
 TEST_F(ArenaMatch, TheResultLeadsBackToAnOrdinaryRoomWithTheBalanceAsItWas) {
