@@ -130,8 +130,7 @@ TEST_F(Hud, ATouchOnAGunOpensItsPopUpAndOneOnTheSeaClosesIt) {
     EXPECT_EQ(player.textOf("nameTxt"), sly);
     EXPECT_EQ(player.find<ImageView>("avatarImg").image(), "avatars/avatar_1.png");
     expectOpening(*this, SHOP_VIEW, [&] { player.tap("change_gun"); });
-    // The shop takes a moment to leave; the pop-up is still there behind it.
-    player.waitFor([] { return Player::canTap("change_gun"); });
+    EXPECT_TRUE(player.canTap("change_gun"));
     EXPECT_TRUE(sent(M_CatchFish.fire).empty());
 
     fire();
