@@ -18,8 +18,8 @@ constexpr int GOODS_TREASURE = 2;
 constexpr int STATE_GIVE_UP = 3;
 /// Between two scripted players who take a seat in a room that a player waits in.
 constexpr double FILL_SECONDS = 1.5;
+constexpr double SETTLING_SECONDS = 1;
 /// Below the client's patience with a request.
-constexpr double LONGEST_HOLD = 4;
 constexpr std::array OPPONENTS{"Marlin", "小丑鱼", "Nemo Jr", "蓝鳍", "Bubbles", "海星星", "Captain Kelp", "珍珠"};
 /// The others on the rankings, with what their matches have earned today and this week.
 struct Rival {
@@ -65,7 +65,14 @@ ArenaService::ArenaService(LocalServer& server) : Feature(server) {
     game().onLater(M_CatchFish.getDoingArena, [this](Role& role, GameServer::Answer<DoingArena> answer) {
         holdForRunningMatch(role, std::move(answer));
     });
-    feature<RoomService>().entered.add([this](Role& role) { offerRunningMatch(role); });
+    // Told once the player has had a moment to sit down, so that the room on the screen hears of it.
+    feature<RoomService>().entered.add([this](Role& role) {
+        if (!heldQuestions_.contains(role.id)) return;
+        after(SETTLING_SECONDS, [this, id = role.id] {
+            if (Role* seated = roles().find(id); seated != nullptr && feature<RoomService>().roomOf(id) != nullptr)
+                offerRunningMatch(*seated);
+        });
+    });
     game().roleLeft.add([this](Role& role) {
         heldQuestions_.erase(role.id);
         if (const Lobby* waiting = lobbyOf(role.id); waiting != nullptr && !waiting->isBegan) leaveLobby(role, true);
@@ -309,18 +316,9 @@ void ArenaService::endMatch(int roomId) {
 
 void ArenaService::holdForRunningMatch(Role& role, GameServer::Answer<DoingArena> answer) {
     if (!offersRunningMatch) return answer(DoingArena{});
-    if (feature<RoomService>().roomOf(role.id) != nullptr) {
-        heldQuestions_[role.id] = std::move(answer);
-        return offerRunningMatch(role);
-    }
+    // The client waits for this answer without a time limit and without blocking the lobby.
     heldQuestions_[role.id] = std::move(answer);
-    after(LONGEST_HOLD, [this, id = role.id] {
-        const auto held = heldQuestions_.find(id);
-        if (held == heldQuestions_.end()) return;
-        const auto answer = std::move(held->second);
-        heldQuestions_.erase(held);
-        answer(DoingArena{});
-    });
+    if (feature<RoomService>().roomOf(role.id) != nullptr) offerRunningMatch(role);
 }
 
 void ArenaService::offerRunningMatch(Role& role) {

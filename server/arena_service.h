@@ -44,7 +44,7 @@ public:
     /// A room that scripted players wait in.
     Lobby& openLobby(int type, int level, std::string password, int waiting);
     /// Whether the start-up question about a running match is held back until the player sits in a room, and then
-    /// answered with one. The client gives up on a question after a few seconds, so the hold is kept shorter.
+    /// answered with one. The client asks without a time limit, so a held question blocks nothing.
     bool offersRunningMatch = false;
 
 private:

@@ -81,10 +81,10 @@ int main(int argc, char** argv) try {
         ->capture_default_str()
         ->check(CLI::Range(0, 3));
     command.add_flag("--trace", options.trace, "Prints the name of every request and push on standard error");
-    bool offersRunningMatch = false;
-    command.add_flag("--running-match", offersRunningMatch,
-                     "Holds back the client's question about a running match until it sits in a room, for at most "
-                     "four seconds, and then answers with one");
+    bool offersRunningMatch = true;
+    command.add_flag("--running-match,!--no-running-match", offersRunningMatch,
+                     "Holds back the client's question about a running match until it sits in a room, and then "
+                     "answers with one (the default)");
     bool guidesOff = false;
     command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
     CLI11_PARSE(command, argc, argv);

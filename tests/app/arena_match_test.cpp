@@ -1,6 +1,8 @@
 #include <numbers>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/views/common_view/request_view.h"
+#include "engine/ui/image_view.h"
 #include "support/arena_match.h"
 #include "support/game_test.h"
 
@@ -73,6 +75,32 @@ TEST_F(ArenaMatch, EveryDropCountsForItsCatcherAndReordersTheRanking) {
     EXPECT_NEAR(player.find("playerLayout" + std::to_string(seat) + "/rotate_layout").rotation(), -45, 0.5);
 }
 
+TEST_F(ArenaMatch, ASeatSignsWhoIsOfflineOrHasGivenUpAndATopSeatsSignReads) {
+    enter(150);
+    const RoomPlayer* top = nullptr;
+    for (const auto& [roleId, seated] : Battle::model().getPlayers()) {
+        if (Battle::model().getViewPosOfPlayer(seated.pos) <= 2) top = &seated;
+    }
+    ASSERT_NE(top, nullptr);
+    const std::string seat = "playerLayout" + std::to_string(Battle::model().getViewPosOfPlayer(top->pos));
+    const auto state = [&](int value) {
+        battle.push(M_CatchFish.handlePlayerStateUpdate, {.roleId = top->roleId, .state = value});
+    };
+    state(2);
+    const Node& sign = player.find(seat + "/pnlState");
+    const auto& picture = player.find<ImageView>(seat + "/imgState");
+    EXPECT_EQ(picture.image(), "catch_fish_ui/offline_sign.png");
+    state(1);
+    EXPECT_FALSE(sign.isVisible());
+    state(3);
+    EXPECT_TRUE(sign.isVisible());
+    EXPECT_EQ(picture.image(), "catch_fish_ui/give_up_sign.png");
+    EXPECT_EQ(sign.scale().y, -1);
+    // Someone who is not in the room changes nothing.
+    battle.push(M_CatchFish.handlePlayerStateUpdate, {.roleId = 99999, .state = 1});
+    EXPECT_TRUE(sign.isVisible());
+}
+
 TEST_F(ArenaMatch, TheResultLeadsBackToAnOrdinaryRoomWithTheBalanceAsItWas) {
     enter(4);
     player.waitFor(ARENA_RESULT_VIEW, 6);
@@ -92,14 +120,21 @@ TEST_F(ArenaMatch, GivingUpIsConfirmedAndLeadsToAnOrdinaryRoom) {
     EXPECT_FALSE(server.feature<server::RoomService>().roomOf(role().id)->isMatch());
 }
 
-TEST_F(ArenaMatch, ARunningMatchIsOfferedOnceThePlayerFishes) {
+TEST_F(ArenaMatch, TheStartUpQuestionAboutARunningMatchWaitsQuietlyUntilThePlayerFishes) {
     server.feature<server::ArenaService>().offersRunningMatch = true;
+    startInLobby();
+    // Held back well past any reply time, the question neither blocks the lobby nor gives up.
+    player.wait(8);
+    EXPECT_FALSE(viewManager->getRequestView()->isVisible());
+    EXPECT_FALSE(modelOf<ArenaCtrl>().getDoingArena().has_value());
     battle.enter();
-    // Asked at the start of the game, the question is answered as soon as the player sits in a room.
-    controller<ArenaCtrl>()->getDoingArena();
+    player.waitFor([] { return modelOf<ArenaCtrl>().getDoingArena().has_value(); });
+    // The day's first room offers the free spin first.
+    viewManager->close(DISK_VIEW);
     player.waitFor([] { return Player::seesWidget("btnEnter"); });
     player.tap("btnEnter").waitFor(ARENA_FISH_UI);
     EXPECT_THAT(server.game().received(M_CatchFish.enterArena), testing::SizeIs(1));
+    EXPECT_THAT(server.game().received(M_CatchFish.getDoingArena), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/controllers/arena_ctrl.h"
+#include "app/models/activity/activity_const.h"
 #include "app/protocol/catch_fish.h"
 #include "app/protocol/rank.h"
+#include "app/views/activity/activity_view_params.h"
 #include "support/scripted_test.h"
 
 namespace reef::test {
@@ -67,6 +69,15 @@ TEST_F(ArenaRanks, PrizeDatesAndRecordsShowWhatTheyCanAndNoMore) {
     EXPECT_EQ(cells[5], "1");
     EXPECT_EQ(cells[6], "500");
     EXPECT_FALSE(player.seesWidget("imgIcon"));
+}
+
+TEST_F(ArenaRanks, TheActivityCentresArenaPageLeadsToTheDayRanking) {
+    viewManager->showView(ACTIVITY_VIEW, ActivityViewParams{.activityId = ActivityConst::ActivityIds::ARENA_RANK,
+                                                            .type = ActivityConst::TypeTab::ACTIVITY});
+    player.wait(0.3);
+    player.tap("btnGoto").waitFor(ARENA_RANK_VIEW);
+    EXPECT_FALSE(viewManager->isOpen(ACTIVITY_VIEW));
+    EXPECT_THAT(server.game().received(M_Rank.getArenaDayInfo), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ private:
         for (const Ref<Node>& part : touchable.children()) {
             if (auto* widget = dynamic_cast<Widget*>(part.get())) widget->setBright(hasKindsOf(type));
         }
+        // Faded as a whole, so that its caption tells it too.
+        if (!hasKindsOf(type)) touchable.setOpacity(UNAVAILABLE_OPACITY);
         touchable.onTap([this, type] {
             if (hasKindsOf(type)) chooseType(type);
         });
@@ -101,6 +103,8 @@ private:
     }
 
     Node& levelButton(int level) { return child("btnLevel" + std::to_string(level)); }
+
+    static constexpr std::uint8_t UNAVAILABLE_OPACITY = 110;
 
     int type_ = ArenaModel::TYPE_TREASURE;
     int level_ = 1;

@@ -148,7 +148,7 @@ private:
         std::vector<Node*> cards;
         for (const auto& [roomId, card] : cards_) cards.push_back(card);
         layRoomsOut(list(), cards);
-        child("txtEmpty").setVisible(cards.empty());
+        child("pnlEmpty").setVisible(cards.empty());
         updateMarker();
     }
 

@@ -119,10 +119,13 @@ void ArenaCatchUI::_setPlayerState(int seat, int state) {
         // A top seat's gun panel stands upside down, so its sign is flipped back to be read.
         Node& gun = getPlayer(seat).gun_layout();
         sign = &gun.add<Panel>();
+        sign->setName("pnlState");
         sign->setPosition(gun.size().width / 2, gun.size().height / 2);
         if (isTopSeat(seat)) sign->setScale({1, -1});
         sign->add<ImageView>("catch_fish_ui/sign_bg.png");
-        sign->add<ImageView>("catch_fish_ui/offline_sign.png").setPosition(SIGN_LIFT);
+        auto& image = sign->add<ImageView>("catch_fish_ui/offline_sign.png");
+        image.setName("imgState");
+        image.setPosition(SIGN_LIFT);
         sign->setVisible(false);
     }
     auto& picture = static_cast<ImageView&>(*sign->children().back());

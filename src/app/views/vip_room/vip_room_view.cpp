@@ -176,7 +176,7 @@ private:
         std::vector<Node*> cards;
         for (const msg::catch_fish::VipRoom& listed : room().getVipRoomList()) cards.push_back(&addCard(list, listed));
         layRoomsOut(list, cards);
-        child("txtEmpty").setVisible(cards.empty());
+        child("pnlEmpty").setVisible(cards.empty());
     }
 
     Node& addCard(ScrollView& list, const msg::catch_fish::VipRoom& listed) {
