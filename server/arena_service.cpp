@@ -169,7 +169,7 @@ Reply<> ArenaService::giveUp(Role& role, int roomId) {
     }
     Room* match = feature<RoomService>().roomOf(role.id);
     if (match == nullptr || !match->isMatch() || match->id() != roomId) return CatchFishError::roomNotFound;
-    const_cast<Sitter&>(match->sitters().at(role.id)).state = STATE_GIVE_UP;
+    match->sitter(role.id)->state = STATE_GIVE_UP;
     match->tell(M_CatchFish.handlePlayerStateUpdate, {role.id, STATE_GIVE_UP}, role.id);
     return {};
 }

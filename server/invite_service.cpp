@@ -41,10 +41,8 @@ InviteService::InviteService(LocalServer& server) : Feature(server) {
     onWeb("getInviteOrderByRole", &InviteService::earningsOf);
     onWeb("getInviteRanking", &InviteService::ranking);
     onWeb("getInviteInfo", [this](const HttpRequest&) {
-        return Json::object({{"content",
-                              "快来和我一起捕鱼！输入我的ID %s 领取新手礼包：%s | Come fishing with me! "
-                              "Enter my ID %s for a welcome gift: %s"},
-                             {"url", web().url() + "invite"}});
+        return Json::object(
+            {{"content", "一起来捕鱼吧！Come fishing with me! ID: %s %s"}, {"url", web().url() + "invite"}});
     });
 }
 

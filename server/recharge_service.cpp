@@ -6,6 +6,7 @@
 #include "app/models/activity/activity_const.h"
 #include "app/models/activity/scratch_cards.h"
 #include "server/calendar.h"
+#include "server/draws.h"
 #include "server/invite_service.h"
 #include "server/role_service.h"
 #include "server/wallet.h"
@@ -153,7 +154,8 @@ ErrorCode RechargeService::claimCardAward(Role& role, int slot) {
     entry->state = SlotState::CLAIMED;
     const Json& row = table("coupon_award").at(slot);
     feature<Wallet>().grant(role, Json::array({row["award"]}));
-    state.cardPrizes.push_back({.goodsName = row["content"].asString(), .time = now(), .status = 2});
+    // Named as the game's own texts name it, as every draw's record is.
+    state.cardPrizes.push_back({.goodsName = feature<Draws>().nameOf(row["content"]), .time = now(), .status = 2});
     return SystemError::success;
 }
 

@@ -16,6 +16,8 @@ protected:
     void openList(std::int64_t cards, bool boundPhone) {
         role().treasure = cards;
         battle.enter();
+        // A player who has seen the guides, which a new binding with cards in hand would start.
+        modelOf<RoleCtrl>().getSetting().set("doGuide", true);
         if (boundPhone) modelOf<RoleCtrl>().setBindPhone(13800138000);
         viewManager->showView(ARENA_VIEW);
         player.waitFor([] { return Player::seesWidget("imgItemBg") || Player::seesWidget("txtEmpty"); });

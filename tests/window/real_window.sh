@@ -49,7 +49,10 @@ click() { point_at "$@" && xdotool click 1 && sleep 0.5; }
 
 close_notices_and_play() { click 897 46 && click 512 457; }
 name_the_role() { sleep 2 && click 512 361 && xdotool key ctrl+a type Nemo && click 512 428; }
-leave_room() { click 975 270 && sleep 0.5 && click 592 364; }
+# A new role's next-day gift waits for tomorrow: its pop-up greets the first lobby, where its button only closes it, and
+# steps in when the room is left, where the same button leaves.
+close_gift_and_enter() { click 512 440 && click 262 300; }
+leave_room() { click 975 270 && sleep 0.5 && click 512 440; }
 # The daily wheel and the captain's welcome come first. Once they are gone, their clicks are shots too.
 spin_skip_and_fire() {
     click 512 301 && click 512 370
@@ -69,7 +72,7 @@ repeat_until marquee.getMessage click 512 522
 
 width=1400 height=680
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" $width $height
-repeat_until catch_fish.enterRoom click 262 300
+repeat_until catch_fish.enterRoom close_gift_and_enter
 repeat_until catch_fish.handleDrop spin_skip_and_fire
 repeat_until catch_fish.leaveRoom leave_room
 # Only the lobby has this door.

@@ -68,6 +68,9 @@ TEST_F(OlderIconBar, AnActivityThatOpensShowsItsIconWithinASecondInItsLine) {
     modelOf<RoleCtrl>().pushRedPoint({"Arena", true});
     EXPECT_TRUE(arena->hasLitRedPoint());
     EXPECT_FALSE(arena->hasTips()) << "bubbles are for new roles";
+    bar->hideUIByTest();
+    EXPECT_FALSE(wheel->isVisible());
+    EXPECT_TRUE(arena->isVisible());
 }
 
 TEST_F(OlderIconBar, ANewRoleGetsOneBubbleAnIconAndOneForItsCards) {

@@ -251,6 +251,17 @@ void CatchFishIcon::addLeaveIcon(bool isVipRoom) {
     iconTb_[row.group][row.name] = &icon;
 }
 
+void CatchFishIcon::hideUIByTest() {
+    for (const auto& [group, icons] : iconTb_) {
+        if (group < FIRST_LINE_GROUP) continue;
+        if (group <= FIRST_LINE_GROUP + 1) {
+            _refreshIconPos(group);
+            continue;
+        }
+        for (const auto& [name, icon] : icons) icon->setVisible(false);
+    }
+}
+
 bool CatchFishIcon::isShowMenu() const {
     return menuView_ != nullptr && menuView_->isShowView();
 }

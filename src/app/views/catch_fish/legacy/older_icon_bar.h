@@ -34,6 +34,8 @@ public:
     /// Points a new player to the own seat's treasure cards, for ten seconds. Both must stand in one tree by now.
     void _addCardTip(const Node& cardLayer, int seatIndex);
     bool isShowMenu() const;
+    /// A layout for tests: groups 4 and 5 on their lines, every icon of the later groups hidden.
+    void hideUIByTest();
     void handleTouchMenu();
 
 protected:
