@@ -67,4 +67,15 @@ void installErrorHook(bool showOnScreen) {
     };
 }
 
+void installConsoleErrorHook() {
+    diagnostics().errorHook = [](std::string_view message, std::string_view trace) {
+        constexpr std::size_t RULE_LENGTH = 40;
+        const std::string rule(RULE_LENGTH, '-');
+        writeLog(rule);
+        writeLog(message);
+        writeLog(trace);
+        writeLog(rule);
+    };
+}
+
 }  // namespace reef

@@ -6,4 +6,8 @@ namespace reef {
 /// laid over the running scene, unless an earlier one is still shown there.
 void installErrorHook(bool showOnScreen);
 
+/// For the developers' tools: every error that no caller caught goes to the console between two lines of dashes, with
+/// its call trace, and never over the scene.
+void installConsoleErrorHook();
+
 }  // namespace reef

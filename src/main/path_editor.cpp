@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/error_hook.h"
 #include "app/my_app.h"
 #include "app/views/editor/bezier_editor.h"
 #include "app/views/view_manager.h"
@@ -40,6 +41,7 @@ int edit(const std::string& dataDir) {
              .packagePath = packagePath, .writablePath = dataDir, .platform = Platform::Windows, .useDesktop = true}});
     display().open({.title = "Reefshot path editor"});
     MyApp tool;
+    installConsoleErrorHook();
     files().setSearchPaths(editorSearchPaths(dataDir + "fishEditor/", packagePath));
     viewManager->init(create<Editor>()->showWithScene());
     FrameLoop().run();

@@ -69,6 +69,14 @@ std::optional<SkeletonData> SkeletonData::parse(std::string_view text, const Atl
         }
         std::ranges::stable_sort(animation.events, {}, &EventKey::time);
         for (const Json& slot : animations[name]["slots"]) animation.slots.push_back(slot.asString());
+        const Json& turned = animations[name]["bones"];
+        for (const std::string& boneName : turned.names()) {
+            const auto bone = std::ranges::find(skeleton.bones, boneName, &SkeletonData::Bone::name);
+            if (bone == skeleton.bones.end()) return std::nullopt;
+            auto& keys = animation.rotations[static_cast<std::size_t>(bone - skeleton.bones.begin())];
+            for (const Json& key : turned[boneName]) keys.push_back({key["time"].asFloat(), key["angle"].asFloat()});
+            std::ranges::stable_sort(keys, {}, &RotateKey::time);
+        }
         skeleton.animations[name] = std::move(animation);
     }
     return skeleton;

@@ -25,7 +25,10 @@ struct AtlasData {
 ///     {"bones": [{"name": "body"}, {"name": "fin", "parent": "body", "x": 4, "rotation": 30, "region": "fin"}],
 ///      "slots": [{"name": "glow", "bone": "body", "region": "glow"}],
 ///      "animations": {"swim": {"duration": 1.5, "events": [{"time": 0.5, "name": "sound", "string": "splash"}],
-///                              "slots": ["glow"]}}}
+///                              "slots": ["glow"], "bones": {"fin": [{"time": 0, "angle": 0}, {"time": 1, "angle":
+///                              45}]}}}}
+///
+/// An animation's bone keys turn a bone by so many degrees beyond its setup pose, eased linearly between keys.
 ///
 /// Without slots each bone with a region is drawn in bone order.
 struct SkeletonData {
@@ -48,8 +51,15 @@ struct SkeletonData {
         std::string name;
         std::string stringValue;
     };
+    /// A bone's turn beyond its setup pose at a moment of an animation.
+    struct RotateKey {
+        float time = 0;
+        float angle = 0;
+    };
     struct Animation {
         float duration = 0;
+        /// By bone, each by rising time.
+        std::map<std::size_t, std::vector<RotateKey>> rotations;
         /// By rising time.
         std::vector<EventKey> events;
         /// The slots that it shows, every other hidden; empty leaves them as they are.
@@ -62,7 +72,8 @@ struct SkeletonData {
     /// Already applied to the bones' positions; regions are drawn at this scale.
     float scale = 1;
 
-    /// Nothing without a bone, or when a bone names a parent or a region that does not exist.
+    /// Nothing without a bone, or when a bone, a slot or an animation names a bone, a parent or a region that does not
+    /// exist.
     static std::optional<SkeletonData> parse(std::string_view text, const AtlasData& atlas, float scale);
 };
 

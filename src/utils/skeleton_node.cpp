@@ -18,20 +18,34 @@ struct Placed {
     float rotation = 0;
 };
 
-std::vector<Placed> placeBones(const SkeletonData& data) {
+/// With `turns`, each bone is turned by so many degrees beyond its setup pose.
+std::vector<Placed> placeBones(const SkeletonData& data, const std::vector<float>& turns = {}) {
     std::vector<Placed> placed;
-    for (const SkeletonData::Bone& bone : data.bones) {
+    for (std::size_t index = 0; index < data.bones.size(); ++index) {
+        const SkeletonData::Bone& bone = data.bones[index];
+        const float rotation = bone.rotation + (index < turns.size() ? turns[index] : 0);
         if (!bone.parent) {
-            placed.push_back({bone.position, bone.rotation});
+            placed.push_back({bone.position, rotation});
             continue;
         }
         const Placed& parent = placed[*bone.parent];
         const float turn = parent.rotation * std::numbers::pi_v<float> / 180;
         const Vec2 offset{bone.position.x * std::cos(turn) - bone.position.y * std::sin(turn),
                           bone.position.x * std::sin(turn) + bone.position.y * std::cos(turn)};
-        placed.push_back({parent.position + offset, parent.rotation + bone.rotation});
+        placed.push_back({parent.position + offset, parent.rotation + rotation});
     }
     return placed;
+}
+
+/// The turn at a moment: that of the nearest key outside them, eased linearly between two keys.
+float turnAt(const std::vector<SkeletonData::RotateKey>& keys, float time) {
+    if (keys.empty()) return 0;
+    const auto after = std::ranges::upper_bound(keys, time, {}, &SkeletonData::RotateKey::time);
+    if (after == keys.begin()) return keys.front().angle;
+    if (after == keys.end()) return keys.back().angle;
+    const auto& from = *(after - 1);
+    const float share = (time - from.time) / (after->time - from.time);
+    return from.angle + (after->angle - from.angle) * share;
 }
 
 }  // namespace
@@ -61,19 +75,42 @@ void SkeletonNode::onCreate() {
 
 void SkeletonNode::placeRegions(bool bones, bool slots) {
     const std::vector<Placed> placed = placeBones(*data_);
+    // The bones carry every region, a slot's too; a slot's own setup is whether and how it shows.
+    const auto put = [&](Sprite* sprite, std::size_t bone, bool look) {
+        if (sprite == nullptr) return;
+        if (bones) {
+            sprite->setPosition(placed[bone].position);
+            sprite->setRotation(-placed[bone].rotation);
+        }
+        if (look) {
+            sprite->setVisible(true);
+            sprite->setColor(color::WHITE);
+        }
+    };
+    for (std::size_t bone = 0; bone < boneSprites_.size(); ++bone) put(boneSprites_[bone], bone, bones);
+    for (std::size_t slot = 0; slot < slotSprites_.size(); ++slot)
+        put(slotSprites_[slot], data_->slots[slot].bone, slots);
+}
+
+void SkeletonNode::poseBones() {
+    std::vector<float> turns(data_->bones.size(), 0);
+    bool turned = false;
+    // Tracks are applied in their order, so a higher track's keys win over a lower one's for the same bone.
+    for (const auto& [number, track] : tracks_) {
+        for (const auto& [bone, keys] : track.animation->rotations) {
+            turns[bone] = turnAt(keys, track.time);
+            turned = true;
+        }
+    }
+    if (!turned) return;
+    const std::vector<Placed> placed = placeBones(*data_, turns);
     const auto put = [&](Sprite* sprite, std::size_t bone) {
         if (sprite == nullptr) return;
         sprite->setPosition(placed[bone].position);
         sprite->setRotation(-placed[bone].rotation);
-        sprite->setVisible(true);
-        sprite->setColor(color::WHITE);
     };
-    if (bones) {
-        for (std::size_t bone = 0; bone < boneSprites_.size(); ++bone) put(boneSprites_[bone], bone);
-    }
-    if (slots) {
-        for (std::size_t slot = 0; slot < slotSprites_.size(); ++slot) put(slotSprites_[slot], data_->slots[slot].bone);
-    }
+    for (std::size_t bone = 0; bone < boneSprites_.size(); ++bone) put(boneSprites_[bone], bone);
+    for (std::size_t slot = 0; slot < slotSprites_.size(); ++slot) put(slotSprites_[slot], data_->slots[slot].bone);
 }
 
 void SkeletonNode::setToSetupPose() {
@@ -110,6 +147,7 @@ bool SkeletonNode::setAnimation(int track, std::string_view name, bool loop) {
     if (animation == data_->animations.end()) return false;
     if (tracks_.contains(track)) end(track);
     tracks_[track] = {.name = std::string(name), .animation = &animation->second, .loop = loop};
+    poseBones();
     if (const auto& shown = animation->second.slots; !shown.empty()) {
         for (std::size_t slot = 0; slot < slotSprites_.size(); ++slot) {
             if (slotSprites_[slot] != nullptr)
@@ -132,6 +170,11 @@ void SkeletonNode::end(int track) {
 void SkeletonNode::advance(float seconds) {
     const float step = seconds * timeScale_;
     if (step <= 0) return;
+    advanceTracks(step);
+    poseBones();
+}
+
+void SkeletonNode::advanceTracks(float step) {
     // A listener may set or clear tracks: each is looked up again after every call out.
     std::vector<int> numbers;
     for (const auto& [number, track] : tracks_) numbers.push_back(number);
@@ -155,6 +198,7 @@ void SkeletonNode::advance(float seconds) {
             }
             const auto still = tracks_.find(number);
             if (still == tracks_.end() || &still->second != &track || track.time < animation.duration) break;
+            poseBones();  // at the last moment, which a track that ends now would not show otherwise
             const int loops = ++track.loops;
             const bool loop = track.loop && animation.duration > 0;
             if (loop) {

@@ -82,6 +82,9 @@ private:
     void tell(SkeletonEvent event) const;
     void end(int track);
     void placeRegions(bool bones, bool slots);
+    void advanceTracks(float step);
+    /// Turns the bones as the tracks' animations have them at their times; without bone keys they stay as they are.
+    void poseBones();
 
     SkeletonPtr data_;
     std::string texture_;

@@ -16,7 +16,8 @@ protected:
         writeFile("eel.skel", R"({"bones": [{"name": "root"}, {"name": "body", "parent": "root", "x": 30}],
             "slots": [{"name": "skin", "bone": "body", "region": "body"}],
             "animations": {"dive": {"duration": 1, "events": [{"time": 0.5, "name": "sound", "string": "splash"}]},
-                           "rest": {"duration": 0.4}, "hide": {"duration": 1, "slots": ["none"]}}})");
+                           "rest": {"duration": 0.4}, "hide": {"duration": 1, "slots": ["none"]},
+                           "wave": {"duration": 1, "bones": {"root": [{"time": 1, "angle": 90}, {"time": 0, "angle": 0}]}}}})");
         skeleton = cache.loadSkeleton("eel.skel", "eel.atlas");
     }
     ~Skeletons() override { cache.releaseSkeleton("eel.skel"); }
@@ -74,6 +75,29 @@ TEST_F(Skeletons, AreDrawnFromTheirAtlasAndStandStillWhilePausedOrStopped) {
     node.setTimeScale(2);
     run(0.55);
     EXPECT_THAT(heard, ElementsAre("start 0", "event 0 sound:splash", "complete 0 x1", "end 0"));
+}
+
+TEST_F(Skeletons, TurnTheirBonesByTheKeysOfTheirAnimationsAndKeepTheLastPose) {
+    SkeletonNode& node = make();
+    node.setAnimation(0, "wave", false);
+    const auto showsBodyAt = [&](Vec2 point) {
+        shoot();
+        const Vec2 world = node.toWorld(point);
+        return at(world.x, world.y) == RED;
+    };
+    EXPECT_TRUE(showsBodyAt({30, 0}));
+    run(0.5);
+    EXPECT_TRUE(showsBodyAt({21, 21}));
+    EXPECT_FALSE(showsBodyAt({30, 0}));
+    run(0.6);
+    EXPECT_EQ(node.animationOn(0), std::nullopt);
+    EXPECT_TRUE(showsBodyAt({0, 30}));
+    node.setBonesToSetupPose();
+    EXPECT_TRUE(showsBodyAt({30, 0}));
+
+    EXPECT_FALSE(SkeletonData::parse(R"({"bones": [{"name": "root"}],
+        "animations": {"wave": {"duration": 1, "bones": {"tail": [{"time": 0, "angle": 9}]}}}})",
+                                     {}, 1));
 }
 
 }  // namespace

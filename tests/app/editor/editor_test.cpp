@@ -1,6 +1,8 @@
 #include "app/views/editor/bezier_editor.h"
 
+#include "app/error_hook.h"
 #include "app/utils/table.h"
+#include "engine/base/log.h"
 #include "engine/input/held_keys.h"
 #include "engine/ui/edit_box.h"
 #include "support/game_test.h"
@@ -44,6 +46,17 @@ protected:
 
     Editor* editor = nullptr;
 };
+
+TEST_F(PathEditor, PrintsAnUncaughtErrorBetweenDashesAndNeverOverTheScene) {
+    installConsoleErrorHook();
+    expectError("no such frame");
+    const std::size_t before = log().size();
+    reportError("no such frame", "in Editor::preview");
+    const std::string rule(40, '-');
+    EXPECT_THAT(std::vector(log().begin() + static_cast<std::ptrdiff_t>(before), log().end()),
+                testing::ElementsAre(rule, "no such frame", "in Editor::preview", rule));
+    EXPECT_EQ(editor->parent()->findChild("debugLayout"), nullptr);
+}
 
 TEST_F(PathEditor, AddsPointsByShiftAndWritesTheGamesTextOnceASegmentIsComplete) {
     clickWith({shift}, {202, 158});

@@ -49,6 +49,19 @@ TEST_F(RadioGroups, LayRowsAndColumnsOutByTheirButtonsSizes) {
     EXPECT_EQ(column.getButtons().at(2)->position(), (Vec2{50, 24}));
 }
 
+TEST_F(RadioGroups, TitleTheirButtonsInTheGivenFontSizeAndColour) {
+    auto& plain = engine().scene()->add<RadioButton>(RadioButtonParams{.image = TAB, .text = "A"});
+    EXPECT_EQ(plain.caption().style().font, DEFAULT_FONT_NAME);
+    EXPECT_EQ(plain.caption().style().size, 22);
+    EXPECT_EQ(plain.caption().style().color, (Color{251, 255, 255}));
+
+    auto& styled = engine().scene()->add<RadioButton>(
+        RadioButtonParams{.image = TAB, .text = "B", .font = "ccyt.ttf", .fontSize = 30, .fontColor = {10, 20, 30}});
+    EXPECT_EQ(styled.caption().style().font, "ccyt.ttf");
+    EXPECT_EQ(styled.caption().style().size, 30);
+    EXPECT_EQ(styled.caption().style().color, (Color{10, 20, 30}));
+}
+
 TEST_F(RadioGroups, SelectOneByTouchShowItsPageAndReportOnlyToOneHandler) {
     RadioGroupParams params{.buttonImage = TAB,
                             .handler = [this](int now, int before) { changes.emplace_back(now, before); }};

@@ -36,8 +36,11 @@ void RadioButton::buildLook() {
     if (data.text.empty()) return;
     setCaption(data.text);
     Text& title = caption();
-    title.setFontSize(data.fontSize);
-    title.setTextColor(data.fontColor);
+    TextStyle style = title.style();
+    style.font = data.font;
+    style.size = data.fontSize;
+    style.color = data.fontColor;
+    title.setStyle(std::move(style));
 }
 
 void RadioButton::setSelected(bool selected) {

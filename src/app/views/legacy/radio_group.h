@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/utils/lang.h"
 #include "app/views/common_view/popup_view.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
@@ -27,6 +28,7 @@ struct RadioButtonParams {
     std::string image;
     /// No title when empty.
     std::string text;
+    std::string font = DEFAULT_FONT_NAME;
     float fontSize = 22;
     Color fontColor{251, 255, 255};
     /// Hears this button's selections in place of the group's handler.
