@@ -245,6 +245,16 @@ TEST_F(FundWindow, PastRoundRowsArePooled) {
     EXPECT_EQ(show(0), std::pair(std::size_t{0}, std::size_t{6}));
 }
 
+TEST_F(FundWindow, AWinnersNicknameIsShownLetterForLetter) {
+    startWithRecord(*this);
+    auto& panel = viewManager->getScene().addChild(create<FundShopDetail>([] {}));
+    const std::string typed = "<font color='#ff0000'>Nemo</font>";
+    panel._updateRewardList({{.round = 3, .nickname = typed, .count = 2, .logTime = "2025-06-11 12:00:00"}});
+    const auto& winners = Player::find<ListView>("winner_name").items();
+    ASSERT_EQ(winners.size(), 1U);
+    EXPECT_THAT(dynamic_cast<const HTMLLabel&>(*winners[0]).shownText(), testing::HasSubstr(typed));
+}
+
 TEST_F(FundWindow, ARoundWithoutSizeShowsNoShare) {
     server.web().replaceReply("getShopItems", *Json::parse(R"([{"itemId": 9, "title": "Pearl", "round": 1}])"));
     open();

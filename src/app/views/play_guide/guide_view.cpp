@@ -247,7 +247,11 @@ private:
             case TouchPhase::began:
                 if (!lies(*target, touch.point)) return;
                 pressed_ = true;
-                receiver_ = handlerAt(*target, touch.point);
+                if (Widget* receiver = handlerAt(*target, touch.point)) {
+                    receiver_ = receiver->ref<Widget>();
+                } else {
+                    receiver_.reset();
+                }
                 if (widget != nullptr) widget->setHighlighted(true);
                 pass(touch);
                 return;
@@ -274,15 +278,15 @@ private:
     }
 
     void pass(const TouchEvent& touch) {
-        Widget* receiver = receiver_;
-        if (receiver == nullptr) return;
-        if (const TouchListener handler = receiver->getTouchListener()) handler(TouchEvent{touch, receiver});
+        const Ref<Widget> receiver = receiver_.lock();
+        if (!receiver) return;
+        if (const TouchListener handler = receiver->getTouchListener()) handler(TouchEvent{touch, receiver.get()});
     }
 
     int guideId_;
     std::optional<GuideRow> step_;
     std::weak_ptr<Node> target_;
-    Widget* receiver_ = nullptr;
+    std::weak_ptr<Widget> receiver_;
     bool pressed_ = false;
     bool mirrorSpeech_ = false;
     float mirror_ = 1;
