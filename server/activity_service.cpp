@@ -47,6 +47,15 @@ msg::activity::Windows ActivityService::windows() const {
     return all;
 }
 
+bool ActivityService::isOpen(int activityId) const {
+    for (const Window& window : windows().list) {
+        if (window.activityId != activityId) continue;
+        return window.status && (window.sTime == 0 || window.sTime <= now()) &&
+               (window.eTime == 0 || window.eTime > now());
+    }
+    return false;
+}
+
 msg::activity::ShareAward ActivityService::payShare(Role& role) {
     const std::int64_t today = midnight(clock());
     if (std::exchange(lastShares_[role.id], today) == today) return {};

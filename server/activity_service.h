@@ -18,6 +18,8 @@ public:
 
     /// Replaces an activity's window, and tells everybody who is online.
     void setWindow(const Window& window);
+    /// Whether the activity's window is open now.
+    bool isOpen(int activityId) const;
 
 private:
     msg::activity::Windows windows() const;

@@ -25,6 +25,8 @@ constexpr std::string_view PICTURE_FOLDER = "/res/fund_prize/";
 constexpr std::size_t TERMS = 5;
 constexpr std::size_t LATEST_ROUNDS = 20;
 constexpr int FINISHED_LIST = 1;
+/// A client hears pushes of the treasure hunt once its game has started, a moment after the login.
+constexpr double LOGIN_PUSH_DELAY = 2;
 constexpr int WON_LIST = 2;
 
 struct Prize {
@@ -141,6 +143,13 @@ FundService::FundService(LocalServer& server) : Feature(server) {
     });
     route(std::string(PICTURE_ROUTE), &FundService::picture);
     every(1, [this] { announceDue(); });
+    // Results announced while the player was away are told at the next login.
+    game().roleEntered.add([this](Role& role) {
+        after(LOGIN_PUSH_DELAY, [this, id = role.id] {
+            const Unread& unread = unread_[id];
+            if (!unread.finished.empty() || !unread.won.empty()) tellUnread(id);
+        });
+    });
 }
 
 FundService::Round& FundService::openRound(int itemId) {
@@ -245,13 +254,17 @@ void FundService::announce(int itemId, int number) {
         Unread& unread = unread_[role];
         unread.finished.push_back({itemId, number});
         if (role == round->winner) unread.won.push_back({itemId, number});
-        msg::fund::UnreadRecord body;
-        for (const RoundRef& seen : unread.finished)
-            body.recordInfoList.push_back({seen.itemId, seen.round, prizeOf(seen.itemId)->title});
-        for (const RoundRef& seen : unread.won)
-            body.luckyRecordInfoList.push_back({seen.itemId, seen.round, prizeOf(seen.itemId)->title});
-        push(role, M_Fund.onSyncFundRecord, body);
+        tellUnread(role);
     }
+}
+
+void FundService::tellUnread(RoleId role) {
+    msg::fund::UnreadRecord body;
+    for (const RoundRef& seen : unread_[role].finished)
+        body.recordInfoList.push_back({seen.itemId, seen.round, prizeOf(seen.itemId)->title});
+    for (const RoundRef& seen : unread_[role].won)
+        body.luckyRecordInfoList.push_back({seen.itemId, seen.round, prizeOf(seen.itemId)->title});
+    push(role, M_Fund.onSyncFundRecord, body);
 }
 
 Reply<> FundService::exchange(Role& role, std::int32_t itemId) {

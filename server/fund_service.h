@@ -139,6 +139,8 @@ private:
     void draw(Round& round);
     void announce(int itemId, int round);
     void announceDue();
+    /// Pushes all of the role's unseen results.
+    void tellUnread(RoleId role);
 
     ApiReply shopItems(const HttpRequest& request);
     ApiReply historyRounds(const HttpRequest& request);

@@ -103,14 +103,26 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
     if (recording_) received_.push_back({frame.id, std::string(request->body)});
 
     const ReplyRule rule = rules_.take(nameOf(frame.id));
+    if (const auto later = laterHandlers_.find(frame.id); later != laterHandlers_.end() && !rule.refusal) {
+        const std::weak_ptr<Connection> weak = connection;
+        const auto send = [this, weak, id = frame.id, requestId = request->requestId, rule](EncodedReply reply) {
+            if (const auto open = weak.lock(); open && open->open_) sendReply(open, id, requestId, rule, reply);
+        };
+        guarded([&] { later->second(*connection, send); });
+        return;
+    }
     EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}
                                       : runHandler(*connection, frame.id, request->body);
-    if (rule.body) reply = {rule.refusal ? reply.errorCode : SystemError::success, *rule.body};
+    sendReply(connection, frame.id, request->requestId, rule, std::move(reply));
+}
 
-    auto whole = responseFrame(frame.id, {request->requestId, reply.errorCode, reply.body});
+void GameServer::sendReply(const std::shared_ptr<Connection>& connection, MessageId id, std::uint16_t requestId,
+                           const ReplyRule& rule, EncodedReply reply) {
+    if (rule.body) reply = {rule.refusal ? reply.errorCode : SystemError::success, *rule.body};
+    auto whole = responseFrame(id, {requestId, reply.errorCode, reply.body});
     if (!whole) {
         reply = {SystemError::messageTooLong};
-        whole = responseFrame(frame.id, {request->requestId, reply.errorCode});
+        whole = responseFrame(id, {requestId, reply.errorCode});
     }
     const bool closes = rule.ending == ReplyRule::Ending::Close;
     rule.whenDue(timers_, [this, connection, closes, bytes = rule.bytesToSend(*whole, reply.body.size())] {

@@ -54,6 +54,22 @@ public:
         };
     }
 
+    /// How a held-back request is answered, once.
+    template <class Data>
+    using Answer = std::function<void(Reply<Data>)>;
+
+    /// Answers a request without a body later: the handler takes `(Role&, Answer<Data>)` and keeps the answer until
+    /// it can be given. An answer to a connection that has gone is dropped.
+    template <class Data, class Handler>
+    void onLater(const Request<NoBody, Data>& proto, Handler handler) {
+        laterHandlers_[proto.id] = [this, handler](Connection& connection, std::function<void(EncodedReply)> send) {
+            if (!connection.role()) return send({SystemError::notLogin});
+            handler(*connection.role(), Answer<Data>([this, send = std::move(send)](Reply<Data> reply) {
+                send({reply.errorCode, reply.data ? codec_.encode(*reply.data) : std::string()});
+            }));
+        };
+    }
+
     /// Does nothing while the role is offline.
     template <class Data>
     void push(RoleId to, const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
@@ -132,6 +148,8 @@ private:
     static void send(Connection& connection, std::string_view bytes);
     void accept(const std::shared_ptr<Socket>& socket);
     void answer(const std::shared_ptr<Connection>& connection, const Frame& frame);
+    void sendReply(const std::shared_ptr<Connection>& connection, MessageId id, std::uint16_t requestId,
+                   const ReplyRule& rule, EncodedReply reply);
     EncodedReply runHandler(Connection& connection, MessageId id, std::string_view body);
     std::string nameOf(MessageId id) const;
     void logOut(Connection& connection);
@@ -142,6 +160,7 @@ private:
     ProtocolMap protocol_;
     Codec codec_;
     std::map<MessageId, std::function<EncodedReply(Connection&, std::string_view body)>> handlers_;
+    std::map<MessageId, std::function<void(Connection&, std::function<void(EncodedReply)> send)>> laterHandlers_;
     std::vector<std::shared_ptr<Connection>> connections_;
     ReplyRules rules_;
     /// Each request's id and body.

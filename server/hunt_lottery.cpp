@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/error_code.h"
 #include "app/protocol/lottery.h"
@@ -16,6 +17,9 @@ constexpr std::int64_t STARTING_TOTAL = 5000000;
 constexpr std::int64_t TOTAL_GROWTH_A_CARD = 1000;
 constexpr std::size_t RECORDS_KEPT = 10;
 constexpr std::size_t RANKS_SHOWN = 20;
+/// How long the board takes to show a single draw (the light's run) and ten (the flashes). Everybody hears of a win
+/// once its winner has seen it, so that the board's list of all wins does not give the result away during the run.
+constexpr double SINGLE_DRAW_SECONDS = 7.5, TEN_DRAWS_SECONDS = 2;
 
 /// The hunt board: draws by the weights of `lottery_config`, an award total that every draw feeds, everybody's wins
 /// and each role's own, and a ranking by the number of draws.
@@ -71,6 +75,7 @@ private:
         player.nickname = role.nickname;
         player.joinTimes += count;
         msg::lottery::Drawn drawn;
+        std::vector<msg::lottery::BoardRecord> wins;
         for (int i = 0; i < count; ++i) {
             const Json& row = table("lottery_config").at(draws.pick("lottery", draws.rowsOf("lottery_config")));
             drawn.data.push_back(row["id"].asInt());
@@ -84,8 +89,11 @@ private:
             const msg::lottery::BoardRecord record{role.nickname, name};
             remember(records_[std::to_string(role.id)], record);
             remember(records_["all"], record);
-            game().pushToAll(M_Lottery.handleSysLottery, record);
+            wins.push_back(record);
         }
+        after(count == 1 ? SINGLE_DRAW_SECONDS : TEN_DRAWS_SECONDS, [this, wins] {
+            for (const auto& record : wins) game().pushToAll(M_Lottery.handleSysLottery, record);
+        });
         drawn.totalAward = total_;
         return drawn;
     }

@@ -10,6 +10,7 @@
 
 #include "engine/base/error.h"
 #include "engine/system/crypto.h"
+#include "server/arena_service.h"
 #include "server/local_server.h"
 #include "server/room_service.h"
 #include "server/version_service.h"
@@ -31,10 +32,17 @@ constexpr const char* QQ_PAY_KEY_VARIABLE = "REEFSHOT_QQ_PAY_KEY";
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void serveUntilStopped(ServerOptions options, int robots) {
+void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatch) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     LocalServer server(std::move(options));
     server.feature<reef::server::RoomService>().rules.robots = robots;
+    // Rooms that others wait in, and a match under way for whoever comes to fish.
+    auto& arena = server.feature<reef::server::ArenaService>();
+    arena.offersRunningMatch = offersRunningMatch;
+    arena.openLobby(2, 1, "", 2);
+    arena.openLobby(2, 3, "pearl", 1);
+    arena.openLobby(2, 2, "", 3);
+    arena.openLobby(2, 4, "", 1);
     if (const char* key = std::getenv(UPDATE_KEY_VARIABLE)) {
         server.feature<reef::server::VersionService>().privateKey = reef::fromBase64(key).value_or("");
     }
@@ -70,6 +78,10 @@ int main(int argc, char** argv) try {
         ->capture_default_str()
         ->check(CLI::Range(0, 3));
     command.add_flag("--trace", options.trace, "Prints the name of every request and push on standard error");
+    bool offersRunningMatch = false;
+    command.add_flag("--running-match", offersRunningMatch,
+                     "Holds back the client's question about a running match until it sits in a room, for at most "
+                     "four seconds, and then answers with one");
     CLI11_PARSE(command, argc, argv);
 
     const char* apiKey = std::getenv(API_KEY_VARIABLE);
@@ -78,7 +90,7 @@ int main(int argc, char** argv) try {
     if (const char* platformKey = std::getenv(PLATFORM_KEY_VARIABLE)) options.platformKey = platformKey;
     if (const char* key = std::getenv(WAP_PAY_KEY_VARIABLE)) options.wapPayKey = key;
     if (const char* key = std::getenv(QQ_PAY_KEY_VARIABLE)) options.qqPayKey = key;
-    serveUntilStopped(std::move(options), robots);
+    serveUntilStopped(std::move(options), robots, offersRunningMatch);
 } catch (const std::exception& error) {
     fmt::print(stderr, "reefshot_server: {}\n", error.what());
     return 1;

@@ -17,6 +17,8 @@ constexpr std::size_t LONGEST_NICKNAME = 7;
 constexpr std::int64_t PACKAGE_AWARD = 5000;
 constexpr std::int64_t FREE_GOLD = 1000;
 constexpr int FREE_GOLD_SECONDS = 600;
+/// A player who has been away this long is welcomed back with a gift.
+constexpr std::int64_t RETURNING_AFTER = 7 * 24 * 3600;
 /// The robots, who keep every room lively.
 constexpr int REGULARS = 3;
 
@@ -40,7 +42,7 @@ RoleService::RoleService(LocalServer& server) : Feature(server) {
     on(M_Role.getFreeGoldLeftSec, &RoleService::secondsToFreeGold);
     on(M_Role.getSeting, [this](Role& role) { return msg::role::Text{profileOf(role.id).settings}; });
     on(M_Role.saveSeting, [this](Role& role, const msg::role::Text& text) { profileOf(role.id).settings = text.data; });
-    on(M_Role.getReturnStatus, [this](Role& role) { return profileOf(role.id).returnStatus; });
+    on(M_Role.getReturnStatus, &RoleService::returnStatus);
     on(M_Role.getChangeBagStatus,
        [this](Role& role, int) { return msg::role::Flag{profileOf(role.id).mayClaimPackageAward}; });
     on(M_Role.getFundJoinsStatus, [](Role&) { return msg::role::Flag{}; });
@@ -101,6 +103,20 @@ Reply<> RoleService::claimPackageAward(Role& role, int) {
     if (!std::exchange(profileOf(role.id).mayClaimPackageAward, false)) return RoleError::noChangeBag;
     feature<Wallet>().addGold(role, PACKAGE_AWARD);
     return {};
+}
+
+int RoleService::returnStatus(Role& role) {
+    Profile& profile = profileOf(role.id);
+    const std::int64_t lastSeen = std::exchange(profile.lastSeen, now());
+    if (lastSeen == 0 || now() - lastSeen < RETURNING_AFTER || profile.returnStatus != 0) return profile.returnStatus;
+    // The gift grows with what the player has paid so far: the last row whose amount that reaches, or the first.
+    int row = 1;
+    int position = 0;
+    for (const Json& gift : table("return_award_config")) {
+        ++position;
+        if (gift["recharge"].asInt() <= profile.chargeNum) row = position;
+    }
+    return profile.returnStatus = row;
 }
 
 Reply<> RoleService::claimReturnGift(Role& role) {

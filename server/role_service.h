@@ -15,6 +15,8 @@ struct Profile {
     int chargeNum = 0;
     /// A row of `return_award_config` that waits to be claimed, or 0.
     int returnStatus = 0;
+    /// Unix seconds of the last login that asked for the return status, or 0 before the first.
+    std::int64_t lastSeen = 0;
     bool mayClaimPackageAward = false;
     std::int64_t nextFreeGold = 0;
     /// The gun levels fired towards each skill and towards the gold gun's next card, and the cards not yet collected.
@@ -28,6 +30,7 @@ struct Profile {
         visit("settings", self.settings);
         visit("chargeNum", self.chargeNum);
         visit("returnStatus", self.returnStatus);
+        visit("lastSeen", self.lastSeen);
         visit("mayClaimPackageAward", self.mayClaimPackageAward);
         visit("nextFreeGold", self.nextFreeGold);
         visit("frozenCharge", self.frozenCharge);
@@ -56,6 +59,8 @@ private:
     Reply<> changeLook(Role& role, const msg::role::Look& look);
     Reply<> collectEnergyCards(Role& role);
     Reply<> claimPackageAward(Role& role, int versionCode);
+    /// Marks a player who comes back after a long absence as returning.
+    int returnStatus(Role& role);
     Reply<> claimReturnGift(Role& role);
     Reply<msg::role::FreeGold> claimFreeGold(Role& role);
     int secondsToFreeGold(Role& role);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/error_code.h"
+#include "app/global.h"
 #include "app/models/catch_fish/catch_fish_config.h"
 #include "app/protocol/role.h"
 #include "server/marquee_service.h"
@@ -56,6 +57,9 @@ RoomService::RoomService(LocalServer& server) : Feature(server), server_(server)
 
     on(M_CatchFish.enterRoom, &RoomService::enter);
     on(M_CatchFish.leaveRoom, &RoomService::leave);
+    on(M_CatchFish.getVipRoomList, [this](Role&) { return vipRooms(); });
+    on(M_CatchFish.createVipRoom, &RoomService::createVipRoom);
+    on(M_CatchFish.enterVipRoom, &RoomService::enterVipRoom);
     on(M_CatchFish.updateGun, &RoomService::updateGun);
     on(M_Boss.getKillInfo, [this](Role&) { return kills(std::nullopt); });
     on(M_Boss.getMyKillInfo, [this](Role& role) { return kills(role.id); });
@@ -95,19 +99,69 @@ Room* RoomService::roomOf(RoleId role) {
     return found != rooms_.end() ? &*found : nullptr;
 }
 
+Room* RoomService::find(int roomId) {
+    const auto found = std::ranges::find_if(rooms_, [roomId](const Room& room) { return room.id() == roomId; });
+    return found != rooms_.end() ? &*found : nullptr;
+}
+
 RoomInfo RoomService::enter(Role& role) {
     leave(role);
-    const auto open = std::ranges::find_if(rooms_, [](const Room& room) { return room.playerCount() < SEAT_COUNT; });
-    return (open != rooms_.end() ? *open : rooms_.emplace_back(server_, rules, ++lastRoomId_)).enter(role);
+    const auto isFree = [](const Room& room) {
+        return room.terms().kind == RoomTerms::Kind::open && room.playerCount() < SEAT_COUNT;
+    };
+    const auto free = std::ranges::find_if(rooms_, isFree);
+    RoomInfo info = (free != rooms_.end() ? *free : open({})).enter(role);
+    entered(role);
+    return info;
+}
+
+Room& RoomService::open(RoomTerms terms) {
+    return rooms_.emplace_back(server_, rules, ++lastRoomId_, std::move(terms));
+}
+
+VipRoomList RoomService::vipRooms() {
+    VipRoomList list;
+    for (const Room& room : rooms_) {
+        if (room.terms().kind != RoomTerms::Kind::vip) continue;
+        VipRoom& listed =
+            list.rooms.emplace_back(VipRoom{room.id(), room.terms().minGunLevel, !room.terms().password.empty()});
+        for (const auto& [id, sitter] : room.sitters()) listed.players.push_back({sitter.pos, sitter.role->avatar});
+    }
+    return list;
+}
+
+Reply<RoomInfo> RoomService::createVipRoom(Role& role, const NewVipRoom& terms) {
+    const auto& rates = Global::VIP_ROOM_LEVEL_LIMIT;
+    if (terms.minGunLevel != 0 && std::ranges::count(rates, terms.minGunLevel) == 0) return SystemError::argument;
+    if (role.gunLevel < terms.minGunLevel) return CatchFishError::lessThenMinGunLevel;
+    if (!feature<Wallet>().addGold(role, -Global::CREATE_VIP_ROOM_COST)) return GameError::goldNotEnough;
+    leave(role);
+    return open({.kind = RoomTerms::Kind::vip, .password = terms.password, .minGunLevel = terms.minGunLevel})
+        .enter(role);
+}
+
+Reply<RoomInfo> RoomService::enterVipRoom(Role& role, const VipRoomEntry& entry) {
+    const auto found = std::ranges::find_if(rooms_, [&](const Room& room) {
+        return room.id() == entry.roomId && room.terms().kind == RoomTerms::Kind::vip;
+    });
+    if (found == rooms_.end()) return CatchFishError::roomNotFound;
+    Room& room = *found;
+    if (room.sitter(role.id) != nullptr) return CatchFishError::joined;
+    if (room.playerCount() >= SEAT_COUNT) return CatchFishError::roomIsFull;
+    if (entry.password != room.terms().password) return CatchFishError::passwordWrong;
+    if (role.gunLevel < room.terms().minGunLevel) return CatchFishError::lessThenMinGunLevel;
+    leave(role);
+    return room.enter(role);
 }
 
 void RoomService::leave(Role& role) {
-    if (Room* room = roomOf(role.id)) {
-        room->leave(role.id);
-        // The client stopped listening to the room when it asked to leave, so it has missed the last shots' debits.
-        game().push(role.id, M_Role.handleGoldUpdate, role.gold);
-    }
-    rooms_.remove_if([](const Room& room) { return room.playerCount() == 0; });
+    Room* room = roomOf(role.id);
+    if (room == nullptr) return;
+    room->leave(role.id);
+    // The client stopped listening to the room when it asked to leave, so it has missed the last shots' debits.
+    game().push(role.id, M_Role.handleGoldUpdate, role.gold);
+    // A room that has just been opened for its first player stays.
+    if (room->playerCount() == 0) rooms_.remove_if([room](const Room& kept) { return &kept == room; });
 }
 
 Reply<> RoomService::updateGun(Role& role, const GunInfo& gun) {
@@ -150,8 +204,9 @@ ErrorCode RoomService::slice(Room& room, Sitter& sitter, const SliceInfo& sliced
         sitter.sliceEnds = room.now() + SLICE_SECONDS;
         skillUsed(role);
     }
-    if (role.gold < role.gunLevel) return GameError::goldNotEnough;
-    role.gold -= role.gunLevel;
+    std::int64_t& gold = room.purse(sitter);
+    if (gold < role.gunLevel) return GameError::goldNotEnough;
+    gold -= role.gunLevel;
     room.pushGold(sitter);
     room.tell(M_CatchFish.onSlice, sliced);
     tryCatch(room, sitter, sliced.sliceFish.fishId, role.gunLevel);
@@ -196,12 +251,21 @@ void RoomService::capture(Room& room, Sitter& sitter, int fishId, int level) {
         const BornFish& fish = *room.sea().find(id);
         const int multiplier = fish.goldDrop != 0 ? fish.goldDrop : table("fish").at(fish.type)["goldDrop"].asInt();
         drops.drops.push_back({id, std::int64_t{multiplier} * level * crit, crit});
-        role.gold += drops.drops.back().gold;
-        fishCaught(role, fish.type, drops.drops.back().gold);
+        // A match's catches count as score, and its gold is never the role's.
+        if (room.isMatch()) {
+            sitter.score += drops.drops.back().gold;
+        } else {
+            role.gold += drops.drops.back().gold;
+            fishCaught(role, fish.type, drops.drops.back().gold);
+        }
         room.sea().remove(id);
     }
     // The card goes first, while the client still has the fish to drop it from.
     const bool isRich = drops.drops.front().gold >= std::int64_t{LEAST_CARD_MULTIPLIER} * level;
+    if (room.isMatch()) {
+        room.tell(M_CatchFish.handleDrop, drops);
+        return;
+    }
     if (isRich && role.id > Room::LAST_ROBOT_ID && random().chance(rules.cardChance)) {
         room.tell(M_CatchFish.handleDropThreasure, {role.id, fishId, 1});
         // The client adds a dropped card by itself, so the new total must not reach it before the drop.

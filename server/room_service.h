@@ -16,10 +16,18 @@ public:
 
     /// Null while the role is in no room.
     Room* roomOf(RoleId role);
+    /// Null when there is no such room.
+    Room* find(int roomId);
     /// Pays a fish out to a sitter as if a bullet of that level had caught it, with all that it takes along.
     void capture(Room& room, Sitter& sitter, int fishId, int level);
+    /// A room that nobody is seated in by chance: a private one, or a match.
+    Room& open(RoomTerms terms);
+    /// Empty rooms go.
+    void leave(Role& role);
 
     RoomRules rules;
+    /// A player has taken a seat in an open room.
+    Hook<Role&> entered;
     /// A player's catch: the fish's type and the gold that it paid, as each fish of a catch is paid.
     Hook<Role&, int, std::int64_t> fishCaught;
     /// A player's freeze, critical strike or slice.
@@ -40,7 +48,9 @@ private:
     void onSeated(const auto& proto, auto handler);
 
     msg::catch_fish::RoomInfo enter(Role& role);
-    void leave(Role& role);
+    msg::catch_fish::VipRoomList vipRooms();
+    Reply<msg::catch_fish::RoomInfo> createVipRoom(Role& role, const msg::catch_fish::NewVipRoom& terms);
+    Reply<msg::catch_fish::RoomInfo> enterVipRoom(Role& role, const msg::catch_fish::VipRoomEntry& entry);
     Reply<> updateGun(Role& role, const msg::catch_fish::GunInfo& gun);
     ErrorCode fire(Room& room, Sitter& sitter, const msg::catch_fish::FireInfo& shot);
     ErrorCode slice(Room& room, Sitter& sitter, const msg::catch_fish::SliceInfo& sliced);

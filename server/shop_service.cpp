@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/error_code.h"
+#include "server/recharge_service.h"
 #include "server/role_service.h"
 #include "server/wallet.h"
 
@@ -11,6 +12,12 @@ namespace {
 
 constexpr std::int64_t DAY = 24L * 3600;
 constexpr int MONTH_CARD_DAYS = 30;
+constexpr int WEEKLY_PACK_DAYS = 7;
+constexpr int SMALL_FIRST_CHARGE_PACK = 501;
+
+int daysUntil(std::int64_t end, std::int64_t now) {
+    return static_cast<int>(std::max<std::int64_t>(0, (end - now + DAY - 1) / DAY));
+}
 
 const FeatureRegistration<ShopService> registration;
 
@@ -19,9 +26,10 @@ const FeatureRegistration<ShopService> registration;
 ShopService::ShopService(LocalServer& server) : Feature(server) {
     keep("purchases", bought_);
     keep("monthCards", monthCardEnds_);
+    keep("weeklyPacks", weeklyEnds_);
     on(M_Shop.getGiftShopInfo, &ShopService::packState);
     on(M_Shop.getMonthCardDays, &ShopService::monthCardDays);
-    on(M_Shop.getGiftInfoList, [this](Role& role, int) { return msg::shop::GiftInfo{packState(role).gift}; });
+    on(M_Shop.getGiftInfoList, [this](Role& role, int) { return weeklyPacks(role); });
     on(M_Role.shopTest,
        [this](Role& role, int id) { return charge(role, id) ? SystemError::success : ChargeError::shopIndexError; });
 }
@@ -42,8 +50,15 @@ bool ShopService::charge(Role& role, int itemId) {
         if ((*item)["goodId"] == Json("card")) {
             monthCardEnds_[role.id] = std::max(monthCardEnds_[role.id], now()) + MONTH_CARD_DAYS * DAY;
         }
-        push(role.id, M_Role.handleChargeNumUpdate,
-             feature<RoleService>().profileOf(role.id).chargeNum += (*item)["price"].asInt());
+        if (const int giftId = (*item)["gift_id"].asInt(); giftId > 0 && table("shop_vip").find(itemId) != nullptr) {
+            std::int64_t& end = weeklyEnds_[role.id][giftId];
+            end = std::max(end, now()) + WEEKLY_PACK_DAYS * DAY;
+        }
+        // The small first charge is no first charge, and its 0.99 yuan make no whole yuan of the total.
+        if (itemId == SMALL_FIRST_CHARGE_PACK) feature<RechargeService>().stateOf(role.id).smallCharge = true;
+        const int yuan = (*item)["price"].asInt();
+        feature<RechargeService>().recharged(role.id, yuan);
+        push(role.id, M_Role.handleChargeNumUpdate, feature<RoleService>().profileOf(role.id).chargeNum += yuan);
         push(role.id, M_Role.handleChargeSuccess, {.shopIndex = itemId, .isFirst = isFirst});
         return true;
     }
@@ -61,7 +76,15 @@ msg::shop::PackState ShopService::packState(Role& role) {
 }
 
 int ShopService::monthCardDays(Role& role) {
-    return static_cast<int>(std::max<std::int64_t>(0, (monthCardEnds_[role.id] - now() + DAY - 1) / DAY));
+    return daysUntil(monthCardEnds_[role.id], now());
+}
+
+msg::shop::GiftInfo ShopService::weeklyPacks(Role& role) {
+    msg::shop::GiftInfo info;
+    for (const auto& [giftId, end] : weeklyEnds_[role.id]) {
+        if (end > now()) info.giftInfoList.push_back({giftId, daysUntil(end, now())});
+    }
+    return info;
 }
 
 }  // namespace reef::server

@@ -25,12 +25,17 @@ public:
 private:
     const Json* itemOf(int itemId);
     msg::shop::PackState packState(Role& role);
+    /// The weekly packs that are running, in the order of the chain.
+    msg::shop::GiftInfo weeklyPacks(Role& role);
     int monthCardDays(Role& role);
 
-    std::vector<std::string> itemTables_{"shop_gold", "shop_gift", "shop_gun", "special_package"};
+    std::vector<std::string> itemTables_{"shop_gold",       "shop_gift", "shop_gun",
+                                         "special_package", "shop_vip",  "luckyGift_bag"};
     std::map<RoleId, std::set<int>> bought_;
     /// Unix seconds.
     std::map<RoleId, std::int64_t> monthCardEnds_;
+    /// Unix seconds, by the pack's place in the chain.
+    std::map<RoleId, std::map<int, std::int64_t>> weeklyEnds_;
 };
 
 }  // namespace reef::server

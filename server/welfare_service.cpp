@@ -103,7 +103,8 @@ WelfareService::WelfareService(LocalServer& server) : Feature(server) {
     });
     rooms.skillUsed.add([this](Role& role) { progressTasks(role, TaskKind::SKILLS_USED, 1); });
     on(M_SevenDay.getInfo, &WelfareService::calendar);
-    onWeb("chkInviteRole", [](const HttpRequest&) { return Json::object({{"hasInvite", false}}); });
+    on(M_SevenDay.getLoginAward, &WelfareService::claimLoginAward);
+    on(M_SevenDay.getChargeAward, &WelfareService::claimChargeAward);
     every(1, [this] {
         for (const RoleId role : game().onlineRoles()) ++welfareOf(role).online.onlineTimeLen;
     });
@@ -323,6 +324,36 @@ Reply<msg::morrow_gift::Gift> WelfareService::takeMorrowGift(Role& role) {
 
 msg::seven_day::Info WelfareService::calendar(Role& role) {
     return {.leftSec = static_cast<int>(midnight(clock(), 1) - now()), .list = welfareOf(role.id).calendar.list};
+}
+
+void WelfareService::recharged(RoleId role, int yuan) {
+    auto& days = welfareOf(role).calendar.list;
+    if (days.empty()) return;
+    auto& today = days.back();
+    today.chargeMoney += yuan;
+    const Json* row = table("login_award_config").find(today.index);
+    if (row != nullptr && today.chargeMoney >= (*row)["recharge"].asInt() && today.chargeAward == ChargeAward::CAN_NOT)
+        today.chargeAward = ChargeAward::GET;
+}
+
+ErrorCode WelfareService::claimLoginAward(Role& role, int day) {
+    auto& days = welfareOf(role.id).calendar.list;
+    if (day < 1 || day > static_cast<int>(days.size())) return SevenDayError::notOpen;
+    auto& entry = days[static_cast<std::size_t>(day - 1)];
+    if (entry.loginAward != SevenDayModel::LoginAwardState::GET) return SevenDayError::canNotGet;
+    entry.loginAward = SevenDayModel::LoginAwardState::GOT;
+    feature<Wallet>().grant(role, Json::array({table("login_award_config").at(day)["loginAward"]}));
+    return SystemError::success;
+}
+
+ErrorCode WelfareService::claimChargeAward(Role& role, int day) {
+    auto& days = welfareOf(role.id).calendar.list;
+    if (day < 1 || day > static_cast<int>(days.size())) return SevenDayError::notOpen;
+    auto& entry = days[static_cast<std::size_t>(day - 1)];
+    if (entry.chargeAward != ChargeAward::GET) return SevenDayError::canNotGet;
+    entry.chargeAward = ChargeAward::GOT;
+    feature<Wallet>().grant(role, Json::array({table("login_award_config").at(day)["rechargeAward"]}));
+    return SystemError::success;
 }
 
 void WelfareService::setTask(RoleId role, const msg::task::Task& task) {

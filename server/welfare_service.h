@@ -52,6 +52,8 @@ public:
     Welfare& welfareOf(RoleId role);
     /// Replaces one of today's tasks, and tells the client.
     void setTask(RoleId role, const msg::task::Task& task);
+    /// Counts a payment into today's page of the calendar.
+    void recharged(RoleId role, int yuan);
     /// What a coupon of that type starts: the seven QB days up to type 3, a run of daily awards above it.
     void startCouponRun(Role& role, int type);
 
@@ -63,6 +65,8 @@ private:
     void beginWeek(Welfare& welfare) const;
     void openCooledDays(Welfare& welfare) const;
     msg::seven_day::Info calendar(Role& role);
+    ErrorCode claimLoginAward(Role& role, int day);
+    ErrorCode claimChargeAward(Role& role, int day);
 
     Reply<msg::online_award::Info> receiveOnlineAward(Role& role, int stepId);
     Reply<NoBody> receiveTask(Role& role, int taskId);

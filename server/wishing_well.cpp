@@ -53,8 +53,10 @@ private:
         msg::wish_pool::Wished wished;
         for (int i = 0; i < times; ++i) {
             std::vector<Json> stock;
+            stock.reserve(left_.size());
             for (const auto& [id, left] : left_) stock.push_back(Json::object({{"id", id}, {"weight", left}}));
             std::vector<const Json*> rows;
+            rows.reserve(stock.size());
             for (const Json& entry : stock) rows.push_back(&entry);
             const int id = draws.pick("wishwell", rows);
             const Json* row = table("wish_well_config").find(id);

@@ -26,42 +26,72 @@ constexpr std::array ROBOT_NAMES{"Marina", "Old Tom", "小海", "Coral", "浪里
 constexpr std::array ROBOT_GUNS{1, 1, 3, 5, 8, 10};
 constexpr std::array ROBOT_LEVELS{10, 20, 50, 100, 200};
 
-msg::catch_fish::RoomPlayer describe(const Sitter& sitter) {
+/// The firing window of a match: its last two minutes.
+constexpr double MATCH_FIRING_SECONDS = 120;
+
+msg::catch_fish::RoomPlayer describePlayer(Sitter sitter, bool isMatch) {
     const Role& role = *sitter.role;
-    return {.roleId = role.id,
-            .pos = sitter.pos,
-            .nickname = role.nickname,
-            .avatar = role.avatar,
-            .gold = role.gold,
-            .gunType = role.gun,
-            .gunLevel = role.gunLevel,
-            .aimObjectId = sitter.aimObjectId};
+    msg::catch_fish::RoomPlayer player{.roleId = role.id,
+                                       .pos = sitter.pos,
+                                       .nickname = role.nickname,
+                                       .avatar = role.avatar,
+                                       .gold = Room::purse(sitter, isMatch),
+                                       .gunType = role.gun,
+                                       .gunLevel = role.gunLevel,
+                                       .aimObjectId = sitter.aimObjectId};
+    if (isMatch) {
+        player.score = sitter.score;
+        player.state = sitter.state;
+    }
+    return player;
 }
 
 }  // namespace
 
-Room::Room(LocalServer& server, const RoomRules& rules, int id)
+Room::Room(LocalServer& server, const RoomRules& rules, int id, RoomTerms terms)
     : server_(server),
       rules_(rules),
       id_(id),
+      terms_(std::move(terms)),
       createTime_(server.clock().now() - HEAD_START),
       sea_(server.table("fish_path")),
       spawner_(server.table("fish"), server.table("fish_path"), server.random()),
-      nextTide_(TIDE_INTERVAL) {
+      nextTide_(TIDE_INTERVAL),
+      endsAt_(HEAD_START + terms_.matchSeconds) {
     for (int second = 0; rules.spawning && second < HEAD_START; ++second) bear(spawner_.nextSecond(second));
 }
 
 msg::catch_fish::RoomInfo Room::enter(Role& role) {
-    const std::vector<int> free = seatsWithout(false);
+    // A match's scripted opponents keep their seats.
+    const std::vector<int> free = seatsWithout(isMatch());
     const int pos = std::ranges::count(free, rules_.seat.value_or(0)) > 0 ? *rules_.seat : server_.random().pick(free);
     const auto robot = std::ranges::find_if(sitters_, [pos](const auto& entry) { return entry.second.pos == pos; });
     if (robot != sitters_.end()) leave(robot->first);
-    addRobots(pos);
+    if (terms_.kind == RoomTerms::Kind::open) addRobots(pos);
     seat(role, pos);
+    return describe();
+}
 
+void Room::addOpponent(const std::string& nickname, int avatar, int pos) {
+    const RoleId id = lastRobotId_ = lastRobotId_ % LAST_ROBOT_ID + 1;
+    robots_[id] = {.id = id,
+                   .nickname = nickname,
+                   .avatar = avatar,
+                   .gun = server_.random().pick(ROBOT_GUNS),
+                   .gunLevel = server_.random().pick(ROBOT_LEVELS)};
+    seat(robots_[id], pos);
+}
+
+msg::catch_fish::RoomInfo Room::describe() const {
     msg::catch_fish::RoomInfo info{
         .roomId = id_, .curTime = server_.clock().now(), .createTime = createTime_, .freezeTime = sea_.freezeTime()};
-    for (const auto& [id, sitter] : sitters_) info.players.push_back(describe(sitter));
+    if (terms_.minGunLevel > 0) info.minGunLevel = terms_.minGunLevel;
+    if (isMatch()) {
+        info.type = terms_.type;
+        info.level = terms_.level;
+        info.endTime = static_cast<std::int64_t>(endsAt_ * 1000);
+    }
+    for (const auto& [id, sitter] : sitters_) info.players.push_back(describePlayer(sitter, isMatch()));
     for (const auto& [id, fish] : sea_.fishes()) info.fishes.push_back(fish);
     return info;
 }
@@ -83,7 +113,8 @@ int Room::playerCount() const {
 
 void Room::tick() {
     for (auto& [id, sitter] : sitters_) {
-        if (id <= LAST_ROBOT_ID && rules_.robotsFire && server_.random().chance(ROBOT_SHOT_CHANCE)) fireRobot(sitter);
+        const bool mayFire = rules_.robotsFire && (!isMatch() || isFiringTime());
+        if (id <= LAST_ROBOT_ID && mayFire && server_.random().chance(ROBOT_SHOT_CHANCE)) fireRobot(sitter);
         if (sitter.sliceEnds && now() >= *sitter.sliceEnds) {
             sitter.sliceEnds.reset();
             server_.game().push(id, M_CatchFish.onSliceFinish);
@@ -119,7 +150,8 @@ void Room::freeze() {
 
 ErrorCode Room::fire(Sitter& shooter, const msg::catch_fish::FireInfo& shot) {
     Role& role = *shooter.role;
-    if (role.gold < role.gunLevel) return GameError::goldNotEnough;
+    std::int64_t& gold = purse(shooter);
+    if (gold < role.gunLevel || (isMatch() && !isFiringTime())) return GameError::goldNotEnough;
     const int bulletId = shooter.nextBulletId++;
     if (shot.fireTime - shooter.lastFireTime < LEAST_SHOT_GAP) return CatchFishError::fireCding;
     shooter.lastFireTime = shot.fireTime;
@@ -128,18 +160,24 @@ ErrorCode Room::fire(Sitter& shooter, const msg::catch_fish::FireInfo& shot) {
 
     const bool isHalved = role.gun == THRIFTY_GUN && server_.random().chance(THRIFT_CHANCE);
     if (isHalved) server_.game().push(role.id, M_CatchFish.handleJieNeng);
-    role.gold -= isHalved ? role.gunLevel / 2 : role.gunLevel;
+    gold -= isHalved ? role.gunLevel / 2 : role.gunLevel;
     tell(M_CatchFish.handleFire, {shot.fireAngle, shot.fireTime, role.id, bulletId}, role.id);
     pushGold(shooter);
     return SystemError::success;
 }
 
 void Room::pushGold(const Sitter& sitter) {
+    if (isMatch()) return tell(M_CatchFish.handleArenaGoldUpdate, {sitter.role->id, sitter.matchGold});
     tell(M_CatchFish.handlePlayerGoldUpdate, {sitter.role->id, sitter.role->gold});
 }
 
+bool Room::isFiringTime() const {
+    return now() > endsAt_ - MATCH_FIRING_SECONDS && now() < endsAt_;
+}
+
 void Room::seat(Role& role, int pos) {
-    tell(M_CatchFish.handlePlayerEnter, describe(sitters_[role.id] = {.role = &role, .pos = pos}), role.id);
+    Sitter& sitter = sitters_[role.id] = {.role = &role, .pos = pos, .matchGold = terms_.bullets};
+    tell(M_CatchFish.handlePlayerEnter, describePlayer(sitter, isMatch()), role.id);
 }
 
 std::vector<int> Room::seatsWithout(bool countRobots) const {

@@ -48,9 +48,28 @@ std::optional<SkeletonData> SkeletonData::parse(std::string_view text, const Atl
         if (!bone) return std::nullopt;
         skeleton.bones.push_back(std::move(*bone));
     }
+    for (const Json& entry : json["slots"]) {
+        const auto bone = std::ranges::find(skeleton.bones, entry["bone"].asString(), &SkeletonData::Bone::name);
+        if (bone == skeleton.bones.end()) return std::nullopt;
+        Slot slot{.name = entry["name"].asString(), .bone = static_cast<std::size_t>(bone - skeleton.bones.begin())};
+        if (entry.has("region")) {
+            const auto region = atlas.regions.find(entry["region"].asString());
+            if (region == atlas.regions.end()) return std::nullopt;
+            slot.region = region->second;
+        }
+        skeleton.slots.push_back(std::move(slot));
+    }
     const Json& animations = json["animations"];
     for (const std::string& name : animations.names()) {
-        skeleton.animations[name] = {.duration = animations[name]["duration"].asFloat()};
+        Animation animation{.duration = animations[name]["duration"].asFloat()};
+        for (const Json& key : animations[name]["events"]) {
+            animation.events.push_back({.time = key["time"].asFloat(),
+                                        .name = key["name"].asString(),
+                                        .stringValue = key["string"].asString()});
+        }
+        std::ranges::stable_sort(animation.events, {}, &EventKey::time);
+        for (const Json& slot : animations[name]["slots"]) animation.slots.push_back(slot.asString());
+        skeleton.animations[name] = std::move(animation);
     }
     return skeleton;
 }

@@ -146,6 +146,24 @@ TEST_F(FundWindow, AWinIsAnnouncedMarkedNewAndReadOnceBothListsAreSeen) {
     EXPECT_TRUE(Player::seesWidget("new_tip") && Player::seesWidget("img_winner"));
 }
 
+TEST_F(FundWindow, ResultsNotYetSeenAreToldAgainAtTheNextLogin) {
+    role().treasure = 20;
+    withAddress();
+    startInLobby();
+    controller<FundCtrl>()->join(CARD, 1, 4, 10);
+    player.wait(0.5);
+    // A winner without a phone would be reminded to bind one in every lobby.
+    hunt().fixWinner(server::FundService::OTHERS);
+    hunt().fill(CARD, 10);
+    player.wait(server::FundService::DRAW_DELAY + 1);
+    EXPECT_TRUE(controller<FundCtrl>()->getModel().checkRedPoint());
+
+    launch();
+    logInToLobby();
+    player.waitFor([] { return controller<FundCtrl>()->getModel().checkRedPoint(); });
+    EXPECT_TRUE(controller<FundCtrl>()->getModel().checkFinishItemNew({.itemId = CARD, .round = 1}));
+}
+
 TEST_F(FundWindow, AListOfAnotherSubTabIsNotDrawn) {
     open({FundConst::FundTab::FUND_RECORDS});
     server.web().replyTo("getRoleRunRounds").delay(1).once();

@@ -1,6 +1,9 @@
 #include "app/controllers/invite_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/views/view_manager.h"
 #include "engine/system/crypto.h"
+#include "engine/system/virtual_device.h"
+#include "server/invite_service.h"
 #include "support/game_test.h"
 
 namespace reef::test {
@@ -66,6 +69,80 @@ TEST_F(Invitation, EarningsAreReadWhetherNumbersComeAsNumbersOrTexts) {
     player.waitFor([&] { return orders.income == 9; });
     EXPECT_EQ(orders.list.at(0).id, "5");
     EXPECT_EQ(orders.list.at(0).status, InviteOrder::CLAIMABLE);
+}
+
+class InvitationWindow : public GameTest {
+protected:
+    void SetUp() override {
+        startConnected();
+        modelOf<RoleCtrl>().setRoleId(role().id);
+    }
+
+    void open() {
+        controller<InviteCtrl>()->chkInviteStatus([] { viewManager->showView(INVITE_VIEW); });
+        player.waitFor(INVITE_VIEW);
+    }
+    static std::size_t tabs() {
+        std::size_t count = 0;
+        while (Player::seesWidget("tab_" + std::to_string(count + 1))) ++count;
+        return count;
+    }
+};
+
+TEST_F(InvitationWindow, TheInvitationTextIsFilledSafelyAndAskedForOnce) {
+    server.web().replaceReply("getInviteInfo",
+                              Json::object({{"content", "ID %s: %s, 100% %s %d"}, {"url", "http://reef.example/i"}}));
+    open();
+    EXPECT_EQ(tabs(), 3U);
+    player.tap("copy_btn").waitFor(INVITE_COPY_TIPS_VIEW);
+    const std::string expected = "ID " + std::to_string(role().id) + ": http://reef.example/i, 100%  ";
+    EXPECT_EQ(virtualDevice().clipboard(), expected);
+    player.tap("confirm_btn").waitForClosed(INVITE_COPY_TIPS_VIEW);
+    virtualDevice().setClipboard("");
+    player.tap("copy_btn").waitFor(INVITE_COPY_TIPS_VIEW);
+    EXPECT_EQ(virtualDevice().clipboard(), expected);
+    EXPECT_EQ(server.web().received("getInviteInfo").size(), 1U);
+}
+
+TEST_F(InvitationWindow, EachClaimShowsTheCardsOfItsOwnRow) {
+    server.web().replaceReply("getInviteOrderByRole", *Json::parse(R"({"income": 15, "list": [
+        {"id": 1, "treasure_num": 5, "status": 2}, {"id": 2, "treasure_num": 10, "status": "2"},
+        {"id": 3, "treasure_num": 40, "status": 4}]})"));
+    server.web().replaceReply("getInviteGift", Json::object());
+    open();
+    server.web().replyTo("getInviteGift").delay(1);
+    player.tap("order_1/get_btn");
+    server.web().replyTo("getInviteGift").delay(0);
+    player.tap("order_2/get_btn");
+    EXPECT_FALSE(Player::canTap("order_3/get_btn"));
+    player.waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.sees("x10"));
+    viewManager->close(AWARD_VIEW);
+    player.waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.sees("x5"));
+    player.waitFor([&] { return server.web().received("getInviteOrderByRole").size() == 3; });
+}
+
+TEST_F(InvitationWindow, NamingAnInviterPaysOnceAndAnInvitedPlayerHasTwoTabs) {
+    const server::Role& inviter = server.roles().create({.account = "inviter", .nickname = "Pearl"});
+    open();
+    player.tap("tab_2/tab_btn");
+    server.web().replyTo("inviteRole").refuse(34).once();
+    player.type("inviter_box", "  " + std::to_string(inviter.id) + " ").tap("get_btn");
+    player.waitForText(_LANG("INVTE_HAS_BE_INVITE"));
+    EXPECT_FALSE(viewManager->isOpen(AWARDS_VIEW));
+
+    const std::int64_t gold = role().gold;
+    player.tap("get_btn").waitFor(AWARDS_VIEW);
+    EXPECT_EQ(server.web().received("inviteRole").back().text("source_roleid"), std::to_string(inviter.id));
+    EXPECT_EQ(role().gold, gold + 2000);
+    EXPECT_FALSE(Player::canTap("get_btn"));
+
+    viewManager->close(AWARDS_VIEW);
+    viewManager->close(INVITE_VIEW);
+    player.wait(0.2);
+    open();
+    EXPECT_EQ(tabs(), 2U);
 }
 
 }  // namespace

@@ -129,12 +129,17 @@ TEST_F(Lotteries, ASingleDrawRunsTheLightOntoTheServersSlotThenShowsThePrizeAndR
     EXPECT_LT(role().treasure, 500);
 }
 
-TEST_F(Lotteries, TenDrawsBlinkAndLightEachWonSlotOnce) {
+TEST_F(Lotteries, TenDrawsBlinkAndLightEachWonSlotOnceAndReachEverybodysListAfterwards) {
     viewManager->showView(LOTTERY_VIEW);
     fix("lottery", {1, 1, 5, 5, 5, 9, 9, 9, 9, 14});
-    player.tap("btnOpen2").waitFor(AWARDS_VIEW, 2.5);
+    player.tap("btnOpen2").wait(1);
+    // The list of all wins does not give the result away while the lamps flash.
+    EXPECT_THAT(shownRecords(), IsEmpty());
+    player.waitFor(AWARDS_VIEW, 1.5);
     for (int slot = 1; slot <= 14; ++slot) EXPECT_EQ(isLit(slot), slot == 1 || slot == 5 || slot == 9 || slot == 14);
     EXPECT_TRUE(Player::find<Widget>("btnOpen1").isTouchEnabled());
+    player.wait(0.5);
+    EXPECT_EQ(shownRecords().size(), 10U);
 }
 
 TEST_F(Lotteries, PrizesWithoutARowAreNotAnimatedAndFreeTheBoard) {

@@ -140,6 +140,8 @@ TEST_F(ShopWindow, TheMonthCardShowsItsDaysAndItsGunCountsDown) {
     buyAndSettle(MONTH_CARD);
     player.waitFor(AWARDS_VIEW).wait(0.5);
     EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_MONTH_CARD_DAY_TIME"), 30)));
+    // The chooser stays until the small first charge is made, which a new role has not.
+    viewManager->close(PAY_MORE_CHOOSE);
     player.tap("tabItem3/select_btn").wait(1.2);
     EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_LIMIT_GUN_LEFT_TIME_3"), 719, 59)));
     EXPECT_TRUE(player.seesWidget("item_3/btnGetNew"));

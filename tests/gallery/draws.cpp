@@ -39,11 +39,17 @@ void drawOn(Game& game, const std::string& draw, const std::vector<int>& results
     }
 }
 
-const GalleryEntry luckyBagPrizes{LUCKY_BAG_RECORD, [](Game& game) {
-                                      seedPrizes(game, "lucky_bag");
-                                      game.startConnected();
-                                      viewManager->showView(LUCKY_BAG_RECORD);
-                                  }};
+/// The won prizes of `draw` in their pop-up, over the board that opens it.
+void prizesOver(Game& game, const std::string& draw, const ViewKey& board, const ViewKey& popup) {
+    seedPrizes(game, draw);
+    startAsRegular(game);
+    viewManager->showView(board);
+    game.player.wait(0.5);
+    viewManager->showView(popup);
+}
+
+const GalleryEntry luckyBagPrizes{LUCKY_BAG_RECORD,
+                                  [](Game& game) { prizesOver(game, "lucky_bag", LUCKY_BAG, LUCKY_BAG_RECORD); }};
 const GalleryEntry noLuckyBagPrizes{LUCKY_BAG_RECORD, "empty", [](Game& game) {
                                         game.startConnected();
                                         viewManager->showView(LUCKY_BAG_RECORD);
@@ -64,11 +70,8 @@ const GalleryEntry huntBoardTenDraws{
         game.player.tap("chkMyRecords");
     }};
 
-const GalleryEntry huntPrizes{LOTTERY_PRIZE, [](Game& game) {
-                                  seedPrizes(game, "lottery");
-                                  game.startConnected();
-                                  viewManager->showView(LOTTERY_PRIZE);
-                              }};
+const GalleryEntry huntPrizes{LOTTERY_PRIZE,
+                              [](Game& game) { prizesOver(game, "lottery", LOTTERY_VIEW, LOTTERY_PRIZE); }};
 const GalleryEntry huntRanking{LOTTERY_RANK, [](Game& game) {
                                    startAsRegular(game);
                                    msg::lottery::Ranking ranking;
@@ -91,16 +94,9 @@ const GalleryEntry well{WISHWELL, [](Game& game) {
                             viewManager->showView(WISHWELL);
                             drawOn(game, "wishwell", {18}, "btnOpen1");
                         }};
-const GalleryEntry wellPrizes{MY_WISHWELL, [](Game& game) {
-                                  seedPrizes(game, "wishwell");
-                                  game.startConnected();
-                                  viewManager->showView(MY_WISHWELL);
-                              }};
-const GalleryEntry blessPrizes{BLESSING_AWARDS, [](Game& game) {
-                                   seedPrizes(game, "bless");
-                                   game.startConnected();
-                                   viewManager->showView(BLESSING_AWARDS);
-                               }};
+const GalleryEntry wellPrizes{MY_WISHWELL, [](Game& game) { prizesOver(game, "wishwell", WISHWELL, MY_WISHWELL); }};
+const GalleryEntry blessPrizes{BLESSING_AWARDS,
+                               [](Game& game) { prizesOver(game, "bless", BLESSING_VIEW, BLESSING_AWARDS); }};
 
 const GalleryEntry luckyBags{LUCKY_BAG, [](Game& game) {
                                  game.server.feature<server::LuckyBagGame>().giveBags(game.role().id, 3);

@@ -18,6 +18,7 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/seven_day_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
+#include "app/controllers/week_gift_ctrl.h"
 #include "app/controllers/wishwell_ctrl.h"
 #include "app/my_app.h"
 
@@ -116,6 +117,7 @@ std::vector<Errand> lobbyErrands() {
             ask(&ShopCtrl::getMonthCardDays),
             ask(&ShopCtrl::getGiftInfoList),
             ask(&ShopCtrl::shopTest, 1),
+            ask(&WeekGiftCtrl::getGiftInfoList),
             ask(&WishwellCtrl::getInfo),
             ask(&WishwellCtrl::getGoodsRecords),
             ask(&WishwellCtrl::makeWish, 10)};

@@ -9,7 +9,8 @@
 
 namespace reef::test {
 
-/// Runs `act`, which must try to open the view, whether or not this build has it. The view is closed afterwards.
+/// Runs `act`, which must try to open the view, whether or not this build has it. The view is closed afterwards, and
+/// gone from the screen.
 inline void expectOpening(Game& game, const ViewKey& view, const std::function<void()>& act) {
     const bool exists = ViewRegistry::has(view.path);
     if (!exists) game.expectError(std::string(view.path));
@@ -17,6 +18,7 @@ inline void expectOpening(Game& game, const ViewKey& view, const std::function<v
     game.player.wait(0.3);
     EXPECT_EQ(viewManager->isOpen(view), exists) << view.path;
     viewManager->close(view);
+    game.player.wait(0.1);
 }
 
 }  // namespace reef::test

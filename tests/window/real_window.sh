@@ -43,13 +43,27 @@ repeat_until() {
     give_up "the server never saw \"$text\""
 }
 
+# wait_for_count TEXT N: until the server has printed N lines with that text.
+wait_for_count() {
+    local deadline=$((SECONDS + PATIENCE))
+    while ((SECONDS < deadline)); do
+        (($(grep -cF "$1" "$trace") >= $2)) && { echo "ok: $1 x$2"; return; }
+        sleep 0.1
+    done
+    give_up "the server saw \"$1\" fewer than $2 times"
+}
+
 # Points are those of the 1024 x 576 design, from its top left corner.
 point_at() { xdotool mousemove --window "$window" $(($1 * width / 1024)) $(($2 * height / 576)); }
 click() { point_at "$@" && xdotool click 1 && sleep 0.5; }
 
 close_notices_and_play() { click 897 46 && click 512 457; }
 name_the_role() { sleep 2 && click 512 361 && xdotool key ctrl+a type Nemo && click 512 428; }
-leave_room() { click 975 270 && sleep 0.5 && click 592 364; }
+# A new role's next-day gift waits for tomorrow: its pop-up greets the first lobby, where its button only closes it, and
+# steps in when the room is left, where the same button leaves.
+close_gift_and_enter() { click 512 440 && click 262 300; }
+# A new role's next-day gift is pending: leaving shows it, and its OK leaves.
+leave_room() { click 975 353 && sleep 0.5 && click 512 440; }
 # The daily wheel and the captain's welcome come first. Once they are gone, their clicks are shots too.
 spin_skip_and_fire() {
     click 512 301 && click 512 370
@@ -66,10 +80,13 @@ window=$(timeout $PATIENCE xdotool search --sync --onlyvisible --name Reefshot) 
 repeat_until auth.login close_notices_and_play
 repeat_until auth.createRole name_the_role
 repeat_until marquee.getMessage click 512 522
+# The first lobby shows the pending next-day gift, which asks for its record as it opens; its OK closes it.
+wait_for_count morrow_gift.getInfo 2
+sleep 1 && click 512 440
 
 width=1400 height=680
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" $width $height
-repeat_until catch_fish.enterRoom click 262 300
+repeat_until catch_fish.enterRoom close_gift_and_enter
 repeat_until catch_fish.handleDrop spin_skip_and_fire
 repeat_until catch_fish.leaveRoom leave_room
 # Only the lobby has this door.

@@ -19,7 +19,8 @@ bool isGuideUnwanted() {
 }
 
 void startChain(int id) {
-    viewManager->closeAll({CATCH_FISH_UI, MARQUEE_VIEW, AWARD_VIEW, AWARDS_VIEW, AWARD_GUN_VIEW, RED_PACKET_ICON});
+    viewManager->closeAll(
+        {CATCH_FISH_UI, ARENA_FISH_UI, MARQUEE_VIEW, AWARD_VIEW, AWARDS_VIEW, AWARD_GUN_VIEW, RED_PACKET_ICON});
     viewManager->showGuide({id});
 }
 

@@ -75,7 +75,7 @@ void InviteCtrl::getInviteGift(const std::string& orderId) {
           {"source_roleid", ownRoleId()},
           {"id", orderId},
           {"originStr", originOf(orderId, ownRoleId())}},
-         [this](const Json& data) { getModel().setInviteGift(data); });
+         [this, orderId](const Json& data) { getModel().setInviteGift(orderId, data); });
 }
 
 void InviteCtrl::call(HttpParams params, Callback onDone, std::function<void()> onInvited) {

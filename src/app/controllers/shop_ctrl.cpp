@@ -29,7 +29,14 @@ constexpr int INDONESIAN_CHANNELS[] = {30008, 30009};
 
 const ControllerRegistration<ShopCtrl> registration;
 
-PayParams payParamsOf(const ShopRow& item, const Json& order) {
+void noteFirstCharge() {
+    controller<GuideCtrl>()->triggerChangeGun();
+    modelOf<ActivityCtrl>().setFirstCharge(true);
+}
+
+}  // namespace
+
+PayParams ShopCtrl::payParamsOf(const ShopRow& item, const Json& order) {
     const LoginModel& login = modelOf<LoginCtrl>();
     const RoleModel& role = modelOf<RoleCtrl>();
     return {.productId = item.id,
@@ -44,13 +51,6 @@ PayParams payParamsOf(const ShopRow& item, const Json& order) {
             .auth_url = global().AUTH_API,
             .timestamp = order["timestamp"].asString()};
 }
-
-void noteFirstCharge() {
-    controller<GuideCtrl>()->triggerChangeGun();
-    modelOf<ActivityCtrl>().setFirstCharge(true);
-}
-
-}  // namespace
 
 void ShopCtrl::onCreate() {
     addEvent(M_Role.handleChargeSuccess, withBody([this](const auto& charge) { handleChargeSuccess(charge); }));

@@ -75,6 +75,7 @@ TEST_F(ActivityState, AnUnboundPhoneLightsTheWelfareDots) {
 
 TEST_F(ActivityState, AnyChargeButTheSmallOneCountsAsTheFirst) {
     controller<ShopCtrl>();
+    server.feature<server::RechargeService>().stateOf(role().id).smallCharge = true;
     for (const auto& [pack, counts] : {std::pair{501, false}, {101, true}}) {
         server.game().pushToAll(M_Role.handleChargeSuccess, {.shopIndex = pack});
         player.wait(0.2);
@@ -87,6 +88,8 @@ TEST_F(ActivityState, ARollIsBookedBeforeItIsAnnounced) {
     hear(ActivityModel::EVENT_ROLL_DISK_SUCCESS);
     server.feature<server::RechargeService>().addRolls(role().id, 1);
     player.waitFor([] { return model().hasRollTimes(); });
+    // Only the answers below are rolled.
+    server.feature<server::RechargeService>().stateOf(role().id).roll.rollNum = 0;
     for (const int prize : {0, 13, 1}) {
         ctrl().rollDisk();
         answer(M_Activity.rollDisk, prize);

@@ -32,7 +32,7 @@ TEST_F(ActivityWindow, TheStartUpBatchFillsEveryActivityWithoutARefusal) {
                                   "sign_disk.getInfo", "treasure_bowl.getInfo", "coupon.getInfo", "sign.getInfo",
                                   "misc.getMiscOnlineInfo"));
     EXPECT_TRUE(model().isOpen(BOWL) && model().isOpen(INVITE));
-    EXPECT_TRUE(model().isSmallFirstCharge() && !model().isFirstCharge());
+    EXPECT_FALSE(model().isSmallFirstCharge() || model().isFirstCharge()) << "a new role has made neither";
     EXPECT_TRUE(model().getRollInfo() && model().getCouponInfo() && model().getOnlineInfo());
     EXPECT_TRUE(model().checkSignDiskState() && model().isQbSignShow());
     EXPECT_FALSE(player.sees(errmsg(SystemError::notImplement)));

@@ -53,6 +53,8 @@ TEST_F(Joysticks, AFixedOneReportsTheDragsDirectionWithTheStickOnItsRim) {
     EXPECT_EQ(stick.getStickWidget().position(), stick.size().center());
     EXPECT_EQ(stick.opacity(), 0);
     EXPECT_THAT(heard, ElementsAre("began 0.00", "moved 1.57", "ended -"));
+    EXPECT_EQ(stick.getWidgetByName("btnStick"), &stick.getStickWidget());
+    EXPECT_EQ(stick.getWidgetByName(""), nullptr);
 }
 
 TEST_F(Joysticks, MovesTooSoonAndMovesThatMayNotMoveTheStickAreToldSo) {

@@ -1,7 +1,9 @@
 #include "app/views/catch_fish/legacy/older_icon_bar.h"
 
 #include "app/controllers/activity_ctrl.h"
+#include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/views/catch_fish/icons/tip_bubble.h"
 #include "app/views/catch_fish/main_icon.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "support/game_test.h"
@@ -19,7 +21,8 @@ constexpr const char* GROUPED_TABLE = R"({"key": "name", "rows": [
   {"name": "Help", "id": 12, "icon": "help", "text": "help_txt", "displayRule": 1, "group": 2, "hallGroup": 2, "params": {}},
   {"name": "First", "id": 5, "icon": "first", "text": "first_txt", "displayRule": 1, "group": 3, "hallGroup": 3, "params": {}},
   {"name": "Activity", "id": 21, "icon": "activity", "text": "activity_txt", "displayRule": 1, "group": 7, "hallGroup": 4, "params": {}},
-  {"name": "Arena", "id": 20, "icon": "arena", "text": "arena_txt", "displayRule": 1, "group": 6, "hallGroup": 5, "params": {"effects": ["redPoint"]}},
+  {"name": "Arena", "id": 20, "icon": "arena", "text": "arena_txt", "displayRule": 1, "group": 6, "hallGroup": 5,
+   "params": {"effects": ["redPoint"], "tip": {"flip": [1, 1], "offset": [-50, 0], "content": "ICONS_CONFIG_TIPS_5", "isRemove": 10}}},
   {"name": "Lottery", "id": 30, "icon": "lottery", "text": "lottery_txt", "displayRule": 1, "group": 8, "hallGroup": 6, "params": {}},
   {"name": "Chongzhi", "id": 22, "icon": "chongzhi", "text": "chongzhi_txt", "displayRule": 1, "group": 7, "hallGroup": 7, "params": {}},
   {"name": "Bag", "id": 31, "icon": "bag", "text": "bag_txt", "displayRule": 1, "group": 8, "hallGroup": 8, "params": {}}
@@ -28,7 +31,7 @@ constexpr const char* GROUPED_TABLE = R"({"key": "name", "rows": [
 class OlderIconBar : public GameTest {
 protected:
     void show() {
-        reef::test::startWithRecord(*this);
+        if (app == nullptr) reef::test::startWithRecord(*this);
         for (const char* sheet : {"common/common", "catch_fish_ui/catch_fish_ui", "guide/guide", "anim/flash_icon"}) {
             spriteFrames().loadSheet(std::string(sheet) + ".plist");
         }
@@ -64,6 +67,29 @@ TEST_F(OlderIconBar, AnActivityThatOpensShowsItsIconWithinASecondInItsLine) {
     EXPECT_EQ(arena->position(), (Vec2{50, 115}));
     modelOf<RoleCtrl>().pushRedPoint({"Arena", true});
     EXPECT_TRUE(arena->hasLitRedPoint());
+    EXPECT_FALSE(arena->hasTips()) << "bubbles are for new roles";
+    bar->hideUIByTest();
+    EXPECT_FALSE(wheel->isVisible());
+    EXPECT_TRUE(arena->isVisible());
+}
+
+TEST_F(OlderIconBar, ANewRoleGetsOneBubbleAnIconAndOneForItsCards) {
+    installFile("src/config/icon_config.json", GROUPED_TABLE);
+    reef::test::startWithRecord(*this);
+    modelOf<LoginCtrl>().setNewRole(true);
+    show();
+    EXPECT_TRUE(bar->getIconByName("Arena")->hasTips());
+    const auto bubbles = [this] {
+        return std::ranges::count_if(bar->children(), [](const auto& node) {
+            return node->isVisible() && dynamic_cast<TipBubble*>(node.get());
+        });
+    };
+    EXPECT_EQ(bubbles(), 1);
+    auto& cards = bar->add<Panel>(Size{120, 40});
+    bar->_addCardTip(cards, 1);
+    EXPECT_EQ(bubbles(), 2);
+    player.wait(11);
+    EXPECT_EQ(bubbles(), 0);
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ TEST_F(OlderLobby, LeavingBeforeTheMusicSilencesItAndTheComingRoomOnlyToasts) {
     EXPECT_THAT(audio().currentMusic(), Not(HasSubstr("bgm_opening")));
 }
 
+TEST_F(OlderLobby, TheBreathSquashesAButtonAndRestsBetween) {
+    open();
+    Node& button = player.find("Button_first_charge");
+    MainView::runBreathAction(button);
+    player.wait(0.3);
+    EXPECT_NEAR(button.scale().x, 0.8, 0.05);
+    EXPECT_NEAR(button.scale().y, 1.15, 0.05);
+    player.wait(1.0);
+    EXPECT_EQ(button.scale(), (Vec2{1, 1}));
+}
+
 TEST_F(OlderLobby, QuickStartEntersARoom) {
     open();
     player.tap("Button_qiuckStart").waitFor([] { return controller<GameCtrl>()->getCatchFishView() != nullptr; });

@@ -92,6 +92,20 @@ RechargeActivityRow RechargeActivityRow::fromJson(const Json& row) {
             .params = row["params"].as<ActivityParams>()};
 }
 
+TreasureRow TreasureRow::fromJson(const Json& row) {
+    return {.id = row["id"].asInt(),
+            .amount = row["amount"].asInt(),
+            .min = row["min"].asInt64(),
+            .max = row["max"].asInt64()};
+}
+
+RechargeRewardRow RechargeRewardRow::fromJson(const Json& row) {
+    return {.id = row["id"].asInt(),
+            .recharge = row["recharge"].asInt(),
+            .icon = row["icon"].asString(),
+            .award = row["award"].as<AwardItem>()};
+}
+
 DailyTaskRow DailyTaskRow::fromJson(const Json& row) {
     const Json& go = row["goto"];
     return {.id = row["id"].asInt(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,6 +147,28 @@ struct RechargeActivityRow {
     double lastTime = 0;
     double spaceTime = 0;
     ActivityParams params;
+};
+
+/// A join of the treasure bowl, by its number: the cumulative yuan that unlock it and the gold that it pays.
+struct TreasureRow {
+    static constexpr std::string_view TABLE = "treasure_config";
+    static TreasureRow fromJson(const Json& row);
+
+    int id = 0;
+    int amount = 0;
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+};
+
+/// A card of the daily or the cumulative recharge, which `params.config` of its `recharge_activity` row names.
+struct RechargeRewardRow {
+    static RechargeRewardRow fromJson(const Json& row);
+
+    int id = 0;
+    /// The yuan to reach.
+    int recharge = 0;
+    std::string icon;
+    AwardItem award;
 };
 
 /// A daily task: what it asks, how often, and what it pays.

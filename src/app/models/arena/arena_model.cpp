@@ -5,6 +5,7 @@
 #include "app/models/catch_fish/catch_fish_config.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
+#include "engine/base/format.h"
 #include "engine/time/device_clock.h"
 
 namespace reef {
@@ -24,6 +25,11 @@ const ArenaRow* ArenaRow::find(int type, int level) {
         if (row.type == type && row.level == level) return &row;
     }
     return nullptr;
+}
+
+std::string arenaRoomName(int type, int level, int roomId) {
+    const ArenaRow* kind = ArenaRow::find(type, level);
+    return formatText("%s%03d", kind != nullptr ? kind->name : "", roomId);
 }
 
 void ArenaModel::setArenaList(const msg::catch_fish::ArenaList& list) {

@@ -28,6 +28,10 @@ struct ArenaRow {
     std::vector<AwardItem> award;
 };
 
+/// A room's display name: its kind's name and its id in at least three digits. A room of no known kind is named by
+/// its id alone.
+std::string arenaRoomName(int type, int level, int roomId);
+
 /// The arena's rooms, the player's place among them, and the countdown to their match.
 class ArenaModel : public ModelBase {
 public:

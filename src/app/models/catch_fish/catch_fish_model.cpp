@@ -159,7 +159,8 @@ void CatchFishModel::handlePlayerGoldUpdate(const msg::catch_fish::PlayerGold& u
     RoomPlayer* player = getPlayerInfo(update.roleId);
     if (player == nullptr) return;
     const std::int64_t add = saturatingSubtract(update.gold, std::exchange(player->gold, update.gold));
-    if (isMe(update.roleId)) modelOf<RoleCtrl>().setGold(update.gold);
+    // An arena's gold is the match's own, and no balance.
+    if (isMe(update.roleId) && catchType_ != CatchType::ARENA) modelOf<RoleCtrl>().setGold(update.gold);
     dispatchEvent(EVENT_PLAYER_GOLD_UPDATE, {update.roleId, add});
 }
 

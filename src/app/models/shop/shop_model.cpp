@@ -44,6 +44,8 @@ ShopModel::ShopModel() : info_{tabOf<ShopGoldRow>(Tab::GOLD, "SHOP_TAB_GOLD")} {
 }
 
 const ShopRow* ShopModel::findItem(Tab tab, int id) const {
+    if (tab == Tab::WEEKGIFT) return _CONFIG<ShopVipRow>().find(id);
+    if (tab == Tab::LUCKY_GIFT) return _CONFIG<LuckyGiftRow>().find(id);
     const auto entry = std::ranges::find(info_, tab, &ShopTabEntry::index);
     return entry != info_.end() && entry->config.contains(id) ? entry->config.at(id) : nullptr;
 }

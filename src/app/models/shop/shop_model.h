@@ -13,7 +13,9 @@
 namespace reef {
 
 namespace ShopConst {
-enum class Tab { GOLD = 1, GIFT, GUN, WEEKGIFT };
+/// The last two are no tabs of the shop's window, but the tables of single offers: the weekly packs and the small
+/// first-charge gift.
+enum class Tab { GOLD = 1, GIFT, GUN, WEEKGIFT, LUCKY_GIFT };
 enum class State { BUY = 1, BOUGHT, EQUIPPED, UNEQUIP };
 }  // namespace ShopConst
 
@@ -63,8 +65,9 @@ public:
     const Packs& getBagShopInfo() const { return packs_.bag; }
     void setMonthCardDays(int days);
     std::optional<int> getMonthCardDays() const { return monthCardDays_; }
+    /// The weekly packs bought, as the shop learns them when it opens.
     void setGifInfoList(msg::shop::GiftInfo info);
-    const Packs& getGifInfoList() const { return giftInfo_.giftInfoList; }
+    const std::vector<msg::shop::BoughtGift>& getGifInfoList() const { return giftInfo_.giftInfoList; }
 
     /// Marks the item bought, equips its gun and shows what it holds.
     void chargeSuccess(const msg::role::ChargeSuccess& charge);

@@ -38,6 +38,25 @@ ShopGunRow ShopGunRow::fromJson(const Json& row) {
     return gun;
 }
 
+ShopVipRow ShopVipRow::fromJson(const Json& row) {
+    ShopVipRow pack{ShopRow::fromJson(row)};
+    pack.name = _LANG(row["name"].asString());
+    pack.desc1 = _LANG(row["desc1"].asString());
+    pack.desc3 = _LANG(row["desc3"].asString());
+    pack.desc4 = _LANG(row["desc4"].asString());
+    pack.original_price = _LANG(row["original_price"].asString());
+    pack.original_price_dollar = row["original_price_dollar"].asString();
+    pack.btn_txt_dollar = row["btn_txt_dollar"].asInt();
+    pack.btn_txt = _LANG(row["btn_txt"].asString());
+    pack.btn_txt_2 = _LANG(row["btn_txt_2"].asString());
+    pack.gift_id = row["gift_id"].asInt();
+    return pack;
+}
+
+LuckyGiftRow LuckyGiftRow::fromJson(const Json& row) {
+    return {ShopRow::fromJson(row), row["gift_id"].asInt(), row["need_gift"].asInt()};
+}
+
 const ShopGunRow* findShopGun(int gunId) {
     const auto& guns = _CONFIG<ShopGunRow>().rows();
     const auto row = std::ranges::find_if(

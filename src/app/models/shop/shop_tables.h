@@ -66,6 +66,33 @@ struct ShopGunRow : ShopRow {
     std::optional<Source> get;
 };
 
+/// A weekly pack. Each opens once the one before it in the chain has been bought.
+struct ShopVipRow : ShopRow {
+    static constexpr std::string_view TABLE = "shop_vip";
+    static ShopVipRow fromJson(const Json& row);
+
+    std::string desc3;
+    std::string desc4;
+    std::string original_price;
+    /// The foreign Google Play build's prices, in US dollars.
+    std::string original_price_dollar;
+    int btn_txt_dollar = 0;
+    /// The button's caption while the pack can be bought, and while it waits for the one before.
+    std::string btn_txt;
+    std::string btn_txt_2;
+    /// The place in the chain, from 1.
+    int gift_id = 0;
+};
+
+/// The small first-charge gift.
+struct LuckyGiftRow : ShopRow {
+    static constexpr std::string_view TABLE = "luckyGift_bag";
+    static LuckyGiftRow fromJson(const Json& row);
+
+    int gift_id = 0;
+    int need_gift = 0;
+};
+
 /// The shop's row of a gun, found by the gun of its goods; null for a gun that the shop does not know.
 const ShopGunRow* findShopGun(int gunId);
 

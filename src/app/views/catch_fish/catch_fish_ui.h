@@ -64,6 +64,7 @@ protected:
     void playFireEffect(int seat, const FireInfo& shot);
 
     CatchFishModel& model() const;
+    const std::shared_ptr<CatchFishCtrl>& roomCtrl() const { return controller_; }
     int seatOf(const RoomPlayer& player) const { return model().getViewPosOfPlayer(player.pos); }
     Text& playerNumTxt() { return child<Text>("txtInfo"); }
 

@@ -155,7 +155,7 @@ void Editor::buildControls() {
                               &Editor::togglePreview);
 
     const std::string help =
-        fmt::format("{}<font color=#ff0000>{}{}, {}{}, {}{}, {}{}, {}{}</font>", _LANG("PATH_EDITOR_HELP"),
+        fmt::format("{}<font color=#ff0000>{}{}, {}{}, {}{},<br />{}{}, {}{}</font>", _LANG("PATH_EDITOR_HELP"),
                     _LANG("PATH_EDITOR_HELP_ADD"), keyName("Shift"), _LANG("PATH_EDITOR_HELP_DELETE"), keyName("Alt"),
                     _LANG("PATH_EDITOR_HELP_MOVE"), keyName("Ctrl"), _LANG("PATH_EDITOR_HELP_MOVE_ALL"),
                     keyName("Ctrl+Alt"), _LANG("PATH_EDITOR_HELP_TIME"), keyName("Ctrl+Shift"));

@@ -50,13 +50,6 @@ HeadFrame::HeadFrame(SeekNode seekNodeCallback, HeadFrameRecord& record)
     handlers_.push_back(record_.addEventListener(HeadFrameRecord::EVENT_RES_INFO_CHANGED, [this] { setVitData(); }));
 }
 
-template <class T>
-T& HeadFrame::required(std::string_view name) const {
-    auto* found = dynamic_cast<T*>(seekNodeCallback_(name));
-    if (found == nullptr) fail("the head frame has no {}", name);
-    return *found;
-}
-
 void HeadFrame::setData(const HeadFramePlayer& player) {
     const std::string name = player.getNickname();
     if (txtName_->text() != name) txtName_->setText(name);

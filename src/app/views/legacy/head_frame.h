@@ -61,7 +61,9 @@ public:
 
 private:
     template <class T>
-    T& required(std::string_view name) const;
+    T& required(std::string_view name) const {
+        return seekRequired<T>(seekNodeCallback_, name, "head frame");
+    }
     static void setPercent(ProgressBar& bar, float percent);
 
     SeekNode seekNodeCallback_;

@@ -113,6 +113,14 @@ void Joystick::tell(TouchPhase phase, std::optional<float> angle) const {
     if (params_.listener) params_.listener(phase, angle);
 }
 
+Widget* Joystick::getWidgetByName(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const auto& child : children()) {
+        if (auto* found = dynamic_cast<Widget*>(child->findChild(name))) return found;
+    }
+    return nullptr;
+}
+
 void Joystick::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled || !touching_) return;

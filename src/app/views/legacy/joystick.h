@@ -54,6 +54,8 @@ public:
     void setEnabled(bool enabled);
     bool isTouching() const { return touching_; }
     Button& getStickWidget() const { return *stick_; }
+    /// A widget of that name at any depth below the joystick; null for none, or for no name.
+    Widget* getWidgetByName(std::string_view name);
     float maxStickRadius() const { return maxStickRadius_; }
     /// Puts the stick back at rest, as the end of a touch does, and tells the listener of `phase` without an angle; the
     /// touch goes on.

@@ -179,13 +179,6 @@ SkillNode::SkillNode(Panel& pnlNode, SeekNode seekNodeCallback, MapModel& model)
         true);
 }
 
-template <class T>
-T& SkillNode::required(std::string_view name) const {
-    auto* found = dynamic_cast<T*>(seekNodeCallback_(name));
-    if (found == nullptr) fail("the skill panel has no {}", name);
-    return *found;
-}
-
 void SkillNode::clearData() {
     for (const ListenerHandle handle : handles_) model_.removeEventListener(handle);
     handles_.clear();

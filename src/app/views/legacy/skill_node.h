@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/models/legacy/map_client.h"
+#include "engine/base/error.h"
 #include "engine/base/event_dispatcher.h"
 
 namespace reef {
@@ -23,6 +24,14 @@ class CustomCD;
 
 /// The owner's lookup of a widget of its layout by name; null when there is none.
 using SeekNode = std::function<Node*(std::string_view name)>;
+
+/// The widget of that name and kind, which the owner's layout must have; `widget` names the one that asks.
+template <class T>
+T& seekRequired(const SeekNode& seek, std::string_view name, std::string_view widget) {
+    auto* found = dynamic_cast<T*>(seek(name));
+    if (found == nullptr) fail("the {} has no {}", widget, name);
+    return *found;
+}
 
 /// Makes a panel of a layout the button of one skill: its icon in a round mask, a radial cover with the seconds left,
 /// grey while it may not be used. After one skill is used, every other shows the public cool-down.
@@ -91,7 +100,9 @@ public:
 
 private:
     template <class T>
-    T& required(std::string_view name) const;
+    T& required(std::string_view name) const {
+        return seekRequired<T>(seekNodeCallback_, name, "skill panel");
+    }
     void handleTouchAttack(const TouchEvent& event);
     void handleUpdateSkillCd(const MapModel::SkillResult& result);
     void restAttack();

@@ -60,8 +60,8 @@ private:
         setTexts();
         showCards();
         child<Widget>("pnlClose").onTap([this] { close(); });
-        child<Button>("btnOpen1").onTap([this] { draw(1); });
-        child<Button>("btnOpen2").onTap([this] { draw(10); });
+        child<Button>("btnOpen1").onTap([this] { drawTimes(1); });
+        child<Button>("btnOpen2").onTap([this] { drawTimes(10); });
         child<Button>("btnMyAwards").onTap([] { viewManager->showView(LOTTERY_PRIZE); });
         child<Button>("btnRank").onTap([] { viewManager->showView(LOTTERY_RANK); });
         child<Button>("btnRule").onTap([] { viewManager->showView(RULE_VIEW, RuleParams::of("hunt_1")); });
@@ -131,7 +131,7 @@ private:
         for (std::size_t i = LotteryModel::RECORDS_KEPT; i < shown.size(); ++i) shown[i]->removeFromParent();
     }
 
-    void draw(int count) {
+    void drawTimes(int count) {
         if (!DrawGates::passPhone("LOTTERY_BIND_TITLE", "FUND_JOIN_BIND_PHONE", "lotteryBind")) return;
         if (!DrawGates::passAddress("LOTTERY_BIND_TITLE")) return;
         ctrl_->open(count);

@@ -15,12 +15,11 @@
 #include "app/controllers/shop_ctrl.h"
 #include "app/global.h"
 #include "app/my_app.h"
+#include "app/utils/lang.h"
 #include "app/utils/table.h"
+#include "app/views/catch_fish/icons/tip_bubble.h"
 #include "app/views/catch_fish/main_icon.h"
 #include "app/views/catch_fish/menu_view.h"
-#include "app/views/common_view/html_label.h"
-#include "engine/actions/actions.h"
-#include "engine/scene/sprite.h"
 #include "utils/json.h"
 
 namespace reef::legacy {
@@ -72,8 +71,9 @@ constexpr std::pair<std::string_view, std::string_view> SWITCHED_ICONS[] = {
 };
 
 constexpr int TIP_Z = 10;
-constexpr float TIP_FONT_SIZE = 14;
-constexpr float TIP_FADE_SECONDS = 0.5f;
+constexpr int LEFT_SEAT = 4;
+constexpr Vec2 CARD_TIP_OFFSET{60, 30};
+constexpr float CARD_TIP_SECONDS = 10;
 
 const TimedIcon& timed(std::string_view name) {
     return *std::ranges::find(TIMED_ICONS, name, &TimedIcon::name);
@@ -228,22 +228,20 @@ void CatchFishIcon::_refreshIconPos(int group) {
 
 void CatchFishIcon::_addTip(MainIcon& icon, Vec2 at) {
     const auto& tip = icon.conf().params.tip;
-    if (!tip || icon.hasTips() || app->switches.IS_SUBMIT || !app->cdnStatus || !modelOf<LoginCtrl>().isNewRole())
-        return;
-    auto& bubble = addChild(create<Sprite>("guide/guide_bubble.png"), TIP_Z);
-    bubble.setName("pnlTip");
-    bubble.setAnchor({0.5f, 1});
-    bubble.setPosition(at + tip->offset);
-    bubble.setScale(tip->flip);
-    bubble.setCascadeOpacity(true);
-    auto& text = bubble.add<HTMLLabel>(
-        HTMLLabelParams{.text = tip->content, .fontSize = TIP_FONT_SIZE, .textWidth = bubble.size().width - 10});
-    text.setScale(tip->flip);
-    text.setPosition(bubble.size().width / 2, tip->flip.y == -1 ? 25 : 28);
-    icon.attachTip(bubble);
-    if (tip->isRemove) {
-        bubble.runAction(act::sequence({act::delay(*tip->isRemove), act::fadeOut(TIP_FADE_SECONDS), act::remove()}));
-    }
+    if (!tip || icon.hasTips() || !TipBubble::isWanted()) return;
+    icon.attachTip(addChild(create<TipBubble>(*tip, at), TIP_Z));
+}
+
+void CatchFishIcon::_addCardTip(const Node& cardLayer, int seatIndex) {
+    if (!TipBubble::isWanted() || playerStatus_.isOn(Switch::card)) return;
+    const float side = seatIndex == LEFT_SEAT ? -1 : 1;
+    const IconTip tip{.flip = {side, -1},
+                      .content = _LANG("FIGHT_CARD_TIP"),
+                      .offset = {side * (CARD_TIP_OFFSET.x - cardLayer.size().width), CARD_TIP_OFFSET.y},
+                      .isRemove = CARD_TIP_SECONDS};
+    // As in the live bar: the offset counts from the layer's end at the edge of the screen.
+    const Vec2 outerEnd{side > 0 ? cardLayer.size().width : 0, cardLayer.size().height / 2};
+    addChild(create<TipBubble>(tip, toLocal(cardLayer.toWorld(outerEnd))), TIP_Z);
 }
 
 void CatchFishIcon::addLeaveIcon(bool isVipRoom) {
@@ -251,6 +249,17 @@ void CatchFishIcon::addLeaveIcon(bool isVipRoom) {
         .id = 100, .name = isVipRoom ? "Leave" : "LeaveNormal", .icon = "leave", .text = "leave_txt", .group = 8};
     auto& icon = addChild(create<MainIcon>(row));
     iconTb_[row.group][row.name] = &icon;
+}
+
+void CatchFishIcon::hideUIByTest() {
+    for (const auto& [group, icons] : iconTb_) {
+        if (group < FIRST_LINE_GROUP) continue;
+        if (group <= FIRST_LINE_GROUP + 1) {
+            _refreshIconPos(group);
+            continue;
+        }
+        for (const auto& [name, icon] : icons) icon->setVisible(false);
+    }
 }
 
 bool CatchFishIcon::isShowMenu() const {

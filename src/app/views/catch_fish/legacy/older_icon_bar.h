@@ -31,7 +31,11 @@ public:
     /// Through groups 1, 2, 3 ... up to the first that holds no icon; null when none of them has the name.
     MainIcon* getIconByName(std::string_view name) const;
     void addLeaveIcon(bool isVipRoom);
+    /// Points a new player to the own seat's treasure cards, for ten seconds. Both must stand in one tree by now.
+    void _addCardTip(const Node& cardLayer, int seatIndex);
     bool isShowMenu() const;
+    /// A layout for tests: groups 4 and 5 on their lines, every icon of the later groups hidden.
+    void hideUIByTest();
     void handleTouchMenu();
 
 protected:

@@ -9,6 +9,8 @@
 #include "app/views/lobby/lobby_effects.h"
 #include "app/views/marquee/marquee_view.h"
 #include "app/views/view_manager.h"
+#include "engine/actions/actions.h"
+#include "engine/actions/easing.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/particles.h"
 #include "engine/ui/button.h"
@@ -113,6 +115,14 @@ void MainView::handleUpdateRoleInfo() {
 
 void MainView::handleUpdateOnLineInfo() {
     child<Text>("Text_onLine").setText(std::to_string(roleModel_->getNormolCatchOnLineCount()));
+}
+
+void MainView::runBreathAction(Node& node) {
+    constexpr float STEP = 0.3f;
+    node.runAction(act::repeatForever(act::sequence({act::scaleTo(STEP, Vec2{0.8f, 1.15f}, ease::out(1)),
+                                                     act::scaleTo(STEP, Vec2{1, 0.9f}, ease::in(1)),
+                                                     act::scaleTo(STEP, Vec2{0.9f, 1.05f}, ease::out(1)),
+                                                     act::scaleTo(STEP, Vec2{1, 1}, ease::in(1)), act::delay(1)})));
 }
 
 void MainView::marQueeViewPos(float x, float y) {

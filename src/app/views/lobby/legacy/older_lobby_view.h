@@ -21,6 +21,9 @@ public:
 
     MainView() : ViewBase(LAYOUT_NAME) {}
 
+    /// The squash pulse of a button that wants attention, for ever.
+    static void runBreathAction(Node& node);
+
 protected:
     void onCreate() override;
     void onExit() override;

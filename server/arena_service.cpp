@@ -1,0 +1,342 @@
+#include "server/arena_service.h"
+
+#include <algorithm>
+
+#include "app/error_code.h"
+#include "app/models/catch_fish/catch_fish_config.h"
+#include "server/room_service.h"
+#include "server/wallet.h"
+
+namespace reef::server {
+namespace {
+
+using namespace msg::catch_fish;
+
+const FeatureRegistration<ArenaService> registration;
+
+constexpr int GOODS_TREASURE = 2;
+constexpr int STATE_GIVE_UP = 3;
+/// Between two scripted players who take a seat in a room that a player waits in.
+constexpr double FILL_SECONDS = 1.5;
+/// Below the client's patience with a request.
+constexpr double LONGEST_HOLD = 4;
+constexpr std::array OPPONENTS{"Marlin", "小丑鱼", "Nemo Jr", "蓝鳍", "Bubbles", "海星星", "Captain Kelp", "珍珠"};
+/// The others on the rankings, with what their matches have earned today and this week.
+struct Rival {
+    const char* nickname;
+    std::int64_t day;
+    std::int64_t week;
+};
+constexpr std::array RIVALS{
+    Rival{"海底捞月的小王子", 98400, 402000}, Rival{"Barracuda", 87150, 388000},  Rival{"CoralQueen", 76300, 351200},
+    Rival{"潜水员老李", 65020, 299800},       Rival{"Finley", 54800, 264000},     Rival{"大白鲨来了", 43210, 230500},
+    Rival{"Skipper", 38900, 201000},          Rival{"OctopusInk", 30150, 176400}, Rival{"金枪鱼", 22600, 150000},
+    Rival{"Starfish88", 15400, 121700},       Rival{"Reefrunner", 9800, 99300},   Rival{"小海龟", 5200, 70100}};
+/// By the name of a prize in `arena_rank_config`; no request says which language the client speaks.
+const std::map<std::string, std::string, std::less<>> PRIZE_NAMES{
+    {"ARENA_RANK_CONFIG_JINGDONG_1000", "京东卡 JD ¥1000"}, {"ARENA_RANK_CONFIG_JINGDONG_500", "京东卡 JD ¥500"},
+    {"ARENA_RANK_CONFIG_JINGDONG_300", "京东卡 JD ¥300"},   {"ARENA_RANK_CONFIG_JINGDONG_100", "京东卡 JD ¥100"},
+    {"ARENA_RANK_CONFIG_JINGDONG_50", "京东卡 JD ¥50"},     {"ARENA_RANK_CONFIG_JINTIAO_10", "金条 Gold bar 10g"},
+    {"ARENA_RANK_CONFIG_JINTIAO_5", "金条 Gold bar 5g"}};
+
+std::vector<VipSeat> seatsOf(const ArenaService::Lobby& lobby) {
+    std::vector<VipSeat> seats;
+    for (const auto& seat : lobby.seats) seats.push_back({seat.pos, seat.avatar});
+    return seats;
+}
+
+bool isScripted(const ArenaService::Seat& seat) {
+    return seat.roleId == 0;
+}
+
+}  // namespace
+
+ArenaService::ArenaService(LocalServer& server) : Feature(server) {
+    on(M_CatchFish.getArenaList, &ArenaService::list);
+    on(M_CatchFish.createArena, &ArenaService::create);
+    on(M_CatchFish.joinArena, &ArenaService::join);
+    on(M_CatchFish.cancelJoinArena, &ArenaService::cancel);
+    on(M_CatchFish.enterArena, &ArenaService::enter);
+    on(M_CatchFish.giveUpArena, &ArenaService::giveUp);
+    on(M_CatchFish.getArenaResults, [this](Role& role) { return ArenaRecords{records_[role.id]}; });
+    on(M_Rank.getArenaDayInfo, [this](Role& role) { return ranking(role, false); });
+    on(M_Rank.getArenaWeekInfo, [this](Role& role) { return ranking(role, true); });
+    on(M_Rank.getAwardInfo, [this](Role& role) { return msg::rank::RankAwards{rankAwards_[role.id]}; });
+    game().onLater(M_CatchFish.getDoingArena, [this](Role& role, GameServer::Answer<DoingArena> answer) {
+        holdForRunningMatch(role, std::move(answer));
+    });
+    feature<RoomService>().entered.add([this](Role& role) { offerRunningMatch(role); });
+    game().roleLeft.add([this](Role& role) {
+        heldQuestions_.erase(role.id);
+        if (const Lobby* waiting = lobbyOf(role.id); waiting != nullptr && !waiting->isBegan) leaveLobby(role, true);
+    });
+}
+
+ArenaService::Lobby& ArenaService::openLobby(int type, int level, std::string password, int waiting) {
+    Lobby& opened = lobbies_.emplace_back(Lobby{++lastLobbyId_, type, level, std::move(password)});
+    for (int pos = 1; pos <= waiting && pos <= SEAT_COUNT; ++pos) {
+        opened.seats.push_back(
+            {0, pos, random().between(1, 5), OPPONENTS.at(random().between(0, OPPONENTS.size() - 1))});
+    }
+    snapshot(opened);
+    return opened;
+}
+
+ArenaList ArenaService::list(Role& role) {
+    ArenaList listed{.myRoomId = 0};
+    for (const Lobby& room : lobbies_) {
+        // Only whether there is a password is told.
+        listed.rooms.push_back(
+            {room.roomId, room.type, room.level, room.password.empty() ? "" : "*", room.isBegan, seatsOf(room)});
+    }
+    if (const Lobby* mine = lobbyOf(role.id)) listed.myRoomId = mine->roomId;
+    return listed;
+}
+
+Reply<std::int32_t> ArenaService::create(Role& role, const NewArena& asked) {
+    const Json* kind = kindOf(asked.type, asked.level);
+    if (kind == nullptr) return SystemError::argument;
+    if (const Lobby* waiting = lobbyOf(role.id); waiting != nullptr && waiting->isBegan)
+        return CatchFishError::isInArena;
+    leaveLobby(role, true);
+    if (!feature<Wallet>().addTreasure(role, -(*kind)["bet"]["amount"].asInt())) return GameError::treasureNotEnough;
+    Lobby& opened = lobbies_.emplace_back(Lobby{++lastLobbyId_, asked.type, asked.level, asked.password});
+    seat(opened, role);
+    snapshot(opened);
+    fillLater(opened.roomId);
+    return opened.roomId;
+}
+
+Reply<std::int32_t> ArenaService::join(Role& role, const ArenaJoin& asked) {
+    Lobby* room = lobby(asked.roomId);
+    if (room == nullptr) return CatchFishError::roomNotFound;
+    if (lobbyOf(role.id) == room) return CatchFishError::joined;
+    if (room->isBegan || std::ssize(room->seats) >= SEAT_COUNT) return CatchFishError::roomIsFull;
+    if (!room->password.empty() && asked.password != room->password) return CatchFishError::passwordWrong;
+    if (const Lobby* waiting = lobbyOf(role.id); waiting != nullptr && waiting->isBegan)
+        return CatchFishError::isInArena;
+    const int fee = (*kindOf(room->type, room->level))["bet"]["amount"].asInt();
+    if (role.treasure < fee) return GameError::treasureNotEnough;
+    leaveLobby(role, true);
+    feature<Wallet>().addTreasure(role, -fee);
+    seat(*room, role);
+    snapshot(*room);
+    if (std::ssize(room->seats) >= SEAT_COUNT) {
+        begin(*room);
+    } else {
+        fillLater(room->roomId);
+    }
+    return room->roomId;
+}
+
+Reply<> ArenaService::cancel(Role& role) {
+    const Lobby* waiting = lobbyOf(role.id);
+    if (waiting == nullptr) return CatchFishError::roomNotFound;
+    if (waiting->isBegan) return CatchFishError::isInArena;
+    leaveLobby(role, true);
+    return {};
+}
+
+Reply<RoomInfo> ArenaService::enter(Role& role, int roomId) {
+    RoomService& rooms = feature<RoomService>();
+    Room* match = rooms.find(roomId);
+    Lobby* waiting = lobbyOf(role.id);
+    if (waiting != nullptr && waiting->roomId == roomId && waiting->isBegan) {
+        match = waiting->matchRoomId != 0 ? rooms.find(waiting->matchRoomId) : nullptr;
+        if (match == nullptr) {
+            std::vector<Seat> opponents;
+            std::ranges::copy_if(waiting->seats, std::back_inserter(opponents), isScripted);
+            match = &startMatch(waiting->type, waiting->level, opponents, matchSeconds);
+            waiting->matchRoomId = match->id();
+        }
+        std::erase_if(waiting->seats, [&](const Seat& seat) { return seat.roleId == role.id; });
+        if (std::ranges::all_of(waiting->seats, isScripted)) {
+            waiting->seats.clear();
+            snapshot(*waiting);
+            lobbies_.remove_if([&](const Lobby& room) { return &room == waiting; });
+        }
+    } else if (match == nullptr || !match->isMatch() || match->playerCount() >= SEAT_COUNT) {
+        return CatchFishError::roomNotFound;
+    }
+    rooms.leave(role);
+    return match->enter(role);
+}
+
+Reply<> ArenaService::giveUp(Role& role, int roomId) {
+    if (const Lobby* waiting = lobbyOf(role.id); waiting != nullptr && waiting->roomId == roomId) {
+        leaveLobby(role, false);
+        return {};
+    }
+    Room* match = feature<RoomService>().roomOf(role.id);
+    if (match == nullptr || !match->isMatch() || match->id() != roomId) return CatchFishError::roomNotFound;
+    match->sitter(role.id)->state = STATE_GIVE_UP;
+    match->tell(M_CatchFish.handlePlayerStateUpdate, {role.id, STATE_GIVE_UP}, role.id);
+    return {};
+}
+
+msg::rank::Ranking ArenaService::ranking(const Role& role, bool isWeek) const {
+    struct Entry {
+        RoleId roleId;
+        std::string nickname;
+        std::int64_t score;
+    };
+    std::vector<Entry> entries;
+    for (const Rival& rival : RIVALS) entries.push_back({0, rival.nickname, isWeek ? rival.week : rival.day});
+    for (const auto& [id, standing] : standings_) {
+        const std::int64_t score = isWeek ? standing.week : standing.day;
+        if (score > 0) entries.push_back({id, roles().at(id).nickname, score});
+    }
+    std::ranges::stable_sort(entries, std::greater{}, &Entry::score);
+    msg::rank::Ranking board{.lastPos = 0};
+    const int type = isWeek ? 2 : 1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int pos = static_cast<int>(i) + 1;
+        std::string prize;
+        for (const Json& row : table("arena_rank_config")) {
+            if (row["type"].asInt() == type && row["rank"].asInt() == pos)
+                prize = PRIZE_NAMES.at(row["name"].asString());
+        }
+        board.list.push_back({pos, entries[i].nickname, entries[i].score, prize});
+        if (entries[i].roleId == role.id) board.lastPos = pos;
+    }
+    return board;
+}
+
+ArenaService::Lobby* ArenaService::lobbyOf(RoleId role) {
+    const auto seated = [role](const Lobby& room) {
+        return std::ranges::any_of(room.seats, [role](const Seat& seat) { return seat.roleId == role; });
+    };
+    const auto found = std::ranges::find_if(lobbies_, seated);
+    return found != lobbies_.end() ? &*found : nullptr;
+}
+
+ArenaService::Lobby* ArenaService::lobby(int roomId) {
+    const auto found = std::ranges::find(lobbies_, roomId, &Lobby::roomId);
+    return found != lobbies_.end() ? &*found : nullptr;
+}
+
+const Json* ArenaService::kindOf(int type, int level) const {
+    for (const Json& row : table("arena_config")) {
+        if (row["type"].asInt() == type && row["level"].asInt() == level) return &row;
+    }
+    return nullptr;
+}
+
+void ArenaService::seat(Lobby& lobby, const Role& role) {
+    for (int pos = 1; pos <= SEAT_COUNT; ++pos) {
+        if (std::ranges::count(lobby.seats, pos, &Seat::pos) > 0) continue;
+        lobby.seats.push_back({role.id, pos, role.avatar, role.nickname});
+        return;
+    }
+}
+
+void ArenaService::leaveLobby(Role& role, bool refunds) {
+    Lobby* waiting = lobbyOf(role.id);
+    if (waiting == nullptr) return;
+    std::erase_if(waiting->seats, [&](const Seat& seat) { return seat.roleId == role.id; });
+    if (refunds) feature<Wallet>().addTreasure(role, (*kindOf(waiting->type, waiting->level))["bet"]["amount"].asInt());
+    if (std::ranges::all_of(waiting->seats, isScripted)) waiting->seats.clear();
+    snapshot(*waiting);
+    if (waiting->seats.empty()) lobbies_.remove_if([&](const Lobby& room) { return &room == waiting; });
+}
+
+void ArenaService::snapshot(const Lobby& lobby) {
+    game().broadcast(
+        M_CatchFish.handleJoinArenaInfoUpdate,
+        {lobby.roomId, lobby.type, lobby.level, lobby.password.empty() ? "" : "*", lobby.isBegan, seatsOf(lobby)});
+}
+
+void ArenaService::fillLater(int roomId) {
+    after(FILL_SECONDS, [this, roomId] {
+        Lobby* room = lobby(roomId);
+        if (room == nullptr || room->isBegan || std::ranges::all_of(room->seats, isScripted)) return;
+        std::vector<int> free{1, 2, 3, 4};
+        for (const Seat& seat : room->seats) std::erase(free, seat.pos);
+        room->seats.push_back(
+            {0, random().pick(free), random().between(1, 5), OPPONENTS.at(random().between(0, OPPONENTS.size() - 1))});
+        snapshot(*room);
+        if (std::ssize(room->seats) >= SEAT_COUNT) return begin(*room);
+        fillLater(roomId);
+    });
+}
+
+void ArenaService::begin(Lobby& lobby) {
+    lobby.isBegan = true;
+    snapshot(lobby);
+    for (const Seat& seat : lobby.seats) {
+        if (!isScripted(seat)) game().push(seat.roleId, M_CatchFish.handleArenaBegin, lobby.roomId);
+    }
+}
+
+Room& ArenaService::startMatch(int type, int level, const std::vector<Seat>& opponents, double seconds) {
+    const Json& kind = *kindOf(type, level);
+    Room& match = feature<RoomService>().open({.kind = RoomTerms::Kind::arena,
+                                               .type = type,
+                                               .level = level,
+                                               .bullets = kind["bullet"].asInt(),
+                                               .matchSeconds = seconds});
+    for (const Seat& seat : opponents) match.addOpponent(seat.nickname, seat.avatar, seat.pos);
+    after(seconds, [this, id = match.id()] { endMatch(id); });
+    return match;
+}
+
+void ArenaService::endMatch(int roomId) {
+    Room* match = feature<RoomService>().find(roomId);
+    if (match == nullptr) return;
+    const Json& kind = *kindOf(match->terms().type, match->terms().level);
+    std::vector<const Sitter*> order;
+    for (const auto& [id, sitter] : match->sitters()) order.push_back(&sitter);
+    std::ranges::stable_sort(order, std::greater{}, &Sitter::score);
+    ArenaResults results;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Sitter& sitter = *order[i];
+        const bool wins = i == 0 && sitter.state != STATE_GIVE_UP;
+        const std::int64_t award = wins ? kind["award"][0]["amount"].asInt() : 0;
+        const int goodsId = kind["award"][0]["goodsId"].asInt();
+        const int point = i < kind["points"].size() ? kind["points"][i].asInt() : 0;
+        results.items.push_back({static_cast<int>(i) + 1, sitter.score, sitter.role->nickname, point, award, goodsId});
+        if (sitter.role->id <= Room::LAST_ROBOT_ID) continue;
+        if (award > 0) feature<Wallet>().grant(*sitter.role, Wallet::Awards{{.goodsId = goodsId, .amount = award}});
+        records_[sitter.role->id].insert(
+            records_[sitter.role->id].begin(),
+            {match->terms().type, match->terms().level, static_cast<int>(i) + 1, now(), award, goodsId});
+        Standing& standing = standings_[sitter.role->id];
+        standing.day += sitter.score;
+        standing.week += sitter.score;
+    }
+    match->tell(M_CatchFish.handleArenaOver, results);
+}
+
+void ArenaService::holdForRunningMatch(Role& role, GameServer::Answer<DoingArena> answer) {
+    if (!offersRunningMatch) return answer(DoingArena{});
+    if (feature<RoomService>().roomOf(role.id) != nullptr) {
+        heldQuestions_[role.id] = std::move(answer);
+        return offerRunningMatch(role);
+    }
+    heldQuestions_[role.id] = std::move(answer);
+    after(LONGEST_HOLD, [this, id = role.id] {
+        const auto held = heldQuestions_.find(id);
+        if (held == heldQuestions_.end()) return;
+        const auto answer = std::move(held->second);
+        heldQuestions_.erase(held);
+        answer(DoingArena{});
+    });
+}
+
+void ArenaService::offerRunningMatch(Role& role) {
+    const auto held = heldQuestions_.find(role.id);
+    if (held == heldQuestions_.end()) return;
+    const auto answer = std::move(held->second);
+    heldQuestions_.erase(held);
+    constexpr int TYPE = 2, LEVEL = 1;
+    std::vector<Seat> opponents;
+    for (int pos = 2; pos <= SEAT_COUNT; ++pos) {
+        opponents.push_back({0, pos, random().between(1, 5), OPPONENTS.at(random().between(0, OPPONENTS.size() - 1))});
+    }
+    const Room& match = startMatch(TYPE, LEVEL, opponents, RUNNING_MATCH_SECONDS);
+    DoingArena running{.roomId = match.id(), .type = TYPE, .level = LEVEL};
+    for (const auto& [id, sitter] : match.sitters()) running.players.push_back({sitter.pos, sitter.role->avatar});
+    answer(running);
+}
+
+}  // namespace reef::server

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/protocol/catch_fish.h"
+#include "app/protocol/rank.h"
+#include "server/game_server.h"
+#include "server/room/room.h"
+
+namespace reef::server {
+
+/// The arena: rooms that wait for four players who each pay a fee in treasure cards, the matches that they then play
+/// against scripted opponents, and the records and rankings that the matches leave. A password never leaves it.
+class ArenaService : public Feature {
+public:
+    /// A match lasts this long, and shots are taken only in its last two minutes.
+    double matchSeconds = 150;
+    /// The room of a match that is already running when the player is told of it.
+    static constexpr double RUNNING_MATCH_SECONDS = 130;
+
+    struct Seat {
+        RoleId roleId = 0;
+        int pos = 0;
+        int avatar = 1;
+        std::string nickname;
+    };
+    /// A room of the list, which waits until it has four players.
+    struct Lobby {
+        int roomId = 0;
+        int type = 0;
+        int level = 0;
+        std::string password;
+        bool isBegan = false;
+        std::vector<Seat> seats;
+        /// The room of its match, once the first player has entered it.
+        int matchRoomId = 0;
+    };
+
+    explicit ArenaService(LocalServer& server);
+
+    /// A room that scripted players wait in.
+    Lobby& openLobby(int type, int level, std::string password, int waiting);
+    /// Whether the start-up question about a running match is held back until the player sits in a room, and then
+    /// answered with one. The client gives up on a question after a few seconds, so the hold is kept shorter.
+    bool offersRunningMatch = false;
+
+private:
+    struct Standing {
+        std::int64_t day = 0;
+        std::int64_t week = 0;
+    };
+
+    msg::catch_fish::ArenaList list(Role& role);
+    Reply<std::int32_t> create(Role& role, const msg::catch_fish::NewArena& asked);
+    Reply<std::int32_t> join(Role& role, const msg::catch_fish::ArenaJoin& asked);
+    Reply<> cancel(Role& role);
+    Reply<msg::catch_fish::RoomInfo> enter(Role& role, int roomId);
+    Reply<> giveUp(Role& role, int roomId);
+    msg::rank::Ranking ranking(const Role& role, bool isWeek) const;
+
+    /// Null unless the role waits in a room.
+    Lobby* lobbyOf(RoleId role);
+    Lobby* lobby(int roomId);
+    const Json* kindOf(int type, int level) const;
+    void seat(Lobby& lobby, const Role& role);
+    /// Takes the role out of its room and gives the fee back; a room left to scripted players goes.
+    void leaveLobby(Role& role, bool refunds);
+    void snapshot(const Lobby& lobby);
+    void fillLater(int roomId);
+    void begin(Lobby& lobby);
+    Room& startMatch(int type, int level, const std::vector<Seat>& opponents, double seconds);
+    void endMatch(int roomId);
+    void holdForRunningMatch(Role& role, GameServer::Answer<msg::catch_fish::DoingArena> answer);
+    void offerRunningMatch(Role& role);
+
+    std::list<Lobby> lobbies_;
+    int lastLobbyId_ = 0;
+    std::map<RoleId, GameServer::Answer<msg::catch_fish::DoingArena>> heldQuestions_;
+    std::map<RoleId, std::vector<msg::catch_fish::ArenaRecord>> records_;
+    std::map<RoleId, std::vector<msg::rank::RankAward>> rankAwards_;
+    std::map<RoleId, Standing> standings_;
+};
+
+}  // namespace reef::server

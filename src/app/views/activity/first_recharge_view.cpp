@@ -1,0 +1,47 @@
+#include "app/global.h"
+#include "app/models/catalogues.h"
+#include "app/utils/lang.h"
+#include "app/utils/table.h"
+#include "app/views/activity/recharge_offer_view.h"
+#include "app/views/view_registry.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/text.h"
+
+namespace reef {
+namespace {
+
+constexpr int FIRST_RECHARGE_OFFER = 101;
+
+/// The first-recharge offer: what the first payment brings besides its gold.
+class FirstRechargeView : public RechargeOfferView {
+public:
+    static constexpr std::string_view LAYOUT_NAME = "first_recharge_view";
+
+    FirstRechargeView() : RechargeOfferView(LAYOUT_NAME, FIRST_RECHARGE_OFFER, {"btnRecharge", "btnClose"}) {}
+
+private:
+    void onCreate() override {
+        RechargeOfferView::onCreate();
+        child<Text>("Text_1").setText(_LANG("FIRST_RECHARGE_BTN_TXT"));
+        int panel = 0;
+        for (const FixedAward& award : Global::FIRST_CHARGE_AWARDS)
+            showAward(child("pnlAward" + std::to_string(++panel)), award);
+    }
+
+    static void showAward(Node& panel, const FixedAward& award) {
+        std::string icon(award.icon);
+        std::string name(award.name);
+        if (award.goodsId != 0) {
+            const MaterialRow& goods = _CONFIG<MaterialRow>().at(award.goodsId);
+            icon = goods.icon;
+            name = goods.name;
+        }
+        panel.child<ImageView>("imgIcon").setImage(iconFile(icon));
+        panel.child<Text>("txtAward").setText(award.amount != 0 ? name + "x" + std::to_string(award.amount) : name);
+    }
+};
+
+const ViewRegistration<FirstRechargeView> registration{FIRST_RECHARGE_VIEW};
+
+}  // namespace
+}  // namespace reef

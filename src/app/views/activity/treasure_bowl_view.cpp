@@ -1,0 +1,74 @@
+#include <memory>
+
+#include "app/controllers/activity_ctrl.h"
+#include "app/models/activity/activity_tables.h"
+#include "app/utils/lang.h"
+#include "app/utils/table.h"
+#include "app/views/common_view/html_label.h"
+#include "app/views/common_view/rule_params.h"
+#include "app/views/view_registry.h"
+#include "engine/base/format.h"
+#include "engine/time/device_clock.h"
+#include "engine/ui/button.h"
+
+namespace reef {
+namespace {
+
+using ActivityConst::ActivityIds::BOWL;
+
+/// The treasure bowl: the gold left in it, the joins made and left, and what the next join pays at least. Joins are
+/// earned by paying; the server draws each sum.
+class TreasureBowlView : public ViewBase {
+public:
+    static constexpr std::string_view LAYOUT_NAME = "treasure_bowl_view";
+
+    TreasureBowlView() : ViewBase(LAYOUT_NAME) {}
+
+private:
+    void onCreate() override {
+        updateLayoutSize();
+        enableMask(true);
+        setModel(ctrl_->getModel());
+        addModelEvent(TreasureBowl::EVENT_GET_BOWL_INFO, &TreasureBowlView::showInfo);
+        label("lblLeftTimes").setString(formatText(_LANG("BOWL_LEFT_TIMES"), 0));
+        label("lblNextTip").setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), 0));
+        label("lblMinAward").setString(formatText(_LANG("BOWL_MIN_AWARD")));
+        showDates();
+        child<HTMLLabel>("txtRule").setString(_CONFIG<RuleRow>().at("treasure_1").content);
+        child<Button>("btnStart").onTap([this] { ctrl_->joinBowl(); });
+        child<Button>("btn_close").onTap([this] { close(); });
+        ctrl_->getBowlInfo();
+    }
+
+    /// The lobby opens the bowl even while it is not running: then the dates stay empty.
+    void showDates() {
+        const ActivityTimeInfo* window = ctrl_->getModel().getTimeInfoById(BOWL);
+        if (window == nullptr) return label("lblDates").setString("");
+        const DeviceClock& clock = deviceClock();
+        label("lblDates")
+            .setString(formatText(_LANG("BOWL_ACTIVITY_TIME"), clock.formatDate("%Y.%m.%d", window->sTime), "-",
+                                  clock.formatDate("%Y.%m.%d", window->eTime)));
+    }
+
+    void showInfo(const TreasureBowl::BowlInfo& info) {
+        label("lblLeftTimes").setString(formatText(_LANG("BOWL_LEFT_TIMES"), info.leftTimes));
+        auto& tip = label("lblNextTip");
+        tip.setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), info.needCharge));
+        tip.setVisible(info.needCharge > 0);
+        child<Text>("txt_02").setText(std::to_string(info.joinTimes));
+        child<Text>("txtNum").setText(std::to_string(info.leftGold));
+        auto& least = label("lblMinAward");
+        const TreasureRow* next = _CONFIG<TreasureRow>().find(info.joinTimes + 1);
+        least.setVisible(next != nullptr && next->min > 0);
+        if (next != nullptr) least.setString(formatText(_LANG("BOWL_MIN_AWARD"), next->min));
+    }
+
+    HTMLLabel& label(std::string_view name) { return child("pnlCenter").child<HTMLLabel>(name); }
+
+    const std::shared_ptr<ActivityCtrl> ctrl_ = controller<ActivityCtrl>();
+};
+
+const ViewRegistration<TreasureBowlView> registration{BOWL_VIEW};
+
+}  // namespace
+}  // namespace reef

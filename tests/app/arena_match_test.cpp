@@ -1,0 +1,106 @@
+#include <numbers>
+
+#include "app/controllers/role_ctrl.h"
+#include "support/arena_match.h"
+#include "support/game_test.h"
+
+namespace reef::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ArenaMatch : public GameTest {
+protected:
+    void enter(double matchSeconds) {
+        enterArenaMatch(*this, battle, matchSeconds);
+        gold_ = modelOf<RoleCtrl>().getGold();
+    }
+
+    void tapSea() { player.tapAt({SCREEN_CENTER.x, SCREEN_CENTER.y + 60}); }
+    static std::vector<std::string> standings() {
+        std::vector<std::string> scores;
+        for (int row = 1; row <= 4; ++row)
+            scores.push_back(Player::textOf("pnlRank" + std::to_string(row) + "/txtScore"));
+        return scores;
+    }
+
+    Battle battle{*this};
+    std::int64_t gold_ = 0;
+};
+
+TEST_F(ArenaMatch, FiresOnlyInTheLastTwoMinutesAndWithTheMatchsGold) {
+    enter(125);
+    EXPECT_THAT(server.game().received(M_CatchFish.enterArena), testing::SizeIs(1));
+    tapSea();
+    EXPECT_THAT(server.game().received(M_CatchFish.fire), testing::IsEmpty());
+    EXPECT_FALSE(viewManager->isOpen(SHOP_VIEW) || viewManager->isOpen(FIRST_RECHARGE_VIEW));
+
+    player.wait(5.5);
+    tapSea();
+    player.wait(0.5);
+    EXPECT_THAT(server.game().received(M_CatchFish.fire), testing::SizeIs(1));
+    EXPECT_LT(Battle::model().me().gold, 50000);
+    // Not even a push of the room's own kind makes the match's gold the balance.
+    battle.push(M_CatchFish.handlePlayerGoldUpdate, {.roleId = Battle::model().me().roleId, .gold = 7});
+    EXPECT_EQ(modelOf<RoleCtrl>().getGold(), gold_);
+}
+
+TEST_F(ArenaMatch, EveryDropCountsForItsCatcherAndReordersTheRanking) {
+    enter(150);
+    int other = 0;
+    for (const auto& [roleId, seated] : Battle::model().getPlayers()) {
+        if (!Battle::model().isMe(roleId)) other = roleId;
+    }
+    battle.push(M_CatchFish.handleDrop,
+                {.roleId = other, .drops = {{.fishId = 0, .gold = 300}, {.fishId = 0, .gold = 40}}});
+    battle.push(M_CatchFish.handleDrop, {.roleId = Battle::model().me().roleId, .drops = {{.fishId = 0, .gold = 100}}});
+    battle.push(M_CatchFish.handleDrop, {.roleId = 99999, .drops = {{.fishId = 0, .gold = 900}}});
+    EXPECT_EQ(Battle::model().getPlayerInfo(other)->score, 340);
+    EXPECT_THAT(standings(), ElementsAre("340", "100", "0", "0"));
+    EXPECT_TRUE(Player::seesWidget("pnlRank2/imgSelected"));
+    EXPECT_FALSE(Player::seesWidget("pnlRank1/imgSelected"));
+
+    // Shots come in radians: a top seat's gun turns from its edge towards the shot.
+    const RoomPlayer* top = nullptr;
+    for (const auto& [roleId, seated] : Battle::model().getPlayers()) {
+        if (Battle::model().getViewPosOfPlayer(seated.pos) <= 2) top = &seated;
+    }
+    ASSERT_NE(top, nullptr);
+    const int seat = Battle::model().getViewPosOfPlayer(top->pos);
+    battle.push(M_CatchFish.handleFire,
+                {.fireAngle = std::numbers::pi / 4, .fireTime = Battle::model().getNowTime(), .roleId = top->roleId});
+    player.wait(0.2);
+    EXPECT_NEAR(player.find("playerLayout" + std::to_string(seat) + "/rotate_layout").rotation(), -45, 0.5);
+}
+
+TEST_F(ArenaMatch, TheResultLeadsBackToAnOrdinaryRoomWithTheBalanceAsItWas) {
+    enter(4);
+    player.waitFor(ARENA_RESULT_VIEW, 6);
+    EXPECT_THAT(player.textsIn("listRank"), testing::SizeIs(testing::Ge(4 * 5)));
+    player.tapAt(SCREEN_CENTER).waitFor(ARENA_VIEW, 4).waitFor(CATCH_FISH_UI);
+    EXPECT_FALSE(Battle::model().isAutoFire());
+    EXPECT_EQ(modelOf<RoleCtrl>().getGold(), gold_);
+    EXPECT_EQ(role().gold, gold_);
+}
+
+TEST_F(ArenaMatch, GivingUpIsConfirmedAndLeadsToAnOrdinaryRoom) {
+    enter(150);
+    player.tap("btnLeave").waitForText(_LANG("ARENA_GIVE_UP")).tap(_LANG("CANCEL"));
+    EXPECT_THAT(server.game().received(M_CatchFish.giveUpArena), testing::IsEmpty());
+    player.tap("btnLeave").tap(_LANG("CONFIRM")).waitFor(CATCH_FISH_UI);
+    EXPECT_THAT(server.game().received(M_CatchFish.giveUpArena), testing::SizeIs(1));
+    EXPECT_FALSE(server.feature<server::RoomService>().roomOf(role().id)->isMatch());
+}
+
+TEST_F(ArenaMatch, ARunningMatchIsOfferedOnceThePlayerFishes) {
+    server.feature<server::ArenaService>().offersRunningMatch = true;
+    battle.enter();
+    // Asked at the start of the game, the question is answered as soon as the player sits in a room.
+    controller<ArenaCtrl>()->getDoingArena();
+    player.waitFor([] { return Player::seesWidget("btnEnter"); });
+    player.tap("btnEnter").waitFor(ARENA_FISH_UI);
+    EXPECT_THAT(server.game().received(M_CatchFish.enterArena), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace reef::test

@@ -1,0 +1,108 @@
+#include "app/controllers/activity_ctrl.h"
+#include "app/controllers/role_ctrl.h"
+#include "app/controllers/week_gift_ctrl.h"
+#include "app/error_code.h"
+#include "app/models/back_gift/return_award_row.h"
+#include "app/protocol/role.h"
+#include "app/protocol/shop.h"
+#include "app/utils/lang.h"
+#include "app/utils/table.h"
+#include "app/views/view_manager.h"
+#include "engine/base/format.h"
+#include "engine/ui/image_view.h"
+#include "server/payment_service.h"
+#include "server/role_service.h"
+#include "support/game_test.h"
+#include "support/role_record.h"
+
+namespace reef::test {
+namespace {
+
+/// Pays through the domestic chooser: taps its WeChat button and settles the order that it opened.
+class RechargeOffers : public GameTest {
+protected:
+    server::PaymentService& payments() { return server.feature<server::PaymentService>(); }
+
+    /// The item of the order that the chooser opened, which is then paid.
+    int payWithWeChat() {
+        player.waitFor(PAY_MORE_CHOOSE).tap("btn_wechat");
+        player.waitFor([&] { return payments().latest() != nullptr && !server.web().received("wxPrepay").empty(); });
+        const int item = static_cast<int>(server.web().received("wxPrepay").back().number("itemId"));
+        EXPECT_TRUE(payments().settle(payments().latest()->id));
+        return item;
+    }
+};
+
+TEST_F(RechargeOffers, TheLuckyGiftAndTheFirstRechargeArePaidAndThenGone) {
+    role().gold = 500;
+    startInLobby();
+    player.waitFor(LUCKY_GIFT_VIEW).tap("btn_buy");
+    EXPECT_EQ(payWithWeChat(), 501);
+    player.waitForClosed(LUCKY_GIFT_VIEW).waitForClosed(PAY_MORE_CHOOSE);
+    EXPECT_FALSE(modelOf<ActivityCtrl>().isFirstCharge());
+    EXPECT_TRUE(player.seesWidget("btn_first_recharge"));
+
+    player.tap("btn_first_recharge").waitFor(FIRST_RECHARGE_VIEW);
+    EXPECT_TRUE(player.sees("极光魅影(1天)"));
+    player.tap("btnRecharge");
+    EXPECT_EQ(payWithWeChat(), 101);
+    player.waitFor([] { return !Player::seesWidget("btn_first_recharge"); });
+    EXPECT_TRUE(viewManager->isOpen(FIRST_RECHARGE_VIEW)) << "a paid offer stays until it is closed";
+}
+
+TEST_F(RechargeOffers, AWeeklyPackOpensTheNextOneOnceItIsPaid) {
+    startWithRecord(*this);
+    viewManager->showView(WEEKGIFT_VIEW);
+    player.tap("item1_panel_2/buy_btn").waitForText(_LANG("SHOP_VIP_BUY_ERROE"));
+    EXPECT_FALSE(viewManager->isOpen(PAY_MORE_CHOOSE));
+
+    player.tap("item1_panel_1/buy_btn");
+    const std::size_t asked = server.game().received(M_Shop.getGiftInfoList).size();
+    EXPECT_EQ(payWithWeChat(), 401);
+    player.waitFor(WEEK_GIFT_CONFIRM_VIEW);
+    player.waitFor([&] { return server.game().received(M_Shop.getGiftInfoList).size() == asked + 1; });
+    EXPECT_EQ(player.textOf("txt_succeed"), formatText(_LANG("WEEK_GIFT_CONFIRM_OK"), 5));
+    player.wait(5.2);
+    EXPECT_FALSE(viewManager->isOpen(WEEK_GIFT_CONFIRM_VIEW));
+    viewManager->close(PAY_MORE_CHOOSE);
+    EXPECT_TRUE(player.seesWidget("item1_panel_1/lave_tips_text"));
+    EXPECT_EQ(player.find<ImageView>("point1_img").image(), "special_package/arrow_light.png");
+    player.tap("item1_panel_2/buy_btn").waitFor(PAY_MORE_CHOOSE);
+}
+
+TEST_F(RechargeOffers, AWeeklyListOutOfOrderIsReadByItsLastEntry) {
+    startWithRecord(*this);
+    server.game().replaceReply(M_Shop.getGiftInfoList, {{{3, 2}, {1, 6}}});
+    viewManager->showView(WEEKGIFT_VIEW);
+    player.waitForText(formatText(_LANG("SHOP_VIP_LAVE_TIPS"), 2));
+    EXPECT_TRUE(player.seesWidget("item1_panel_2/buy_text"));
+    EXPECT_TRUE(player.seesWidget("item1_panel_3/Panel_black"));
+    EXPECT_EQ(player.find<ImageView>("point2_img").image(), "special_package/arrow_dark.png");
+}
+
+TEST_F(RechargeOffers, ASmallFirstChargeLeavesTheFirstChargeToComeWhileTheWeeklyWindowListens) {
+    startWithRecord(*this);
+    controller<WeekGiftCtrl>();
+    server.game().pushToAll(M_Role.handleChargeSuccess, {.shopIndex = 501});
+    player.wait(0.2);
+    EXPECT_FALSE(modelOf<ActivityCtrl>().isFirstCharge());
+    server.game().pushToAll(M_Role.handleChargeSuccess, {.shopIndex = 402});
+    player.wait(0.2);
+    EXPECT_TRUE(modelOf<ActivityCtrl>().isFirstCharge());
+}
+
+TEST_F(RechargeOffers, TheReturningGiftStaysUntilItIsClaimed) {
+    startWithRecord(*this);
+    server.feature<server::RoleService>().profileOf(role().id).returnStatus = 7;
+    viewManager->showView(BACK_GIFT, _CONFIG<ReturnAwardRow>().at(7));
+    player.waitFor(BACK_GIFT);
+    EXPECT_TRUE(player.sees("20000 Gold"));
+    server.game().replyTo(M_Role.getReturnAward).refuse(ActivityError::canNotGet).once();
+    player.tap("btnGet").waitForText(errmsg(ActivityError::canNotGet));
+    EXPECT_TRUE(viewManager->isOpen(BACK_GIFT));
+    player.tap("btnGet").waitFor(AWARDS_VIEW).waitForClosed(BACK_GIFT);
+    EXPECT_EQ(player.textsIn(std::string(AWARDS_VIEW.name)).size(), 3U);
+}
+
+}  // namespace
+}  // namespace reef::test

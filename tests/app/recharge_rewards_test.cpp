@@ -1,0 +1,115 @@
+#include "app/controllers/activity_ctrl.h"
+#include "app/error_code.h"
+#include "app/protocol/activity.h"
+#include "app/protocol/coupon.h"
+#include "app/protocol/treasure_bowl.h"
+#include "app/utils/lang.h"
+#include "app/utils/table.h"
+#include "app/views/activity/activity_recharge_disk.h"
+#include "app/views/view_manager.h"
+#include "engine/base/format.h"
+#include "server/recharge_service.h"
+#include "support/activity_test.h"
+#include "support/opening.h"
+
+namespace reef::test {
+namespace {
+
+using ActivityConst::Status;
+
+class RechargeRewards : public ActivityTest {
+protected:
+    void SetUp() override {
+        start();
+        ctrl().getActivityTime();
+        player.wait(0.1);
+    }
+    server::RechargeState& state() { return server.feature<server::RechargeService>().stateOf(role().id); }
+};
+
+TEST_F(RechargeRewards, TheWheelLocksItsButtonsUntilThePointerStopsOnThePrize) {
+    state().roll = {.rollNum = 1, .needCharge = 30, .getIds = {1}};
+    viewManager->showView(RECHARGE_DISK);
+    player.waitForText("1");
+    answer(M_Activity.rollDisk, 4);
+    player.tap("btnStart").wait(0.2);
+    EXPECT_FALSE(Player::canTap("btnClose") || Player::canTap("btnRecharge") || Player::canTap("btnStart"));
+    EXPECT_FALSE(viewManager->isOpen(AWARD_VIEW));
+    player.waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.sees("x320000"));
+    EXPECT_NEAR(std::fmod(player.find("btnStart").rotation(), 360.0f), 105, 0.01);
+    EXPECT_TRUE(player.seesWidget("pnlItem4/imgGotSign"));
+    viewManager->close(AWARD_VIEW);
+    player.tap("btnClose").waitForClosed(RECHARGE_DISK);
+}
+
+TEST_F(RechargeRewards, TheBowlsLastJoinPaysItsGoldAndTheGunTogether) {
+    state().bowl = {.joinTimes = 11, .leftTimes = 1, .leftGold = 900000, .needCharge = 0};
+    viewManager->showView(BOWL_VIEW);
+    player.waitForText("900000");
+    EXPECT_FALSE(player.seesWidget("lblNextTip"));
+    player.tap("btnStart").waitFor(AWARDS_VIEW);
+    EXPECT_THAT(guns(), testing::Contains(11));
+    EXPECT_FALSE(player.seesWidget("lblMinAward")) << "the last step pays no least sum";
+    viewManager->close(AWARDS_VIEW);
+    player.tap("btnStart").waitForText(errmsg(TreasureBowlError::notLeftTimes));
+}
+
+TEST_F(RechargeRewards, AScratchedCardLightsItsSlotWhichClaimsOnce) {
+    state().cards = {.leftTimes = 1};
+    viewManager->showView(COUPON_VIEW);
+    answer(M_Coupon.openCard, 3);
+    player.tap("pnlCard_6");
+    player.waitFor([] { return Player::seesWidget("pnlAward_3/imgLight"); });
+    EXPECT_FALSE(player.seesWidget("pnlCard_6/imgMask"));
+
+    state().cards.awardStates = {{3, 1}};
+    player.tap("pnlAward_3").waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.seesWidget("pnlAward_3/imgMask"));
+    EXPECT_THAT(heard(), testing::Contains("Coupon off"));
+    viewManager->close(AWARD_VIEW);
+    player.tap("pnlAward_3").waitForText(errmsg(CouponError::hadGot));
+
+    player.tapAt({10, 10}).waitForClosed(COUPON_VIEW);
+}
+
+TEST_F(RechargeRewards, ARechargeCardClaimsAndDimsAndOneWithoutAStateLeadsToTheShop) {
+    server.feature<server::RechargeService>().recharged(role().id, 40);
+    // A list shorter than the cards: those without an entry have not been reached.
+    server.game().replaceReply(M_Activity.getDailyRechargeInfo, {.status = {Status::CAN_RECEIVE}, .price = 40});
+    viewManager->showView(RECHARGE_ACTIVITY);
+    player.waitForText(formatText(_LANG("RECHARGE_ACTIVITY_PROGRESS_1"), 40));
+    player.tap("pnlCard_1/btnReceive").waitFor(AWARD_VIEW);
+    EXPECT_EQ(player.textOf("pnlCard_1/txtStatus"), _LANG("RECHARGE_ACTIVITY_HAVE_RECEIVE"));
+    EXPECT_FALSE(Player::canTap("pnlCard_1/btnReceive"));
+    viewManager->close(AWARD_VIEW);
+
+    EXPECT_EQ(player.textOf("pnlCard_2/txtStatus"), _LANG("FIGHT_ICON_RECHARGE"));
+    expectOpening(*this, SHOP_VIEW, [&] { player.tap("pnlCard_2/btnReceive"); });
+    EXPECT_FALSE(viewManager->isOpen(RECHARGE_ACTIVITY));
+    EXPECT_TRUE(server.game().received(M_Activity.getDailyRechargeAward).size() == 1);
+}
+
+TEST_F(RechargeRewards, TheWheelsOlderPageWalksItsLampOntoThePrize) {
+    const ActivityRow& row = _CONFIG<ActivityRow>().at(ActivityConst::ActivityIds::RECHARGE_DISK);
+    model().setRollInfo({.rollNum = 0, .needCharge = 30});
+    auto& page = viewManager->getScene().addChild(create<ActivityRechargeDisk>(row), ViewManager::BACKGROUND_Z);
+    page.setPosition(SCREEN_CENTER);
+    EXPECT_EQ(page.litCell(), 1);
+    EXPECT_TRUE(player.sees(_CONFIG<RechargeDiskRow>().at(12).content));
+    player.tap("btnRollOne").waitFor([] { return Player::sees(_LANG("ACTIVITY_LOTTERY_TEN_NOT_ENOUGH")); });
+    EXPECT_TRUE(server.game().received(M_Activity.rollDisk).empty());
+    viewManager->closeAll();
+
+    model().setRollInfo({.rollNum = 1, .needCharge = 30});
+    answer(M_Activity.rollDisk, 7);
+    player.tap("btnRollOne").wait(1);
+    EXPECT_FALSE(Player::canTap("btnRollOne"));
+    player.waitFor(AWARD_VIEW);
+    EXPECT_EQ(page.litCell(), 7);
+    EXPECT_TRUE(player.seesWidget("pnlItem7/pnlGotSign"));
+    EXPECT_TRUE(player.sees("x80000"));
+}
+
+}  // namespace
+}  // namespace reef::test

@@ -1,0 +1,75 @@
+#include "app/controllers/catch_fish_ctrl.h"
+#include "app/controllers/role_ctrl.h"
+#include "app/error_code.h"
+#include "app/global.h"
+#include "engine/base/format.h"
+#include "engine/ui/edit_box.h"
+#include "server/room_service.h"
+#include "support/game_test.h"
+
+namespace reef::test {
+namespace {
+
+using server::RoomTerms;
+using testing::ElementsAre;
+
+class VipRooms : public GameTest {
+protected:
+    VipRooms() {
+        role().gold = 50000;
+        role().gunLevel = 1000;
+        startInLobby();
+        // The post-login chain, with its daily wheel, would cover the room.
+        modelOf<RoleCtrl>().setState({.disk = true, .activity = true, .back = true});
+    }
+
+    server::RoomService& rooms() { return server.feature<server::RoomService>(); }
+    static CatchFishModel& room() { return modelOf<CatchFishCtrl>(); }
+};
+
+TEST_F(VipRooms, ACreatedRoomIsPaidForTrimmedAndLeftBackToTheList) {
+    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate");
+    player.type("boxPwd", " abc ").tap("pnlMinLevel").tap("500").tap("pnlCreateRoom/btnCreate");
+    player.waitForClosed(VIP_ROOM_VIEW).waitFor([] { return room().isVipRoom(); });
+
+    const auto sentRooms = server.game().received(M_CatchFish.createVipRoom);
+    ASSERT_EQ(sentRooms.size(), 1U);
+    EXPECT_EQ(sentRooms[0].password, "abc");
+    EXPECT_EQ(sentRooms[0].minGunLevel, 500);
+    EXPECT_EQ(role().gold, 50000 - Global::CREATE_VIP_ROOM_COST);
+    player.waitForText(formatText(_LANG("VIP_ROOM_ID"), *room().getVipRoomId()));
+
+    player.tap("btnLeave").tap(_LANG("CONFIRM")).waitFor(VIP_ROOM_VIEW);
+    EXPECT_EQ(rooms().roomOf(role().id), nullptr);
+}
+
+TEST_F(VipRooms, ALockedRoomLetsInOnlyWithItsPassword) {
+    server::Room& locked = rooms().open({.kind = RoomTerms::Kind::vip, .password = "reef", .minGunLevel = 500});
+    locked.enter(server.roles().create({.nickname = "Host", .gunLevel = 500}));
+    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW);
+    EXPECT_TRUE(player.sees(formatText(_LANG("VIP_ROOM_MIN_LEVEL"), 500)));
+
+    player.tap("imgItemBg").type("boxPwd", "coral").tap("btnEnter").waitForText(errmsg(CatchFishError::passwordWrong));
+    EXPECT_TRUE(player.seesWidget("pnlRoomPassword"));
+    EXPECT_EQ(Player::find<EditBox>("boxPwd").getText(), "coral");
+    EXPECT_THAT(log(), testing::Each(testing::Not(testing::HasSubstr("coral"))));
+
+    player.type("boxPwd", "reef").tap("btnEnter").waitForClosed(VIP_ROOM_VIEW);
+    player.waitFor([&] { return rooms().roomOf(role().id) == &locked; });
+    EXPECT_THAT(server.game().received(M_CatchFish.getVipRoomList), testing::SizeIs(1));
+}
+
+TEST_F(VipRooms, FromInsideAVipRoomTheOwnRoomIsRefusedAndAnotherAskedFirst) {
+    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate").tap("pnlCreateRoom/btnCreate");
+    player.waitFor([] { return room().isVipRoom(); });
+    viewManager->showView(VIP_ROOM_VIEW);
+    player.tap("imgItemBg").waitForText(_LANG("VIP_ROOM_ALREADT_ENTER"));
+    EXPECT_THAT(server.game().received(M_CatchFish.enterVipRoom), testing::IsEmpty());
+
+    player.tap("VIP_ROOM_VIEW/btnCreate").waitForText(_LANG("VIP_ROOM_ALERT")).tap(_LANG("CANCEL"));
+    EXPECT_FALSE(player.seesWidget("pnlCreateRoom"));
+    EXPECT_THAT(server.game().received(M_CatchFish.createVipRoom), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace reef::test
