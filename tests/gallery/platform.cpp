@@ -1,6 +1,7 @@
 #include "app/controllers/sdk_facade.h"
 #include "app/models/login/stored_accounts.h"
 #include "app/utils/lang.h"
+#include "app/views/login/login_params.h"
 #include "app/views/login/platform_params.h"
 #include "gallery/gallery.h"
 
@@ -23,12 +24,12 @@ void showNewPassword(Game& game) {
 }
 
 const GalleryEntry login{SDK_LOGIN_VIEW, [](Game& game) { openOverLogin(game, SDK_LOGIN_VIEW); }};
-// A toast over the form, halfway up its rise.
+// A refusal's toast, halfway up its rise beneath the form's boxes.
 const GalleryEntry refused{SDK_LOGIN_VIEW,
                            "toast",
                            [](Game& game) {
                                openOverLogin(game, SDK_LOGIN_VIEW);
-                               viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"));
+                               viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"), LOGIN_TIP_POSITION);
                            },
                            {.settleTime = 0.5}};
 const GalleryEntry accounts{SDK_LOGIN_VIEW,

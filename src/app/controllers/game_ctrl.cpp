@@ -13,6 +13,7 @@
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
+#include "engine/ui/layout/layout_library.h"
 #include "engine/ui/panel.h"
 
 namespace reef {
@@ -98,8 +99,14 @@ void GameCtrl::enterGameLoading() {
 
 void GameCtrl::loadResCompleted() {
     controller<LoginCtrl>()->behaviorRecord("loadingComplete");
-    viewManager->close(GAME_LOADING_VIEW);
-    enterHome();
+    // The loading screen stays up until the lobby's pictures are decoded and on the graphics card, a few a frame,
+    // so that the lobby's first frame does not stall on them.
+    const std::string layout = std::string(LOBBY_LAYOUT).append(".layout");
+    textures().loadAllAsync(layouts().imagesOf(layout), guard([this](std::vector<TexturePtr> images) {
+                                lobbyImages_ = std::move(images);
+                                viewManager->close(GAME_LOADING_VIEW);
+                                enterHome();
+                            }));
 }
 
 void GameCtrl::enterHome() {

@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/controllers/ctrl_base.h"
 #include "app/controllers/game/game_res.h"
 #include "app/controllers/game/room_push_queue.h"
+#include "engine/render/texture.h"
 #include "msg/catch_fish.h"
 
 namespace reef {
@@ -23,6 +25,8 @@ public:
 
     /// The modules under which the lobby and the two kinds of battle register themselves, and their nodes' names.
     static constexpr std::string_view LOBBY_PATH = "mainView";
+    /// The layout of the lobby's view.
+    static constexpr std::string_view LOBBY_LAYOUT = "main_menu_ui_2";
     static constexpr std::string_view LOBBY_NAME = "LOBBY";
     static constexpr std::string_view BATTLE_FOLDER = "catch_fish.";
     static constexpr std::string_view CLASSIC_BATTLE = "catch_fish_view";
@@ -57,6 +61,8 @@ private:
     void removeMainUI();
 
     GameRes res_;
+    /// The lobby's pictures, held so that they stay on the graphics card between visits.
+    std::vector<TexturePtr> lobbyImages_;
     RoomPushQueue roomPushes_;
     std::weak_ptr<Node> lobby_;
     std::weak_ptr<Node> battle_;

@@ -83,6 +83,23 @@ void TextureCache::loadAsync(std::string_view name, Callback callback) {
     request.decoded = std::async(std::launch::async, decodeOnWorker, *path);
 }
 
+void TextureCache::loadAllAsync(const std::vector<std::string>& names,
+                                std::function<void(std::vector<TexturePtr>)> callback) {
+    struct Batch {
+        std::vector<TexturePtr> loaded;
+        std::size_t left;
+        std::function<void(std::vector<TexturePtr>)> callback;
+    };
+    if (names.empty()) return callback({});
+    const auto batch = std::make_shared<Batch>(Batch{{}, names.size(), std::move(callback)});
+    for (const std::string& name : names) {
+        loadAsync(name, [batch](const TexturePtr& texture) {
+            if (texture) batch->loaded.push_back(texture);
+            if (--batch->left == 0) batch->callback(std::move(batch->loaded));
+        });
+    }
+}
+
 TexturePtr TextureCache::finish(Request& request) {
     const bool usesDecoded = request.decoded.valid() && !find(request.name);
     TexturePtr texture = usesDecoded ? add(request.name, request.decoded.get()) : load(request.name);

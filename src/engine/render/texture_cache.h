@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -26,6 +27,8 @@ public:
     TexturePtr tryLoad(std::string_view name);
     /// Decodes on another thread. The callback runs in a later frame, after those of earlier requests.
     void loadAsync(std::string_view name, Callback callback);
+    /// `loadAsync` of every name; the callback runs once all have been delivered, with the textures that loaded.
+    void loadAllAsync(const std::vector<std::string>& names, std::function<void(std::vector<TexturePtr>)> callback);
     /// None, silently, when it is not cached.
     TexturePtr find(std::string_view name) const;
 

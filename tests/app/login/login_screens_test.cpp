@@ -167,6 +167,12 @@ TEST_F(LoginScreens, AnotherAccountIsStoredOnlyOnceItHasLoggedIn) {
     player.type("phone_bg/box", "13800138000").type("text_bg/box", "246").tap("GET_LOGIN_INFO_VIEW/confirm_btn");
     player.waitForText(_LANG("PWD_IS_NULL"));
     EXPECT_EQ(calls("sendActiveCodeByMobile") + calls("setPwd"), 0U);
+    // The form's toasts rise beneath its boxes instead of over them.
+    const float lowestBox = player.find("password_bg").worldBounds().y;
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_LT(player.find("strip").worldBounds().top(), lowestBox);
+        player.wait(0.5);
+    }
 
     server.web().replyTo("setPwd").refuse(21).once();
     player.type("password_bg/box", "No-Idiot").tap("GET_LOGIN_INFO_VIEW/confirm_btn").waitForText("验证码输入错误");

@@ -129,6 +129,20 @@ TEST_F(ImageCaches, AsynchronousLoadsArriveLaterAndInOrderWithOrWithoutAWindow) 
         }
         EXPECT_THAT(widths, ElementsAre(40, 0, 0, 40));
         EXPECT_THAT(takeComplaints(), ElementsAre("a broken callback", HasSubstr("absent.png"), HasSubstr("text.png")));
+
+        // A batch answers once, after its last load, with the textures that loaded.
+        writeImage("blue.png", {{BLUE}});
+        std::vector<std::vector<TexturePtr>> batches;
+        textures().loadAllAsync({"anim/sheet.tex", "text.png", "blue.png"},
+                                [&](std::vector<TexturePtr> loaded) { batches.push_back(std::move(loaded)); });
+        while (batches.empty()) {
+            run(Engine::DEFAULT_FRAME_INTERVAL);
+            std::this_thread::yield();
+        }
+        run(Engine::DEFAULT_FRAME_INTERVAL);
+        ASSERT_EQ(batches.size(), 1U);
+        EXPECT_THAT(batches[0], ElementsAre(textures().find("anim/sheet.tex"), textures().find("blue.png")));
+        takeComplaints();
     }
     place<Sprite>({0, 0}, "anim/sheet.tex");
     shoot();

@@ -82,6 +82,16 @@ TEST_F(Layouts, StylesAndIncludesGiveWayToTheElement) {
     EXPECT_EQ(root.child("mine").size(), (Size{70, 50}));
 }
 
+TEST_F(Layouts, TheImagesOfAFileAreThoseThatItsElementsStylesAndIncludesNameOnce) {
+    for (const char* image : {"bg.jpg", "knob.png", "own.png"}) writeImage(image, {{RED}});
+    writeFile("styles/own.xml", R"(<styles><style name="slider" knob="knob.png"/></styles>)");
+    writeFile("row.layout", R"(<layout><image image="own.png"/><image image="sheet/frame.png"/></layout>)");
+    writeFile("screen.layout", R"(<layout image="bg.jpg"><slider style="slider"/><include file="row.layout"/>
+        <include file="row.layout"/></layout>)");
+    using testing::ElementsAre;
+    EXPECT_THAT(layouts().imagesOf("screen.layout"), ElementsAre("bg.jpg", "knob.png", "own.png"));
+}
+
 TEST_F(Layouts, MistakesNameTheirFileAndLine) {
     writeFile("loop.layout", "<layout>\n\n<include file='loop.layout'/></layout>");
     const std::pair<const char*, const char*> cases[] = {

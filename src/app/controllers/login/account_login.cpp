@@ -21,9 +21,10 @@ constexpr Size MAINTENANCE_ALERT_SIZE{300, 200};
 void showRefusal(int errorCode) {
     using namespace LoginConst::ErrorCode;
     switch (errorCode) {
-        case EC_NOT_SUPPORT_API_METHOD: return viewManager->showTip(_LANG("API_METHOD_NOT_SUPPORT"));
-        case EC_HTTP_USER_IS_EXIST: return viewManager->showTip("用户已存在");
-        case EC_USER_NOT_EXIST: return viewManager->showTip("用户不存在");
+        case EC_NOT_SUPPORT_API_METHOD:
+            return viewManager->showTip(_LANG("API_METHOD_NOT_SUPPORT"), LOGIN_TIP_POSITION);
+        case EC_HTTP_USER_IS_EXIST: return viewManager->showTip("用户已存在", LOGIN_TIP_POSITION);
+        case EC_USER_NOT_EXIST: return viewManager->showTip("用户不存在", LOGIN_TIP_POSITION);
         default: return HttpCtrl::showRefusal(errorCode);
     }
 }
@@ -106,7 +107,7 @@ bool AccountLogin::_checkAllowStatus(const ServerInfo& server) {
 
 void AccountLogin::failRequest() {
     model_.sendChangeLoginStatus(false);
-    viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"));
+    viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"), LOGIN_TIP_POSITION);
 }
 
 }  // namespace reef

@@ -3,6 +3,7 @@
 #include "app/controllers/login_ctrl.h"
 #include "app/global.h"
 #include "app/models/login/login_const.h"
+#include "app/views/login/login_params.h"
 #include "app/views/view_manager.h"
 #include "engine/system/crypto.h"
 #include "engine/system/device.h"
@@ -37,9 +38,9 @@ constexpr Toast CHANGE_TOASTS[] = {
 
 void showToast(std::span<const Toast> toasts, std::optional<int> errorCode, std::string_view otherwise = {}) {
     for (const Toast& toast : toasts) {
-        if (toast.errorCode == errorCode) return viewManager->showTip(toast.text);
+        if (toast.errorCode == errorCode) return viewManager->showTip(toast.text, LOGIN_TIP_POSITION);
     }
-    if (!otherwise.empty()) viewManager->showTip(otherwise);
+    if (!otherwise.empty()) viewManager->showTip(otherwise, LOGIN_TIP_POSITION);
 }
 
 /// Proves that a form which sets a password comes from the client.

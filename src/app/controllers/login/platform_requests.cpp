@@ -7,6 +7,7 @@
 #include "app/models/login/stored_accounts.h"
 #include "app/my_app.h"
 #include "app/utils/lang.h"
+#include "app/views/login/login_params.h"
 #include "app/views/login/platform_params.h"
 #include "app/views/view_manager.h"
 #include "engine/base/log.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr int LOGIN_BY_PASSWORD = 1;
 
 void showMessage(const Json& data) {
-    if (const std::string message = data["msg"].asString(); !message.empty()) viewManager->showTip(message);
+    if (const std::string message = data["msg"].asString(); !message.empty())
+        viewManager->showTip(message, LOGIN_TIP_POSITION);
 }
 
 HttpCtrl::Callback showingMessage(HttpCtrl::Callback then) {
@@ -31,7 +33,7 @@ HttpCtrl::Callback showingMessage(HttpCtrl::Callback then) {
 
 void handleSdkHttpResponse(int status, const std::string& body, const HttpCtrl::Callback& callback) {
     const auto reply = HttpCtrl::gotThrough(status) ? Json::parse(body) : std::nullopt;
-    if (!reply) return viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"));
+    if (!reply) return viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"), LOGIN_TIP_POSITION);
     if (HttpCtrl::errorCodeOf(*reply) != LoginConst::SpecialErrorCode::SUCCESS) return showMessage((*reply)["data"]);
     callback((*reply)["data"]);
 }
@@ -148,7 +150,7 @@ void LoginCtrl::lockUserTarvoId(const std::string& uid, const ChannelLogin& sdkP
     behaviorRecord("enterTarvoRegister");
     call({{"method", "lockUserTarvoId"}, {"uid", sdkParams.userID}, {"tarvoUserId", uid}},
          [this](const ApiReply& reply) {
-             if (!reply.ok()) return viewManager->showTip(_LANG("SDK_BIND_FAILED"));
+             if (!reply.ok()) return viewManager->showTip(_LANG("SDK_BIND_FAILED"), LOGIN_TIP_POSITION);
              getModel().bindTarvoUserSuc();
              viewManager->close(LOGIN_BIND_ACCOUNT);
          });

@@ -78,9 +78,7 @@ MarqueeView* marqueeBar() {
 /// all views of the view manager, and is built anew at each return from a room.
 class MainView : public ViewBase {
 public:
-    static constexpr std::string_view LAYOUT_NAME = "main_menu_ui_2";
-
-    MainView() : ViewBase(LAYOUT_NAME) {}
+    MainView() : ViewBase(GameCtrl::LOBBY_LAYOUT) {}
 
 private:
     void onCreate() override {

@@ -4,6 +4,7 @@
 #include "app/utils/random_name.h"
 #include "app/views/common_view/checked_input.h"
 #include "app/views/common_view/popup_view.h"
+#include "app/views/login/login_params.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/ui/button.h"
@@ -38,7 +39,7 @@ private:
     void handleRandomName() { nickname_.accept(randomName()); }
 
     void handleConfirm() {
-        if (nickname_.accepted().empty()) return viewManager->showTip(_LANG("NICKNAME_IS_NULL"));
+        if (nickname_.accepted().empty()) return viewManager->showTip(_LANG("NICKNAME_IS_NULL"), LOGIN_TIP_POSITION);
         controller<LoginCtrl>()->createRole(nickname_.accepted(), avatar_);
     }
 

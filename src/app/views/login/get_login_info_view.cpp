@@ -1,6 +1,7 @@
 #include "app/controllers/login_ctrl.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/popup_view.h"
+#include "app/views/login/login_params.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/ui/button.h"
@@ -29,14 +30,14 @@ private:
     void handleConfirm() {
         if (!checkPhone()) return;
         const LoginCtrl::PasswordReset reset{textIn("phone_bg"), textIn("text_bg"), textIn("password_bg")};
-        if (reset.code.empty()) return viewManager->showTip(_LANG("LOGIN_INPUT_TIP_10"));
-        if (reset.pwd.empty()) return viewManager->showTip(_LANG("PWD_IS_NULL"));
+        if (reset.code.empty()) return viewManager->showTip(_LANG("LOGIN_INPUT_TIP_10"), LOGIN_TIP_POSITION);
+        if (reset.pwd.empty()) return viewManager->showTip(_LANG("PWD_IS_NULL"), LOGIN_TIP_POSITION);
         controller<LoginCtrl>()->changePwd(reset);
     }
 
     bool checkPhone() {
         if (textIn("phone_bg").size() == PHONE_NUMBER_LENGTH) return true;
-        viewManager->showTip(_LANG("PHONE_LENGTH_ERROR"));
+        viewManager->showTip(_LANG("PHONE_LENGTH_ERROR"), LOGIN_TIP_POSITION);
         return false;
     }
 

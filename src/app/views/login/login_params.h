@@ -3,9 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/geometry.h"
+
 namespace reef {
 
 struct ServerInfo;
+
+/// Where the toasts of the login forms start: low on the screen, so that they rise clear of the input boxes.
+inline constexpr Vec2 LOGIN_TIP_POSITION{SCREEN_CENTER.x, 50};
 
 /// The opening arguments of the server list.
 struct ServerListParams {

@@ -3,6 +3,7 @@
 #include "app/controllers/sdk_facade.h"
 #include "app/global.h"
 #include "app/utils/lang.h"
+#include "app/views/login/login_params.h"
 #include "app/views/view_manager.h"
 #include "engine/actions/actions.h"
 #include "engine/base/strings.h"
@@ -24,7 +25,7 @@ void handleEditEvent(EditEvent event, TextField& box) {
 bool allFilled(std::initializer_list<RequiredField> fields) {
     for (const RequiredField& field : fields) {
         if (!field.text.empty()) continue;
-        viewManager->showTip(_LANG(field.toastKey));
+        viewManager->showTip(_LANG(field.toastKey), LOGIN_TIP_POSITION);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "app/utils/lang.h"
 #include "app/utils/review_mode.h"
 #include "app/views/common_view/checked_input.h"
+#include "app/views/login/login_params.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/ui/button.h"
@@ -73,7 +74,8 @@ private:
     }
 
     void handleRegister() {
-        if (const char* problem = registrationProblem()) return viewManager->showTip(_LANG(problem));
+        if (const char* problem = registrationProblem())
+            return viewManager->showTip(_LANG(problem), LOGIN_TIP_POSITION);
         controller<LoginCtrl>()->_register(newAccount_.accepted(), newPassword_.accepted());
     }
 

@@ -27,6 +27,15 @@ std::unique_ptr<StyleSet> readSharedStyles() {
     return styles;
 }
 
+void collectImages(const LayoutSource& element, std::set<std::string>& images) {
+    for (const auto& [name, attribute] : element.attributes) {
+        const std::string& value = attribute.value;
+        const bool isImage = value.ends_with(".png") || value.ends_with(".jpg");
+        if (isImage && !images.contains(value) && files().exists(value)) images.insert(value);
+    }
+    for (const auto& child : element.children) collectImages(*child, images);
+}
+
 Ref<Panel> buildRoot(const LayoutSourcePtr& source) {
     return std::static_pointer_cast<Panel>(buildLayoutNode(source));
 }
@@ -39,14 +48,24 @@ LayoutLibrary::LayoutLibrary() {
 
 LayoutLibrary::~LayoutLibrary() = default;
 
-Ref<Panel> LayoutLibrary::load(std::string_view file) {
+const LayoutSourcePtr& LayoutLibrary::sourceOf(std::string_view file) {
     auto found = parsed_.find(file);
     if (found == parsed_.end()) {
         const auto xml = files().read(file);
         if (!xml) fail("there is no layout file \"{}\"", file);
         found = parsed_.emplace(file, expand(*xml, file)).first;
     }
-    return buildRoot(found->second);
+    return found->second;
+}
+
+Ref<Panel> LayoutLibrary::load(std::string_view file) {
+    return buildRoot(sourceOf(file));
+}
+
+std::vector<std::string> LayoutLibrary::imagesOf(std::string_view file) {
+    std::set<std::string> images;
+    collectImages(*sourceOf(file), images);
+    return {images.begin(), images.end()};
 }
 
 Ref<Panel> LayoutLibrary::parse(std::string_view xml, std::string_view name) {

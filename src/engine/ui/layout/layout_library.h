@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/panel.h"
 
@@ -27,6 +28,9 @@ public:
 
     /// The file is looked up on the search paths, with its extension.
     Ref<Panel> load(std::string_view file);
+    /// The image files that a layout file names, its styles and includes worked in; frames of sheets are left out.
+    /// What to load ahead of the screen that it builds.
+    std::vector<std::string> imagesOf(std::string_view file);
     /// The same from a text, which errors call `name`.
     Ref<Panel> parse(std::string_view xml, std::string_view name);
     /// Dresses a node that is made in code in the shared styles: `make<Button>(R"(<button style="button.main"/>)")`.
@@ -45,6 +49,7 @@ public:
     std::string translate(std::string_view key) const { return translator_ ? translator_(key) : std::string(key); }
 
 private:
+    const std::shared_ptr<const LayoutSource>& sourceOf(std::string_view file);
     std::shared_ptr<const LayoutSource> expand(std::string_view xml, std::string_view name);
     Ref<Node> makeNode(std::string_view element);
 
