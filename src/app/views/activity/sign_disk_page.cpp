@@ -9,6 +9,7 @@
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/views/view_manager.h"
+#include "engine/actions/actions.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -25,6 +26,8 @@ constexpr int BOXES = 4;
 constexpr double BASE_SECONDS = 5;
 constexpr int BASE_STEPS = 48;
 constexpr float ICON_SIDE = 65;
+/// One full turn of a box's glow.
+constexpr float GLOW_SECONDS = 3;
 
 /// Quadratic ease-in-out of a fraction from 0 to 1.
 double easeInOut(double fraction) {
@@ -73,7 +76,9 @@ void SignDiskPage::onCreate() {
         if (panel == nullptr) continue;
         panel->child<ImageView>("imgBox").setImage("day_sign/" + row.awardIcon + ".png");
         panel->child<Widget>("imgBox").onTap([this, box] { touchBox(box); });
-        panel->child("imgLight").setVisible(false);
+        Node& glow = panel->child("imgLight");
+        glow.setVisible(false);
+        glow.runAction(act::repeatForever(act::rotateBy(GLOW_SECONDS, 360)));
         panel->child<Text>("txtDay").setText(std::to_string(row.day) + dayUnit_);
         panel->child("pnlAward").setVisible(false);
         panel->child<Text>("txtAward").setText(row.name);
