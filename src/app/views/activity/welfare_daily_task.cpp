@@ -10,6 +10,7 @@
 #include "app/views/activity/activity_page.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/view_manager.h"
+#include "engine/actions/actions.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
@@ -27,6 +28,8 @@ using Task = DailyTasks::Task;
 constexpr float DESC_FONT_SIZE = 16;
 constexpr float DESC_WIDTH = 120;
 constexpr float PROGRESS_FONT_SIZE = 18;
+/// One full turn of the glow behind the box.
+constexpr float GLOW_SECONDS = 4;
 
 /// The total award's state, as the server words it.
 struct TotalState {
@@ -62,6 +65,7 @@ private:
         child<Text>("txtProgressTitle").setText(_LANG("ACTIVITY_WELFARE_ALL_TASK_PROGRESS"));
         child<Text>("txtTipAward").setText(totalAwardRow().params.name);
         child("pnlTipAward").setVisible(false);
+        child("imgLight").runAction(act::repeatForever(act::rotateBy(GLOW_SECONDS, -360)));
         child<Widget>("imgBox").onTap([this] { touchBox(); });
         buildList();
     }
