@@ -5,6 +5,7 @@
 #include "app/utils/table.h"
 #include "app/views/activity/activity_page.h"
 #include "app/views/view_manager.h"
+#include "engine/actions/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/progress_bar.h"
@@ -19,6 +20,8 @@ using ActivityConst::WeekSignState;
 constexpr int WEEK_DAYS = 7;
 constexpr float BAR_LENGTH = 470;
 constexpr float BOX_HEIGHT = 15;
+/// One full turn of the light behind a box.
+constexpr float GLOW_SECONDS = 4;
 constexpr Size MEND_ALERT_SIZE{300, 200};
 
 /// The weekly sign-in: a cell for each day, signed on the day or made up later, and boxes for 3, 5 and 7 days signed.
@@ -70,7 +73,9 @@ private:
             box.child<Text>("txtDay").setText(std::to_string(row.day) + _LANG("ACTIVITY_DAY_SIGN_UNIT"));
             box.child<Text>("txtTipAward").setText(row.name);
             box.child("pnlTipAward").setVisible(false);
-            box.child("imgLight").setVisible(false);
+            Node& light = box.child("imgLight");
+            light.setVisible(false);
+            light.runAction(act::repeatForever(act::rotateBy(GLOW_SECONDS, -360)));
             box.child("imgBubble").setVisible(i + 1 == rows.size());
             area.place(box, {.horizontal = {.position = Length{static_cast<float>(row.day) / WEEK_DAYS * BAR_LENGTH}},
                              .vertical = {.position = Length{BOX_HEIGHT}}});
