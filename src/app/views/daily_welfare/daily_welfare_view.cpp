@@ -67,11 +67,19 @@ private:
     void select(std::size_t index) {
         if (selected_ == index || index >= tabs_.size()) return;
         selected_ = index;
-        if (page_ != nullptr) page_->removeFromParent();
+        if (page_ != nullptr) {
+            page_->closeTheView();
+            page_->removeFromParent();
+        }
         auto& area = child<Widget>("pnlPage");
         page_ = &area.addChild(dailyWelfarePages().create(*tabs_[index].row));
         page_->setPosition({area.size().width / 2, area.size().height / 2});
         markTabs();
+    }
+
+    void onExit() override {
+        if (page_ != nullptr) page_->closeTheView();
+        ViewBase::onExit();
     }
 
     void markTabs() {
@@ -85,7 +93,7 @@ private:
 
     std::vector<Tab> tabs_;
     std::size_t selected_ = SIZE_MAX;
-    Node* page_ = nullptr;
+    ActivityPage* page_ = nullptr;
 };
 
 /// The sign wheel, in this window's layout and words.
