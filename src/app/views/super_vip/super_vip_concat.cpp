@@ -19,7 +19,7 @@ namespace {
 constexpr float FIELD_FONT_SIZE = 22;
 constexpr float TIP_FONT_SIZE = 18, TIP_WIDTH = 400;
 
-struct FieldSpec {
+struct FormField {
     const char* panel;
     Size size;
     std::size_t limit;
@@ -27,7 +27,7 @@ struct FieldSpec {
 };
 
 constexpr std::size_t NO_LIMIT = 0;
-const FieldSpec FIELDS[] = {
+const FormField FIELDS[] = {
     {"pnlName", {390, 40}, NO_LIMIT, InputMode::singleLine}, {"pnlPhone", {390, 40}, 13, InputMode::phoneNumber},
     {"pnlQQ", {390, 40}, NO_LIMIT, InputMode::phoneNumber},  {"pnlYear", {65, 40}, 4, InputMode::phoneNumber},
     {"pnlMonth", {65, 40}, 2, InputMode::phoneNumber},       {"pnlDay", {65, 40}, 2, InputMode::phoneNumber}};
@@ -64,19 +64,19 @@ private:
         tip.setAnchor({.5F, .5F});
         tip.setPosition({child<Widget>("pnlTip").size().width / 2, child<Widget>("pnlTip").size().height / 2});
 
-        for (const FieldSpec& spec : FIELDS) addBox(spec);
+        for (const FormField& field : FIELDS) addBox(field);
         fill(ctrl_->getModel().getAddressInfo().value_or(VipAddress{.gender = VipAddress::MALE}));
         child<Widget>("pnlMale").onTap([this] { chooseGender(VipAddress::MALE); });
         child<Widget>("pnlFemale").onTap([this] { chooseGender(VipAddress::FEMALE); });
     }
 
-    void addBox(const FieldSpec& spec) {
-        auto& panel = child<Widget>(spec.panel);
-        auto& box = panel.addChild(create<EditBox>(spec.size, TextStyle{.size = FIELD_FONT_SIZE}));
+    void addBox(const FormField& field) {
+        auto& panel = child<Widget>(field.panel);
+        auto& box = panel.addChild(create<EditBox>(field.size, TextStyle{.size = FIELD_FONT_SIZE}));
         box.setName("box");
         box.setPosition({panel.size().width / 2, panel.size().height / 2});
-        if (spec.limit != NO_LIMIT) box.setMaxLength(spec.limit);
-        box.setInputMode(spec.mode);
+        if (field.limit != NO_LIMIT) box.setMaxLength(field.limit);
+        box.setInputMode(field.mode);
         box.onEdit([&box](EditEvent event) {
             if (event == EditEvent::ended || event == EditEvent::returned) box.setText(trim(box.getText()));
         });
