@@ -178,6 +178,10 @@ void Renderer::prepare(Texture& texture) {
     if (device_) GlTexture::bind(texture, *device_);
 }
 
+bool Renderer::prepare(Texture& texture, std::size_t pixels) {
+    return !device_ || GlTexture::sendBand(texture, *device_, pixels);
+}
+
 ScissorScope::ScissorScope(Renderer& renderer, const Affine& world, const Rect& area) : renderer_(renderer) {
     renderer.pushScissor(world.apply(area));
 }

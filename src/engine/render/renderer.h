@@ -56,6 +56,9 @@ public:
     /// Does now what the first use would do. False only for a program that is known not to build.
     bool prepare(Program& program);
     void prepare(Texture& texture);
+    /// Sends the next band of a new texture's rows, of about `pixels` pixels, so that a large one can go to the card
+    /// over several frames. True once the card has all of it, and always without a window.
+    bool prepare(Texture& texture, std::size_t pixels);
 
 private:
     /// A step that the card is told at the end of the frame.
