@@ -1,6 +1,7 @@
 #include "app/controllers/arena_ctrl.h"
 #include "app/controllers/chat_ctrl.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
+#include "app/views/view_manager.h"
 #include "gallery/gallery.h"
 #include "server/role_service.h"
 #include "support/battle.h"
@@ -90,6 +91,21 @@ const GalleryEntry running{
         enterWith(game, 1);
         modelOf<ArenaCtrl>().setDoingArena({.roomId = 5, .type = ArenaModel::TYPE_TREASURE, .level = 1});
     }};
+// The step guide's speech, with the character on the left (the treasure card) and on the right (the menu).
+const GalleryEntry cardGuide{CATCH_FISH_UI,
+                             "guide_card",
+                             [](Game& game) {
+                                 enterWith(game, 1);
+                                 viewManager->showGuide({.guideId = 1});
+                             },
+                             {.front = "play_guide.guide_view"}};
+const GalleryEntry menuGuide{CATCH_FISH_UI,
+                             "guide_menu",
+                             [](Game& game) {
+                                 enterWith(game, 1);
+                                 viewManager->showGuide({.guideId = 1001});
+                             },
+                             {.front = "play_guide.guide_view"}};
 const GalleryEntry review{CATCH_FISH_UI, "review", [](Game& game) {
                               game.options.switches.IS_SUBMIT = true;
                               enterWith(game, 1);

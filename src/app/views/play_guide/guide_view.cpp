@@ -26,7 +26,11 @@ constexpr double GIVE_UP_SECONDS = 10;
 constexpr float TEXT_WIDTH = 180;
 constexpr float TEXT_SIZE = 22;
 constexpr Color TEXT_COLOR{8, 108, 145};
-constexpr Size BUBBLE_SIZE{240, 150};
+/// Wide enough to hold the text at either of its places, (-140, 70) beside a character on the right and (-60, 70)
+/// beside one on the left, with a margin inside the rim.
+constexpr Size BUBBLE_SIZE{330, 176};
+/// The character stands at the bubble's end; at this size its raised arm stays clear of the text's first letters.
+constexpr float GIRL_SCALE = 0.85f;
 constexpr float ARROW_TRAVEL = 70;
 constexpr float ARROW_SECONDS = 0.5f;
 constexpr int ARROW_ACTION = 1;
@@ -137,7 +141,7 @@ private:
         hidePieces();
         if (!step_) return endChain();
         bubble_->setScale({step_->isBgFlip ? 1.0f : -1.0f, 1});
-        girl_->setScale({step_->isGirlFlip ? 1.0f : -1.0f, 1});
+        girl_->setScale({step_->isGirlFlip ? GIRL_SCALE : -GIRL_SCALE, GIRL_SCALE});
         girl_->setPosition(step_->girlOffset);
         text_->setPosition(step_->textOffset);
         bubble_->setPosition(0, 0);
