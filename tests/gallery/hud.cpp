@@ -92,20 +92,15 @@ const GalleryEntry running{
         modelOf<ArenaCtrl>().setDoingArena({.roomId = 5, .type = ArenaModel::TYPE_TREASURE, .level = 1});
     }};
 // The step guide's speech, with the character on the left (the treasure card) and on the right (the menu).
-const GalleryEntry cardGuide{CATCH_FISH_UI,
-                             "guide_card",
-                             [](Game& game) {
-                                 enterWith(game, 1);
-                                 viewManager->showGuide({.guideId = 1});
-                             },
-                             {.front = "play_guide.guide_view"}};
-const GalleryEntry menuGuide{CATCH_FISH_UI,
-                             "guide_menu",
-                             [](Game& game) {
-                                 enterWith(game, 1);
-                                 viewManager->showGuide({.guideId = 1001});
-                             },
-                             {.front = "play_guide.guide_view"}};
+GalleryEntry::Show showGuideStep(int id) {
+    return [id](Game& game) {
+        enterWith(game, 1);
+        viewManager->showGuide({.guideId = id});
+    };
+}
+const GalleryOptions GUIDE_IN_FRONT{.front = "play_guide.guide_view"};
+const GalleryEntry cardGuide{CATCH_FISH_UI, "guide_card", showGuideStep(1), GUIDE_IN_FRONT};
+const GalleryEntry menuGuide{CATCH_FISH_UI, "guide_menu", showGuideStep(1001), GUIDE_IN_FRONT};
 const GalleryEntry review{CATCH_FISH_UI, "review", [](Game& game) {
                               game.options.switches.IS_SUBMIT = true;
                               enterWith(game, 1);
