@@ -140,10 +140,7 @@ void showOlderLobby(Game& game) {
     game.role().treasure = 2350;
     game.startInLobby();
     game.player.find(GameCtrl::LOBBY_NAME).removeFromParent();
-    auto view = create<legacy::MainView>();
-    view->setName(OLDER_LOBBY);
-    view->setPosition(SCREEN_CENTER);
-    viewManager->getScene().addChild(view);
+    viewManager->getScene().add<legacy::MainView>().setName(OLDER_LOBBY);
     game.player.wait(3);
 }
 
