@@ -126,20 +126,24 @@ private:
     void buildTabs() {
         auto& holder = child<Widget>("tab_layout");
         const auto& model = child<Widget>("tabItem");
-        int place = 0;
+        std::vector<const ShopTabEntry*> shown;
         for (const ShopTabEntry& entry : shop().getShopInfo()) {
-            if (entry.activityId && !modelOf<ActivityCtrl>().isOpen(*entry.activityId)) continue;
+            if (!entry.activityId || modelOf<ActivityCtrl>().isOpen(*entry.activityId)) shown.push_back(&entry);
+        }
+        for (const ShopTabEntry* entry : shown) {
             Ref<Widget> tab = model.clone();
-            tab->setName("tabItem" + std::to_string(static_cast<int>(entry.index)));
+            tab->setName("tabItem" + std::to_string(static_cast<int>(entry->index)));
             tab->setVisible(true);
-            tab->child<Text>("tab_txt").setText(entry.name);
-            tab->child<Button>("select_btn").onTap([this, index = entry.index] { chooseTab(index); });
-            if (entry.state == "hot") {
+            tab->child<Text>("tab_txt").setText(entry->name);
+            tab->child<Button>("select_btn").onTap([this, index = entry->index] { chooseTab(index); });
+            if (entry->state == "hot") {
                 auto& hot = tab->add<ImageView>("shop/hot.png");
                 hot.setPosition({model.size().width - 10, model.size().height - 8});
             }
-            tab->setPosition({0, holder.size().height - (++place) * (model.size().height + 6)});
-            tabs_.emplace_back(entry.index, tab.get());
+            // Each tab keeps its own place, so a hidden tab leaves a gap; a lone tab stands first.
+            const int place = shown.size() == 1 ? 1 : static_cast<int>(entry->index);
+            tab->setPosition({0, holder.size().height - place * (model.size().height + 6)});
+            tabs_.emplace_back(entry->index, tab.get());
             holder.addChild(tab);
         }
         showTabs();
