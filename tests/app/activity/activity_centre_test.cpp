@@ -19,6 +19,7 @@ namespace {
 
 using namespace ActivityConst;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ActivityCentre : public ActivityTest {
 protected:
@@ -142,6 +143,10 @@ TEST_F(BossRecord, EachReplyIsShownOnlyUnderItsOwnHeaders) {
     EXPECT_THAT(row(), ElementsAre("2025-06-11")) << "a late reply for the other tab";
     player.tap("tabItem2");
     EXPECT_EQ(server.game().received(M_Boss.getMyKillInfo).size(), 1U);
+
+    server.game().replyTo(M_Boss.getKillInfo).refuse(SystemError::argument).once();
+    player.tap("tabItem1").wait(0.2);
+    EXPECT_THAT(row(), IsEmpty()) << "no row of mine stays under the all-players headers";
 }
 
 }  // namespace
