@@ -29,7 +29,9 @@ void startWelfare(Game& game) {
     welfare.setTask(game.role().id, {1001, GotType::CAN_GET, 10000});
     welfare.setTask(game.role().id, {1003, GotType::GOT, 60});
     welfare.setTask(game.role().id, {1007, GotType::CANNT_GET, 0});
-    game.server.feature<server::ActivityService>().setWindow({29, true});
+    // The siren comes for two weeks, as the other limited events do.
+    game.server.feature<server::ActivityService>().setWindow(
+        {29, true, Game::START_TIME - 3600, Game::START_TIME + 14 * 86400});
     auto& activity = *controller<ActivityCtrl>();
     activity.getActivityTime();
     activity.getTaskList();
