@@ -112,6 +112,15 @@ TEST_F(ActivityCentre, OnlyTheCloseButtonCallsTheCloseHandler) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(ActivityCentre, AJumpLowInALongListScrollsItsTabIntoSight) {
+    windows().setWindow({29, true});
+    ctrl().getActivityTime();
+    player.wait(0.2);
+    open({.activityId = 29, .type = TypeTab::ACTIVITY});
+    EXPECT_TRUE(chosen(29));
+    EXPECT_GT(player.find<ListView>("listTab").offset().y, 0);
+}
+
 TEST_F(ActivityCentre, TheBossPageLeadsToItsRecord) {
     open({.activityId = ActivityIds::BOSS_COMING, .type = TypeTab::ACTIVITY});
     EXPECT_TRUE(player.sees("12:00-13:00"));
