@@ -5,6 +5,7 @@
 #include "app/models/login/login_model.h"
 #include "app/protocol/boss.h"
 #include "app/utils/table.h"
+#include "app/views/activity/activity_page.h"
 #include "app/views/activity/activity_view_params.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
@@ -119,6 +120,22 @@ TEST_F(ActivityCentre, AJumpLowInALongListScrollsItsTabIntoSight) {
     open({.activityId = 29, .type = TypeTab::ACTIVITY});
     EXPECT_TRUE(chosen(29));
     EXPECT_GT(player.find<ListView>("listTab").offset().y, 0);
+}
+
+TEST_F(ActivityCentre, ALongNoticeScrollsInItsTextList) {
+    open({.type = TypeTab::ACTIVITY});
+    auto& area = player.find<Widget>("pnlContent");
+    for (const bool isLong : {false, true}) {
+        ActivityRow row = _CONFIG<ActivityRow>().at(ActivityIds::RED_PACKET);
+        row.content = "Packets fall into the rooms. ";
+        for (int line = 0; isLong && line < 6; ++line) row.content += row.content;
+        Node& page = area.addChild(activityPages().create(row));
+        player.wait(0.1);
+        const auto& list = page.child<ListView>("listContent");
+        EXPECT_EQ(list.range().y > 0, isLong) << isLong;
+        EXPECT_EQ(list.offset().y, 0) << "the text starts at its top";
+        page.removeFromParent();
+    }
 }
 
 TEST_F(ActivityCentre, TheBossPageLeadsToItsRecord) {
