@@ -1,5 +1,6 @@
 #include "app/controllers/fund_ctrl.h"
 #include "app/protocol/fund.h"
+#include "app/utils/display_text.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/loading_bar.h"
 #include "app/views/fund/fund_panels.h"
@@ -171,6 +172,29 @@ TEST_F(FundWindow, AListOfAnotherSubTabIsNotDrawn) {
     player.tap("recordTab1/item_btn").tap("recordTab3/item_btn").wait(1.5);
     EXPECT_TRUE(Player::seesWidget("txtNullTip"));
     EXPECT_FALSE(Player::seesWidget("pnlItemRunning"));
+}
+
+TEST_F(FundWindow, FullRunningRoundsCountDownToTheirDrawAndFetchTheListOnce) {
+    // Two countdowns end in one tick; the third round came with its countdown over.
+    server.web().replaceReply("getRoleRunRounds", *Json::parse(R"([
+        {"itemId": 1, "round": "3", "title": "A", "joinNum": 1, "maxJoinNum": 10, "leftNum": 0, "leftTime": 2},
+        {"itemId": 2, "round": "4", "title": "B", "joinNum": 1, "maxJoinNum": 10, "leftNum": 0, "leftTime": 2},
+        {"itemId": 3, "round": "5", "title": "C", "joinNum": 1, "maxJoinNum": 10, "leftNum": 0, "leftTime": 0}])"));
+    open({FundConst::FundTab::FUND_RECORDS});
+    const auto counting = [](int seconds) {
+        return std::ranges::count(Player::texts(), formatText(_LANG("FUND_LATEST_LEFT_TIME"), formatLeftTime(seconds)));
+    };
+    EXPECT_EQ(counting(2), 2);
+    EXPECT_EQ(std::ranges::count(Player::texts(), _LANG("APPEND")), 1);
+    player.wait(1);
+    EXPECT_EQ(counting(1), 2);
+    EXPECT_EQ(calls("getRoleRunRounds"), 1U);
+    player.wait(1);
+    EXPECT_EQ(calls("getRoleRunRounds"), 2U);
+    // The list fetched again counts down anew; the round that came at 0 never fetches.
+    player.wait(1);
+    EXPECT_EQ(calls("getRoleRunRounds"), 2U);
+    EXPECT_EQ(counting(1), 2);
 }
 
 TEST_F(FundWindow, TheLatestRoundsCountDownToTheirResultAndShowHowItWasDrawn) {
