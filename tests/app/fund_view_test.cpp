@@ -1,4 +1,5 @@
 #include "app/controllers/fund_ctrl.h"
+#include "app/models/buried/buried_const.h"
 #include "app/protocol/fund.h"
 #include "app/utils/display_text.h"
 #include "app/views/common_view/html_label.h"
@@ -65,7 +66,20 @@ TEST_F(FundWindow, AJoinFromATileRaisesTheCountThatTileAndPanelShare) {
     EXPECT_EQ(textOf("pnlShopItem1/txtPercent"), "9/10");
     EXPECT_TRUE(Player::seesWidget("btn_help"));
     player.tap("btnClose").waitForClosed(FUND_VIEW).wait(0.3);
-    EXPECT_EQ(calls("accountStepLog"), 1U);
+    ASSERT_EQ(calls("accountStepLog"), 1U);
+    const auto log = server.web().received("accountStepLog").at(0);
+    EXPECT_EQ(log.number("type"), static_cast<int>(BuriedConst::idList::FUND));
+    std::map<std::pair<int, int>, int> counts;
+    const Json steps = Json::parse(log.text("data")).value();
+    for (const Json& step : steps)
+        counts[{step["val"].asInt(), step.has("id") ? step["id"].asInt() : 0}] = step["num"].asInt();
+    using Step = BuriedConst::fund;
+    const std::map<std::pair<int, int>, int> expected{{{Step::CLICK_ICON, 0}, 1},
+                                                      {{Step::FUND_SHOP, 0}, 1},
+                                                      {{Step::CLICK_ITEM, PHONE}, 1},
+                                                      {{Step::CLICK_ITEM_CONFIRM, PHONE}, 1},
+                                                      {{Step::CLOSE, 0}, 1}};
+    EXPECT_EQ(counts, expected);
 
     // The cache outlives the run.
     launch();
