@@ -89,6 +89,8 @@ private:
             HTMLLabelParams{.fontSize = TEXT_SIZE, .textWidth = TEXT_WIDTH, .color = TEXT_COLOR});
         text_->setAnchor({0, 1});
         text_->setName("guideWords");
+        // The captain reaches over the bubble; the words stay above him.
+        text_->setLocalZOrder(1);
         arrow_ = &add<Sprite>("guide/arrow.png");
         arrow_->setName("guideArrow");
         sign_ = &add<Sprite>("guide/guide_sign.png");
