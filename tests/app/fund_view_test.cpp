@@ -90,6 +90,17 @@ TEST_F(FundWindow, AJoinFromATileRaisesTheCountThatTileAndPanelShare) {
     EXPECT_THAT(server.web().received("/content/prizes/prize_01.png"), IsEmpty());
 }
 
+TEST_F(FundWindow, BackOnThePrizeTabTheGridAndItsHelpShowEvenIfTheFetchFails) {
+    open();
+    player.tap("pnlShopItem1").waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
+    server.web().replyTo("getShopItems").refuse(1);
+    player.tap("guide_fund_records").tap("tabItem1/item_btn").wait(0.5);
+    EXPECT_EQ(calls("getShopItems"), 2U);
+    EXPECT_FALSE(Player::seesWidget("FUND_SHOP_DETAIL"));
+    EXPECT_TRUE(Player::seesWidget("pnlShopItem1"));
+    EXPECT_TRUE(Player::seesWidget("btn_help"));
+}
+
 TEST_F(FundWindow, OnlyTheShownPrizesPastRoundsFillTheWinnerList) {
     withAddress();
     hunt().fill(BARS, 50, "Nemo");
