@@ -14,6 +14,15 @@ constexpr std::int64_t DAY = 24L * 3600;
 constexpr int MONTH_CARD_DAYS = 30;
 constexpr int WEEKLY_PACK_DAYS = 7;
 constexpr int SMALL_FIRST_CHARGE_PACK = 501;
+constexpr int FIRST_CHARGE_GUN = 5;
+
+/// What the first-recharge offer promises for a role's first payment of any amount, on top of what it buys.
+const Wallet::Awards& firstChargeGift() {
+    static const Wallet::Awards gift{{.goodsId = 1, .amount = 30000},
+                                     {.goodsId = 2, .amount = 1},
+                                     {.gunId = FIRST_CHARGE_GUN, .time = static_cast<std::int32_t>(DAY)}};
+    return gift;
+}
 
 int daysUntil(std::int64_t end, std::int64_t now) {
     return static_cast<int>(std::max<std::int64_t>(0, (end - now + DAY - 1) / DAY));
@@ -44,9 +53,13 @@ const Json* ShopService::itemOf(int itemId) {
 bool ShopService::charge(Role& role, int itemId) {
     if (const Json* item = itemOf(itemId)) {
         const bool isFirst = bought_[role.id].insert(itemId).second;
+        // The client knows the first charge by a charge total above 0, which the small first charge never makes.
+        const bool isFirstCharge =
+            itemId != SMALL_FIRST_CHARGE_PACK && feature<RoleService>().profileOf(role.id).chargeNum == 0;
         const Json& goods = (*item)["goods"];
         feature<Wallet>().grant(role, goods.isArray() ? goods : Json::array({goods}));
         if (isFirst) feature<Wallet>().grant(role, (*item)["firstBuy"]);
+        if (isFirstCharge) feature<Wallet>().grant(role, firstChargeGift());
         if ((*item)["goodId"] == Json("card")) {
             monthCardEnds_[role.id] = std::max(monthCardEnds_[role.id], now()) + MONTH_CARD_DAYS * DAY;
         }
