@@ -10,10 +10,10 @@
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/image_view.h"
+#include "server/mail_service.h"
 #include "server/payment_service.h"
 #include "server/role_service.h"
 #include "server/shop_service.h"
-#include "server/wallet.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
 
@@ -47,30 +47,27 @@ TEST_F(RechargeOffers, TheLuckyGiftAndTheFirstRechargeArePaidAndThenGone) {
     player.tap("btn_first_recharge").waitFor(FIRST_RECHARGE_VIEW);
     for (const char* award : {"Gold x30000", "Cards x1", "Aurora (1 day)"}) EXPECT_TRUE(player.sees(award)) << award;
     const std::int64_t gold = role().gold;
-    const std::int64_t cards = role().treasure;
     player.tap("btnRecharge");
     EXPECT_EQ(payWithWeChat(), 101);
     player.waitFor([] { return !Player::seesWidget("btn_first_recharge"); });
     EXPECT_TRUE(viewManager->isOpen(FIRST_RECHARGE_VIEW)) << "a paid offer stays until it is closed";
-    EXPECT_EQ(role().gold, gold + 50000 + 10000 + 30000)
-        << "the pack, its first-purchase bonus and the first-charge gift";
-    EXPECT_EQ(role().treasure, cards + 1);
-
-    // The gift comes with the first charge alone.
-    player.waitFor(AWARD_VIEW).tap("pnlTap").waitForClosed(AWARD_VIEW);
-    player.tap("btnRecharge");
-    EXPECT_EQ(payWithWeChat(), 101);
-    player.waitFor([&] { return role().gold == gold + 90000 + 50000; });
-    EXPECT_EQ(role().treasure, cards + 1);
+    EXPECT_EQ(role().gold, gold + 50000 + 10000) << "the pack and its first-purchase bonus";
 }
 
-TEST_F(RechargeOffers, TheFirstChargeOfANewRoleLendsTheOfferedGunForADay) {
+TEST_F(RechargeOffers, OnlyTheFirstChargeBringsTheOfferedGiftByMail) {
     startWithRecord(*this);
-    ASSERT_TRUE(server.feature<server::ShopService>().charge(role(), 102));
-    const auto& lent = server.feature<server::Wallet>().timedGuns(role().id);
-    ASSERT_EQ(lent.size(), 1U);
-    EXPECT_EQ(lent[0].gunId, 5);
-    EXPECT_EQ(lent[0].endSec - server.clock().seconds(), 24 * 3600);
+    auto& mails = server.feature<server::MailService>().mailsOf(role().id);
+    const std::size_t welcome = mails.size();
+    auto& shop = server.feature<server::ShopService>();
+    ASSERT_TRUE(shop.charge(role(), 501));
+    EXPECT_EQ(mails.size(), welcome) << "the small first charge is no first charge";
+    ASSERT_TRUE(shop.charge(role(), 102));
+    ASSERT_TRUE(shop.charge(role(), 101));
+    ASSERT_EQ(mails.size(), welcome + 1);
+    using Award = msg::common::Award;
+    EXPECT_THAT(mails.front().attach,
+                testing::ElementsAre(Award{.goodsId = 1, .amount = 30000}, Award{.goodsId = 2, .amount = 1},
+                                     Award{.gunId = 3, .time = 24 * 3600}));
 }
 
 TEST_F(RechargeOffers, AWeeklyPackOpensTheNextOneOnceItIsPaid) {
