@@ -29,8 +29,10 @@ private:
     msg::shop::GiftInfo weeklyPacks(Role& role);
     int monthCardDays(Role& role);
 
-    std::vector<std::string> itemTables_{"shop_gold",       "shop_gift", "shop_gun",
-                                         "special_package", "shop_vip",  "luckyGift_bag"};
+    /// Searched in this order. The weekly packs come before the older special offers, which share their ids and which
+    /// no screen sells.
+    std::vector<std::string> itemTables_{"shop_gold", "shop_gift",       "shop_gun",
+                                         "shop_vip",  "special_package", "luckyGift_bag"};
     std::map<RoleId, std::set<int>> bought_;
     /// Unix seconds.
     std::map<RoleId, std::int64_t> monthCardEnds_;

@@ -78,7 +78,9 @@ TEST_F(RechargeOffers, AWeeklyPackOpensTheNextOneOnceItIsPaid) {
 
     player.tap("item1_panel_1/buy_btn");
     const std::size_t asked = server.game().received(M_Shop.getGiftInfoList).size();
+    const std::int64_t gold = role().gold;
     EXPECT_EQ(payWithWeChat(), 401);
+    EXPECT_EQ(role().gold, gold + 50000) << "the weekly pack, not the older offer of the same id";
     player.waitFor(WEEK_GIFT_CONFIRM_VIEW);
     player.waitFor([&] { return server.game().received(M_Shop.getGiftInfoList).size() == asked + 1; });
     EXPECT_EQ(player.textOf("txt_succeed"), formatText(_LANG("WEEK_GIFT_CONFIRM_OK"), 5));
