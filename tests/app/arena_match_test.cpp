@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/common_view/request_view.h"
 #include "engine/ui/image_view.h"
 #include "support/arena_match.h"
@@ -99,6 +100,15 @@ TEST_F(ArenaMatch, ASeatSignsWhoIsOfflineOrHasGivenUpAndATopSeatsSignReads) {
     // Someone who is not in the room changes nothing.
     battle.push(M_CatchFish.handlePlayerStateUpdate, {.roleId = 99999, .state = 1});
     EXPECT_TRUE(sign.isVisible());
+}
+
+TEST_F(ArenaMatch, TheOwnSeatsChangeGunButtonOnlySaysThatGunsStayAsTheyAre) {
+    enter(150);
+    auto& hud = Player::find<CatchFishUI>(ARENA_FISH_UI.name);
+    player.tap(hud.getSelfPlayer().gun()).tap("change_gun").waitForText(_LANG("ARENA_NOT_OPEN_CHANGE_GUN"));
+    player.wait(0.3);
+    EXPECT_FALSE(viewManager->isOpen(SHOP_VIEW));
+    EXPECT_THAT(server.game().received(M_CatchFish.updateGun), testing::IsEmpty());
 }
 
 TEST_F(ArenaMatch, TheResultLeadsBackToAnOrdinaryRoomWithTheBalanceAsItWas) {
