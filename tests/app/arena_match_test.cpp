@@ -121,6 +121,33 @@ TEST_F(ArenaMatch, TheResultLeadsBackToAnOrdinaryRoomWithTheBalanceAsItWas) {
     EXPECT_EQ(role().gold, gold_);
 }
 
+TEST_F(ArenaMatch, AMatchCountsOnTheDaysRankingUntilTheDayEndsAndThenItsPlaceIsAnAward) {
+    enter(4);
+    battle.room().sitter(role().id)->score = 4321;
+    player.waitFor(ARENA_RESULT_VIEW, 6);
+    // The own place, score and prize on the day's ranking, if it has one.
+    const auto ownRow = [&] {
+        viewManager->showView(ARENA_RANK_VIEW);
+        player.wait(0.3);
+        std::vector<std::string> row;
+        if (Player::seesWidget("pnlMyRankItem")) {
+            for (const char* cell : {"txtRank", "txtScore", "txtAward"})
+                row.push_back(Player::textOf(std::string("pnlMyRankItem/") + cell));
+        }
+        viewManager->close(ARENA_RANK_VIEW);
+        return row;
+    };
+    const std::vector<std::string> today = ownRow();
+    ASSERT_THAT(today, ElementsAre("13", "4321", testing::Not(testing::IsEmpty())));
+
+    skipTime(24 * 3600);
+    EXPECT_THAT(ownRow(), testing::IsEmpty());
+    viewManager->showView(ARENA_RANK_AWARD);
+    player.wait(0.3);
+    EXPECT_THAT(player.textsIn("listAward"), ElementsAre("11 Jun 2025", _LANG("ARENA_RANK_AWARD_TYPE_1") + "13",
+                                                         today[2], _LANG("ARENA_RANK_AWARD_STATE_1")));
+}
+
 TEST_F(ArenaMatch, GivingUpIsConfirmedAndLeadsToAnOrdinaryRoom) {
     enter(150);
     player.tap("btnLeave").waitForText(_LANG("ARENA_GIVE_UP")).tap(_LANG("CANCEL"));
