@@ -98,6 +98,9 @@ int main(int argc, char** argv) try {
                      "answers with one (the default)");
     bool guidesOff = false;
     command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
+    command.add_option("--language", options.language, "The language in which prizes are named")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"cn", "English"}));
     StartingGift gift;
     command.add_option("--new-role-cards", gift.cards, "Gives every role made from now on this many treasure cards")
         ->check(CLI::NonNegativeNumber);
