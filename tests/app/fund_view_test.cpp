@@ -101,6 +101,50 @@ TEST_F(FundWindow, BackOnThePrizeTabTheGridAndItsHelpShowEvenIfTheFetchFails) {
     EXPECT_TRUE(Player::seesWidget("btn_help"));
 }
 
+TEST_F(FundWindow, TheJoinPanelKeepsItsCountWithinTheOpenEntriesAndTheCards) {
+    role().treasure = 5;
+    withAddress();
+    open();
+    const auto count = [] { return textOf("editNum"); };
+    // Phone: 7 of 10 taken, so 3 are open.
+    player.tap("pnlShopItem1").waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
+    player.tap("btnSelectAll");
+    EXPECT_EQ(count(), "3");
+    EXPECT_EQ(textOf("txtRemainNum"), formatText(_LANG("FUND_REMAIN_JOIN"), 0));
+    EXPECT_EQ(textOf("txtProbability"), formatText(_LANG("FUND_REWARD_RATE"), "30.00"));
+    player.tap("btnAdd");
+    EXPECT_EQ(count(), "3") << "no more than the open entries";
+    for (const auto& [typed, read] : {std::pair{"-2", "2"}, {"two", "0"}, {"99", "3"}}) {
+        player.type("editNum", typed);
+        EXPECT_EQ(count(), read) << typed;
+    }
+    player.tap("btnReduce").tap("btnReduce").tap("btnReduce");
+    EXPECT_EQ(count(), "1");
+
+    // Bars: 12 of 50 taken, more open than the 5 cards.
+    player.tap("back_btn").tap("pnlShopItem2");
+    for (int n = 0; n < 4; ++n) player.tap("btnAdd");
+    EXPECT_EQ(count(), "5");
+    player.tap("btnAdd").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
+    EXPECT_EQ(count(), "5");
+    player.tap("btnReduce").tap("btnSelectAll").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH_ALERT")).tap("btnOk");
+    EXPECT_EQ(count(), "5");
+    player.type("editNum", "9").tap("btnBuy").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
+    player.wait(0.5);
+    EXPECT_THAT(joins(), IsEmpty());
+}
+
+TEST_F(FundWindow, AJoinPanelOnAFullRoundRefusesWhateverTheCount) {
+    role().treasure = 5;
+    server.web().replaceReply("getRoleRunRounds", *Json::parse(R"([
+        {"itemId": 1, "round": "1", "title": "A", "joinNum": 2, "maxJoinNum": 10, "leftNum": 0}])"));
+    open({FundConst::FundTab::FUND_RECORDS});
+    player.tap("btn_plus").waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
+    player.tap("btnBuy").waitForText(_LANG("FUND_JOIN_FULL"));
+    player.wait(0.5);
+    EXPECT_THAT(joins(), IsEmpty());
+}
+
 TEST_F(FundWindow, OnlyTheShownPrizesPastRoundsFillTheWinnerList) {
     withAddress();
     hunt().fill(BARS, 50, "Nemo");
