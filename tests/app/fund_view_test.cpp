@@ -324,6 +324,26 @@ TEST_F(FundWindow, APictureThatIsNoPictureKeepsItsSpinnerQuietly) {
     EXPECT_FALSE(Player::seesWidget("pnlShopItem1/imgItem"));
 }
 
+TEST_F(FundWindow, APictureOfAnotherDigestDoesNotReplaceAPrizesOwn) {
+    startWithRecord(*this);
+    std::map<int, std::string> digests;
+    modelOf<FundCtrl>().addEventListener(FundModel::EVENT_DOWNLOAD_IMAGE, [&](const FundImageRequest& picture) {
+        if (picture.itemId) digests[*picture.itemId] = picture.md5;
+    });
+    server.web().replyTo("/content/prizes/prize_01.png").delay(30).once();
+    open();
+    player.tap("pnlShopItem1").waitFor([&] { return digests.contains(BARS); });
+    // A late picture under the phone's id but another digest, as the exchange shop's own could be.
+    modelOf<FundCtrl>().downloadImage({.itemId = PHONE, .md5 = digests[BARS]});
+    player.waitFrames();
+    EXPECT_TRUE(Player::seesWidget("FUND_SHOP_DETAIL/imgLoading"));
+    EXPECT_FALSE(Player::seesWidget("FUND_SHOP_DETAIL/imgItem"));
+    player.tap("back_btn");
+    EXPECT_TRUE(Player::seesWidget("pnlShopItem1/imgLoading"));
+    EXPECT_FALSE(Player::seesWidget("pnlShopItem1/imgItem"));
+    EXPECT_TRUE(Player::seesWidget("pnlShopItem2/imgItem"));
+}
+
 TEST_F(FundWindow, PastRoundRowsArePooled) {
     startWithRecord(*this);
     auto& panel = viewManager->getScene().addChild(create<FundDetailRecords>([] {}));
