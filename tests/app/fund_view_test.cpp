@@ -344,6 +344,23 @@ TEST_F(FundWindow, APictureOfAnotherDigestDoesNotReplaceAPrizesOwn) {
     EXPECT_TRUE(Player::seesWidget("pnlShopItem2/imgItem"));
 }
 
+TEST_F(FundWindow, AnExchangeCellTakesOnlyAPictureOfItsOwnDigest) {
+    constexpr int PHONE_GOODS = 106, BARS_GOODS = 105;
+    startWithRecord(*this);
+    std::map<int, std::string> digests;
+    modelOf<FundCtrl>().addEventListener(FundModel::EVENT_DOWNLOAD_IMAGE, [&](const FundImageRequest& picture) {
+        if (picture.itemId) digests[*picture.itemId] = picture.md5;
+    });
+    server.web().replyTo("/content/prizes/prize_01.png").delay(30).once();
+    viewManager->showView(EXCHANGE_VIEW);
+    player.waitFor([&] { return digests.contains(BARS_GOODS); });
+    modelOf<FundCtrl>().downloadImage({.itemId = PHONE_GOODS, .md5 = digests[BARS_GOODS]});
+    player.waitFrames();
+    EXPECT_TRUE(Player::seesWidget("pnlExchangeItem6/imgLoading"));
+    EXPECT_FALSE(Player::seesWidget("pnlExchangeItem6/imgItem"));
+    EXPECT_TRUE(Player::seesWidget("pnlExchangeItem5/imgItem"));
+}
+
 TEST_F(FundWindow, PastRoundRowsArePooled) {
     startWithRecord(*this);
     auto& panel = viewManager->getScene().addChild(create<FundDetailRecords>([] {}));
