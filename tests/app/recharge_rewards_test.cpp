@@ -107,6 +107,8 @@ TEST_F(RechargeRewards, TheWheelsOlderPageWalksItsLampOntoThePrize) {
     page.setPosition(SCREEN_CENTER);
     EXPECT_EQ(page.litCell(), 1);
     EXPECT_TRUE(player.sees(_CONFIG<RechargeDiskRow>().at(12).content));
+    EXPECT_THAT(player.textOf("txtContent"),
+                testing::AllOf(testing::Not(testing::HasSubstr("%s")), testing::HasSubstr("2025-06-11/2025-06-25")));
     player.tap("btnRollOne").waitFor([] { return Player::sees(_LANG("ACTIVITY_LOTTERY_TEN_NOT_ENOUGH")); });
     EXPECT_TRUE(server.game().received(M_Activity.rollDisk).empty());
     viewManager->closeAll();
