@@ -29,10 +29,9 @@ private:
     msg::shop::GiftInfo weeklyPacks(Role& role);
     int monthCardDays(Role& role);
 
-    /// Searched in this order. The weekly packs come before the older special offers, which share their ids and which
-    /// no screen sells.
-    std::vector<std::string> itemTables_{"shop_gold", "shop_gift",       "shop_gun",
-                                         "shop_vip",  "special_package", "luckyGift_bag"};
+    /// Item ids are unique across these tables. The special packs share the weekly packs' ids and no screen sells
+    /// them, so they are not for sale.
+    std::vector<std::string> itemTables_{"shop_gold", "shop_gift", "shop_gun", "shop_vip", "luckyGift_bag"};
     std::map<RoleId, std::set<int>> bought_;
     /// Unix seconds.
     std::map<RoleId, std::int64_t> monthCardEnds_;
