@@ -15,7 +15,7 @@ const FeatureRegistration<Draws> registration;
 
 Draws::Draws(LocalServer& server) : Feature(server) {
     keep("prizeRecords", prizes_);
-    const auto text = readFile(options().packagePath + "/src/config/lang_English.json");
+    const auto text = readFile(options().packagePath + "/src/config/lang_" + options().language + ".json");
     texts_ = text ? Json::parse(*text).value_or(Json::object()) : Json::object();
 }
 

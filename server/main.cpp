@@ -12,6 +12,7 @@
 #include "engine/system/crypto.h"
 #include "server/arena_service.h"
 #include "server/local_server.h"
+#include "server/lucky_bag.h"
 #include "server/operator_service.h"
 #include "server/room_service.h"
 #include "server/version_service.h"
@@ -33,12 +34,22 @@ constexpr const char* QQ_PAY_KEY_VARIABLE = "REEFSHOT_QQ_PAY_KEY";
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatch, bool guidesOff) {
+/// What the operator gives every role made while the server runs, to try the draws with.
+struct StartingGift {
+    std::int64_t cards = 0;
+    int bags = 0;
+};
+
+void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatch, bool guidesOff, StartingGift gift) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     LocalServer server(std::move(options));
     server.feature<reef::server::RoomService>().rules.robots = robots;
     // As an operator may: the switch record turns the step guides off for every client.
     if (guidesOff) server.feature<reef::server::OperatorService>().switches.set("guide", true);
+    server.roles().created.add([&server, gift](reef::server::Role& role) {
+        role.treasure += gift.cards;
+        if (gift.bags > 0) server.feature<reef::server::LuckyBagGame>().giveBags(role.id, gift.bags);
+    });
     // Rooms that others wait in, and a match under way for whoever comes to fish.
     auto& arena = server.feature<reef::server::ArenaService>();
     arena.offersRunningMatch = offersRunningMatch;
@@ -87,6 +98,14 @@ int main(int argc, char** argv) try {
                      "answers with one (the default)");
     bool guidesOff = false;
     command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
+    command.add_option("--language", options.language, "The language in which prizes are named")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"cn", "English"}));
+    StartingGift gift;
+    command.add_option("--new-role-cards", gift.cards, "Gives every role made from now on this many treasure cards")
+        ->check(CLI::NonNegativeNumber);
+    command.add_option("--new-role-bags", gift.bags, "Gives every role made from now on this many lucky bags")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(command, argc, argv);
 
     const char* apiKey = std::getenv(API_KEY_VARIABLE);
@@ -95,7 +114,7 @@ int main(int argc, char** argv) try {
     if (const char* platformKey = std::getenv(PLATFORM_KEY_VARIABLE)) options.platformKey = platformKey;
     if (const char* key = std::getenv(WAP_PAY_KEY_VARIABLE)) options.wapPayKey = key;
     if (const char* key = std::getenv(QQ_PAY_KEY_VARIABLE)) options.qqPayKey = key;
-    serveUntilStopped(std::move(options), robots, offersRunningMatch, guidesOff);
+    serveUntilStopped(std::move(options), robots, offersRunningMatch, guidesOff, gift);
 } catch (const std::exception& error) {
     fmt::print(stderr, "reefshot_server: {}\n", error.what());
     return 1;

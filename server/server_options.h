@@ -33,6 +33,9 @@ struct ServerOptions {
     bool recordRequests = true;
     /// Whether the name of every request and push is printed on standard error.
     bool trace = false;
+    /// The language ("cn" or "English") in which the server names prizes in records and announcements, as a server
+    /// for one region names them in its players' language: the protocol does not say which language a client shows.
+    std::string language = "English";
 };
 
 }  // namespace reef::server

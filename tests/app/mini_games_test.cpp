@@ -48,6 +48,8 @@ TEST_F(MiniGames, ThreeEqualSymbolsPayTheirCardsAndEachSpinStopsOnTheLowestPosit
             EXPECT_EQ(image.position().y, 65) << spin;
         }
         EXPECT_EQ(viewManager->isOpen(AWARD_VIEW), spin == 0);
+        // A spin that wins nothing says so.
+        EXPECT_EQ(player.sees(_LANG("FRUIT_NO_WIN")), spin != 0) << spin;
         if (spin == 0) {
             EXPECT_TRUE(player.sees("x10"));
         }

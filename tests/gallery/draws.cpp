@@ -146,12 +146,15 @@ const GalleryEntry tiers{LUCKY_GUESS_RESULT, "tiers", [](Game& game) {
                              game.player.tap("chkRecords").tap("btnDetail");
                          }};
 
-const GalleryEntry fruitMachine{FRUIT_VIEW, [](Game& game) {
+const GalleryEntry fruitMachine{FRUIT_VIEW,
+                                [](Game& game) {
                                     startAsRegular(game);
                                     viewManager->showView(FRUIT_VIEW);
                                     game.server.feature<server::Draws>().fixNext("fruit", {6, 6, 5});
-                                    game.player.tap("btnStart").wait(3);
-                                }};
+                                    game.player.tap("btnStart").wait(2.5);
+                                },
+                                // While the toast of the losing spin still shows.
+                                {.settleTime = 0.2}};
 const GalleryEntry fruitPayTableHidden{FRUIT_VIEW, "folded", [](Game& game) {
                                            startAsRegular(game);
                                            viewManager->showView(FRUIT_VIEW);

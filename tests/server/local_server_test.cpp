@@ -5,6 +5,7 @@
 #include "engine/system/temporary_directory.h"
 #include "engine/system/url.h"
 #include "msg/common.h"
+#include "server/draws.h"
 #include "server/feature.h"
 #include "server/net/network.h"
 #include "support/wire_test.h"
@@ -221,6 +222,16 @@ TEST_F(LocalServerTest, ABrokenStateFileStopsTheServerAndIsLeftAlone) {
 TEST_F(LocalServerTest, ReadsTheClientsTables) {
     EXPECT_GT(server->table("gun").size(), 0U);
     EXPECT_THROW(server->table("no_such_table"), Error);
+}
+
+TEST_F(LocalServerTest, NamesPrizesInItsLanguage) {
+    Json caption = Json::array();
+    caption.push("50").push("LUCKY_BAG_CONFIG_JINGDONG");
+    EXPECT_EQ(server->feature<server::Draws>().nameOf(caption), "50 Gift Card");
+    options.language = "cn";
+    restartServer();
+    EXPECT_EQ(server->feature<server::Draws>().nameOf(caption), "50元购物卡");
+    EXPECT_EQ(server->feature<server::Draws>().nameOf(Json("NO_SUCH_TEXT")), "NO_SUCH_TEXT");
 }
 
 TEST_F(LocalServerTest, OnlyASignedPostReachesAWebMethod) {

@@ -117,7 +117,8 @@ play() {
 
     build play reefshot reefshot_server
     keep_for_others=1
-    start_server || echo "Joining the local server that is already running."
+    # A server that this client starts names prizes in the client's language; one that is running keeps its own.
+    start_server --language "$language" || echo "Joining the local server that is already running."
     url=$(server_url)
     point_client_at "$url" "$data_dir/fishData" "$language"
     build/play/reefshot --data-dir "$data_dir" --payment-desk "${url}pay/checkout" "${client_args[@]}"

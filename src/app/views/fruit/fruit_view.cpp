@@ -202,6 +202,8 @@ private:
             play("jackpot");
             const FruitRow& row = _CONFIG<FruitRow>().at(symbols[0]);
             viewManager->showAwards({.awards = {{.goodsId = TREASURE_CARD, .amount = row.award}}});
+        } else {
+            viewManager->showTip(_LANG("FRUIT_NO_WIN"));
         }
         setSpinnable(true);
         if (followUp) {
