@@ -1,9 +1,11 @@
 #include "server/arena_service.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
+#include "server/calendar.h"
 #include "server/room_service.h"
 #include "server/wallet.h"
 
@@ -16,6 +18,11 @@ const FeatureRegistration<ArenaService> registration;
 
 constexpr int GOODS_TREASURE = 2;
 constexpr int STATE_GIVE_UP = 3;
+/// Kinds of ranking, as `arena_rank_config` and the award history number them.
+constexpr int RANK_DAY = 1, RANK_WEEK = 2;
+/// A prize that has been won but not yet sent.
+constexpr int AWARD_ON_ITS_WAY = 1;
+constexpr int WEEK_DAYS = 7;
 /// Between two scripted players who take a seat in a room that a player waits in.
 constexpr double FILL_SECONDS = 1.5;
 constexpr double SETTLING_SECONDS = 1;
@@ -52,6 +59,9 @@ bool isScripted(const ArenaService::Seat& seat) {
 }  // namespace
 
 ArenaService::ArenaService(LocalServer& server) : Feature(server) {
+    keep("arenaRecords", records_);
+    keep("arenaStandings", standings_);
+    keep("arenaRankAwards", rankAwards_);
     on(M_CatchFish.getArenaList, &ArenaService::list);
     on(M_CatchFish.createArena, &ArenaService::create);
     on(M_CatchFish.joinArena, &ArenaService::join);
@@ -181,32 +191,72 @@ Reply<> ArenaService::giveUp(Role& role, int roomId) {
     return {};
 }
 
-msg::rank::Ranking ArenaService::ranking(const Role& role, bool isWeek) const {
-    struct Entry {
-        RoleId roleId;
-        std::string nickname;
-        std::int64_t score;
-    };
-    std::vector<Entry> entries;
-    for (const Rival& rival : RIVALS) entries.push_back({0, rival.nickname, isWeek ? rival.week : rival.day});
+msg::rank::Ranking ArenaService::ranking(const Role& role, bool isWeek) {
+    closePastRankings();
+    msg::rank::Ranking ranked{.lastPos = 0};
+    const std::vector<Placing> placings = board(isWeek, isWeek ? weekBegan() : midnight(clock()));
+    for (std::size_t i = 0; i < placings.size(); ++i) {
+        const int pos = static_cast<int>(i) + 1;
+        ranked.list.push_back({pos, placings[i].nickname, placings[i].score, placings[i].prize});
+        if (placings[i].roleId == role.id) ranked.lastPos = pos;
+    }
+    return ranked;
+}
+
+std::vector<ArenaService::Placing> ArenaService::board(bool isWeek, std::int64_t since) const {
+    std::vector<Placing> placings;
+    for (const Rival& rival : RIVALS) placings.push_back({0, rival.nickname, isWeek ? rival.week : rival.day});
     for (const auto& [id, standing] : standings_) {
         const std::int64_t score = isWeek ? standing.week : standing.day;
-        if (score > 0) entries.push_back({id, roles().at(id).nickname, score});
-    }
-    std::ranges::stable_sort(entries, std::greater{}, &Entry::score);
-    msg::rank::Ranking board{.lastPos = 0};
-    const int type = isWeek ? 2 : 1;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int pos = static_cast<int>(i) + 1;
-        std::string prize;
-        for (const Json& row : table("arena_rank_config")) {
-            if (row["type"].asInt() == type && row["rank"].asInt() == pos)
-                prize = PRIZE_NAMES.at(row["name"].asString());
+        if (score > 0 && (isWeek ? standing.weekOf : standing.dayOf) == since) {
+            placings.push_back({id, roles().at(id).nickname, score});
         }
-        board.list.push_back({pos, entries[i].nickname, entries[i].score, prize});
-        if (entries[i].roleId == role.id) board.lastPos = pos;
     }
-    return board;
+    std::ranges::stable_sort(placings, std::greater{}, &Placing::score);
+    const int type = isWeek ? RANK_WEEK : RANK_DAY;
+    for (const Json& row : table("arena_rank_config")) {
+        const auto place = static_cast<std::size_t>(row["rank"].asInt());
+        if (row["type"].asInt() == type && place >= 1 && place <= placings.size()) {
+            placings[place - 1].prize = PRIZE_NAMES.at(row["name"].asString());
+        }
+    }
+    return placings;
+}
+
+void ArenaService::closePastRankings() {
+    closePastRanking(false, midnight(clock()));
+    closePastRanking(true, weekBegan());
+}
+
+void ArenaService::closePastRanking(bool isWeek, std::int64_t current) {
+    std::set<std::int64_t> ended;
+    for (const auto& [id, standing] : standings_) {
+        if (const std::int64_t since = isWeek ? standing.weekOf : standing.dayOf; since != current) ended.insert(since);
+    }
+    for (const std::int64_t since : ended) {
+        const std::vector<Placing> placings = board(isWeek, since);
+        for (std::size_t i = 0; i < placings.size(); ++i) {
+            if (placings[i].roleId == 0 || placings[i].prize.empty()) continue;
+            // A day is named by its date, a week by its Sunday.
+            LocalDate last = clock().localDate(since);
+            last.day += isWeek ? WEEK_DAYS - 1 : 0;
+            rankAwards_[placings[i].roleId].insert(
+                rankAwards_[placings[i].roleId].begin(),
+                {clock().formatDate("%Y-%m-%d", clock().timeOf(last)), isWeek ? RANK_WEEK : RANK_DAY,
+                 static_cast<int>(i) + 1, placings[i].prize, AWARD_ON_ITS_WAY});
+        }
+    }
+    for (auto& [id, standing] : standings_) {
+        std::int64_t& since = isWeek ? standing.weekOf : standing.dayOf;
+        if (since == current) continue;
+        since = current;
+        (isWeek ? standing.week : standing.day) = 0;
+    }
+}
+
+std::int64_t ArenaService::weekBegan() const {
+    const int weekday = clock().today().weekday;
+    return midnight(clock(), -(weekday == 0 ? WEEK_DAYS - 1 : weekday - 1));
 }
 
 ArenaService::Lobby* ArenaService::lobbyOf(RoleId role) {
@@ -307,7 +357,9 @@ void ArenaService::endMatch(int roomId) {
         records_[sitter.role->id].insert(
             records_[sitter.role->id].begin(),
             {match->terms().type, match->terms().level, static_cast<int>(i) + 1, now(), award, goodsId});
-        Standing& standing = standings_[sitter.role->id];
+        closePastRankings();
+        Standing& standing =
+            standings_.try_emplace(sitter.role->id, 0, 0, midnight(clock()), weekBegan()).first->second;
         standing.day += sitter.score;
         standing.week += sitter.score;
     }

@@ -48,9 +48,27 @@ public:
     bool offersRunningMatch = false;
 
 private:
+    /// What a player's matches have earned on the rankings, and since when: the midnight that began the day and the
+    /// one that began the week (a Monday) that the two scores count for.
     struct Standing {
         std::int64_t day = 0;
         std::int64_t week = 0;
+        std::int64_t dayOf = 0;
+        std::int64_t weekOf = 0;
+
+        static void forEachField(auto& self, auto&& visit) {
+            visit("day", self.day);
+            visit("week", self.week);
+            visit("dayOf", self.dayOf);
+            visit("weekOf", self.weekOf);
+        }
+    };
+    /// One place on a ranking.
+    struct Placing {
+        RoleId roleId = 0;
+        std::string nickname;
+        std::int64_t score = 0;
+        std::string prize;
     };
 
     msg::catch_fish::ArenaList list(Role& role);
@@ -59,7 +77,14 @@ private:
     Reply<> cancel(Role& role);
     Reply<msg::catch_fish::RoomInfo> enter(Role& role, int roomId);
     Reply<> giveUp(Role& role, int roomId);
-    msg::rank::Ranking ranking(const Role& role, bool isWeek) const;
+    msg::rank::Ranking ranking(const Role& role, bool isWeek);
+    /// The ranking of the day or week that began at `since`, best first, with the prizes of the places that have one.
+    std::vector<Placing> board(bool isWeek, std::int64_t since) const;
+    /// Closes the days and weeks that have ended: their prize winners are told of their awards, and their scores
+    /// start again from nothing.
+    void closePastRankings();
+    void closePastRanking(bool isWeek, std::int64_t current);
+    std::int64_t weekBegan() const;
 
     /// Null unless the role waits in a room.
     Lobby* lobbyOf(RoleId role);

@@ -187,6 +187,7 @@ Reply<std::int32_t> FundService::join(Role& role, const msg::fund::Join& request
     if (request.joinNum > prize->roundSize - taken) return {FundError::itemSoldOut, taken};
     if (!feature<Wallet>().addTreasure(role, -request.joinNum)) return FundError::serverError;
     enter(round, role.id, role.nickname, request.joinNum);
+    joined(role);
     return taken + request.joinNum;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/protocol/fund.h"
 #include "server/feature.h"
+#include "server/hook.h"
 
 namespace reef::server {
 
@@ -128,6 +129,9 @@ public:
     void setAddress(RoleId role, std::map<std::string, std::string> address) {
         addresses_[std::to_string(role)] = std::move(address);
     }
+
+    /// A player has bought tickets of a round.
+    Hook<Role&> joined;
 
 private:
     Reply<std::int32_t> join(Role& role, const msg::fund::Join& request);

@@ -215,6 +215,8 @@ ErrorCode RoomService::slice(Room& room, Sitter& sitter, const SliceInfo& sliced
 }
 
 void RoomService::hit(Room& room, Sitter& sitter, const HitInfo& report) {
+    // A match's results are settled at its end, so the bullets still in the water then catch nothing.
+    if (room.isMatch() && room.now() >= room.endsAt()) return;
     for (const Hit& hit : report.hits) {
         const auto bullet = sitter.bullets.extract(hit.bulletId);
         const BornFish* fish = room.sea().find(hit.fishId);

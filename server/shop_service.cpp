@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/error_code.h"
+#include "server/mail_service.h"
 #include "server/recharge_service.h"
 #include "server/role_service.h"
 #include "server/wallet.h"
@@ -14,6 +15,19 @@ constexpr std::int64_t DAY = 24L * 3600;
 constexpr int MONTH_CARD_DAYS = 30;
 constexpr int WEEKLY_PACK_DAYS = 7;
 constexpr int SMALL_FIRST_CHARGE_PACK = 501;
+constexpr int FIRST_CHARGE_GUN = 3;  // shown by its picture "gun_05"
+
+/// What the first-recharge offer promises for a role's first payment of any amount, on top of what it buys. It comes by
+/// mail, so that the award shown for the purchase stays that of the item bought.
+MailService::Mail firstChargeGift() {
+    return {.title = "First recharge gift 首充豪礼",
+            .content =
+                "Thank you for your first recharge! Here is the gift that it brings.<br />"
+                "感谢首次充值，送上首充豪礼！",
+            .attach = {{.goodsId = 1, .amount = 30000},
+                       {.goodsId = 2, .amount = 1},
+                       {.gunId = FIRST_CHARGE_GUN, .time = static_cast<std::int32_t>(DAY)}}};
+}
 
 int daysUntil(std::int64_t end, std::int64_t now) {
     return static_cast<int>(std::max<std::int64_t>(0, (end - now + DAY - 1) / DAY));
@@ -44,6 +58,9 @@ const Json* ShopService::itemOf(int itemId) {
 bool ShopService::charge(Role& role, int itemId) {
     if (const Json* item = itemOf(itemId)) {
         const bool isFirst = bought_[role.id].insert(itemId).second;
+        // The client knows the first charge by a charge total above 0, which the small first charge never makes.
+        const bool isFirstCharge =
+            itemId != SMALL_FIRST_CHARGE_PACK && feature<RoleService>().profileOf(role.id).chargeNum == 0;
         const Json& goods = (*item)["goods"];
         feature<Wallet>().grant(role, goods.isArray() ? goods : Json::array({goods}));
         if (isFirst) feature<Wallet>().grant(role, (*item)["firstBuy"]);
@@ -60,6 +77,7 @@ bool ShopService::charge(Role& role, int itemId) {
         feature<RechargeService>().recharged(role.id, yuan);
         push(role.id, M_Role.handleChargeNumUpdate, feature<RoleService>().profileOf(role.id).chargeNum += yuan);
         push(role.id, M_Role.handleChargeSuccess, {.shopIndex = itemId, .isFirst = isFirst});
+        if (isFirstCharge) feature<MailService>().send(role.id, firstChargeGift());
         return true;
     }
     return false;

@@ -29,8 +29,9 @@ private:
     msg::shop::GiftInfo weeklyPacks(Role& role);
     int monthCardDays(Role& role);
 
-    std::vector<std::string> itemTables_{"shop_gold",       "shop_gift", "shop_gun",
-                                         "special_package", "shop_vip",  "luckyGift_bag"};
+    /// Item ids are unique across these tables. The special packs share the weekly packs' ids and no screen sells
+    /// them, so they are not for sale.
+    std::vector<std::string> itemTables_{"shop_gold", "shop_gift", "shop_gun", "shop_vip", "luckyGift_bag"};
     std::map<RoleId, std::set<int>> bought_;
     /// Unix seconds.
     std::map<RoleId, std::int64_t> monthCardEnds_;

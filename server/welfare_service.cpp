@@ -14,6 +14,7 @@
 #include "app/protocol/sign_disk.h"
 #include "app/protocol/task.h"
 #include "server/calendar.h"
+#include "server/fund_service.h"
 #include "server/room_service.h"
 #include "server/wallet.h"
 
@@ -102,6 +103,7 @@ WelfareService::WelfareService(LocalServer& server) : Feature(server) {
         progressTasks(role, TaskKind::FISH_CAUGHT, 1, fishType);
     });
     rooms.skillUsed.add([this](Role& role) { progressTasks(role, TaskKind::SKILLS_USED, 1); });
+    feature<FundService>().joined.add([this](Role& role) { progressTasks(role, TaskKind::HUNTS_JOINED, 1); });
     on(M_SevenDay.getInfo, &WelfareService::calendar);
     on(M_SevenDay.getLoginAward, &WelfareService::claimLoginAward);
     on(M_SevenDay.getChargeAward, &WelfareService::claimChargeAward);
@@ -184,6 +186,11 @@ Reply<msg::online_award::Info> WelfareService::receiveOnlineAward(Role& role, in
     if (step == nullptr) return OnlineError::cannotGet;
     if (std::ranges::count(online.gotTypes, stepId) > 0) return OnlineError::hasGot;
     if ((*step)["time"].asInt() > online.onlineTimeLen) return OnlineError::cannotGet;
+    // The steps are taken in turn.
+    for (const Json& earlier : table("online_award").rows()) {
+        if (earlier["id"].asInt() == stepId) break;
+        if (std::ranges::count(online.gotTypes, earlier["id"].asInt()) == 0) return OnlineError::cannotGet;
+    }
     feature<Wallet>().grant(role, Json().push((*step)["award"]));
     online.gotTypes.push_back(stepId);
     return online;

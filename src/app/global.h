@@ -8,12 +8,13 @@
 
 namespace reef {
 
-/// A reward that a screen shows without asking the server: goods and an amount, or a gun by icon and name.
+/// A reward that a screen shows without asking the server: goods and an amount, or a gun by icon and the text key of
+/// its name.
 struct FixedAward {
     int goodsId = 0;
     int amount = 0;
     std::string_view icon;
-    std::string_view name;
+    std::string_view nameKey;
 };
 
 /// The configuration table: the settings of "global.json", "platform_config.json" and "keys.json", together with the
@@ -64,7 +65,7 @@ struct Global {
     static constexpr std::array<FixedAward, 3> FIRST_CHARGE_AWARDS{{
         {.goodsId = 1, .amount = 30000},
         {.goodsId = 2, .amount = 1},
-        {.icon = "gun_05", .name = "极光魅影(1天)"},
+        {.icon = "gun_05", .nameKey = "FIRST_RECHARGE_AWARD_GUN"},
     }};
     static constexpr FixedAward REPLACE_PACKAGE_AWARD{.goodsId = 1, .amount = 5000};
     static constexpr int LUCKY_TICKET_GUESS_COST = 5;

@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/common_view/request_view.h"
 #include "engine/ui/image_view.h"
 #include "support/arena_match.h"
@@ -101,6 +102,15 @@ TEST_F(ArenaMatch, ASeatSignsWhoIsOfflineOrHasGivenUpAndATopSeatsSignReads) {
     EXPECT_TRUE(sign.isVisible());
 }
 
+TEST_F(ArenaMatch, TheOwnSeatsChangeGunButtonOnlySaysThatGunsStayAsTheyAre) {
+    enter(150);
+    auto& hud = Player::find<CatchFishUI>(ARENA_FISH_UI.name);
+    player.tap(hud.getSelfPlayer().gun()).tap("change_gun").waitForText(_LANG("ARENA_NOT_OPEN_CHANGE_GUN"));
+    player.wait(0.3);
+    EXPECT_FALSE(viewManager->isOpen(SHOP_VIEW));
+    EXPECT_THAT(server.game().received(M_CatchFish.updateGun), testing::IsEmpty());
+}
+
 TEST_F(ArenaMatch, TheResultLeadsBackToAnOrdinaryRoomWithTheBalanceAsItWas) {
     enter(4);
     player.waitFor(ARENA_RESULT_VIEW, 6);
@@ -109,6 +119,33 @@ TEST_F(ArenaMatch, TheResultLeadsBackToAnOrdinaryRoomWithTheBalanceAsItWas) {
     EXPECT_FALSE(Battle::model().isAutoFire());
     EXPECT_EQ(modelOf<RoleCtrl>().getGold(), gold_);
     EXPECT_EQ(role().gold, gold_);
+}
+
+TEST_F(ArenaMatch, AMatchCountsOnTheDaysRankingUntilTheDayEndsAndThenItsPlaceIsAnAward) {
+    enter(4);
+    battle.room().sitter(role().id)->score = 4321;
+    player.waitFor(ARENA_RESULT_VIEW, 6);
+    // The own place, score and prize on the day's ranking, if it has one.
+    const auto ownRow = [&] {
+        viewManager->showView(ARENA_RANK_VIEW);
+        player.wait(0.3);
+        std::vector<std::string> row;
+        if (Player::seesWidget("pnlMyRankItem")) {
+            for (const char* cell : {"txtRank", "txtScore", "txtAward"})
+                row.push_back(Player::textOf(std::string("pnlMyRankItem/") + cell));
+        }
+        viewManager->close(ARENA_RANK_VIEW);
+        return row;
+    };
+    const std::vector<std::string> today = ownRow();
+    ASSERT_THAT(today, ElementsAre("13", "4321", testing::Not(testing::IsEmpty())));
+
+    skipTime(24 * 3600);
+    EXPECT_THAT(ownRow(), testing::IsEmpty());
+    viewManager->showView(ARENA_RANK_AWARD);
+    player.wait(0.3);
+    EXPECT_THAT(player.textsIn("listAward"), ElementsAre("11 Jun 2025", _LANG("ARENA_RANK_AWARD_TYPE_1") + "13",
+                                                         today[2], _LANG("ARENA_RANK_AWARD_STATE_1")));
 }
 
 TEST_F(ArenaMatch, GivingUpIsConfirmedAndLeadsToAnOrdinaryRoom) {

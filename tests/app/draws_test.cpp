@@ -4,6 +4,7 @@
 #include "app/controllers/crazy_box_ctrl.h"
 #include "app/controllers/lucky_bag_ctrl.h"
 #include "app/error_code.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/crazy_box.h"
 #include "app/protocol/lucky_bag.h"
 #include "support/role_record.h"
@@ -102,6 +103,17 @@ protected:
 
     CrazyBoxModel& boxes = modelOf<CrazyBoxCtrl>();
 };
+
+TEST_F(Draw, CaptionsOfPrizesSetTheirThousandsApartInEnglish) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(["4000", "CRAZY_CONFIG_GOLD"])", "4,000 Gold"},
+        {R"(["1250000", "CRAZY_CONFIG_GOLD"])", "1,250,000 Gold"},
+        {R"(["10", "CRAZY_CONFIG_WAN_GOLD"])", "100,000 Gold"},
+        {R"(["2-20", "LUCKY_BAG_CONFIG_WAN_JINBI"])", "2-200,000 Gold"},
+        {R"(["100", "LUCKY_BAG_CONFIG_HUAFEI"])", "100 Phone Credit"},
+        {R"(["", "CRAZY_CONFIG_JINENG"])", "Thunder"}};
+    for (const auto& [caption, shown] : cases) EXPECT_EQ(captionOf(*Json::parse(caption)), shown) << caption;
+}
 
 TEST_F(CrazyBox, KnowsTheRechargeThatEarnsTheNextOpening) {
     constexpr int MOST = std::numeric_limits<int>::max();

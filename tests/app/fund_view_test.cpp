@@ -1,5 +1,7 @@
 #include "app/controllers/fund_ctrl.h"
+#include "app/models/buried/buried_const.h"
 #include "app/protocol/fund.h"
+#include "app/utils/display_text.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/loading_bar.h"
 #include "app/views/fund/fund_panels.h"
@@ -64,7 +66,20 @@ TEST_F(FundWindow, AJoinFromATileRaisesTheCountThatTileAndPanelShare) {
     EXPECT_EQ(textOf("pnlShopItem1/txtPercent"), "9/10");
     EXPECT_TRUE(Player::seesWidget("btn_help"));
     player.tap("btnClose").waitForClosed(FUND_VIEW).wait(0.3);
-    EXPECT_EQ(calls("accountStepLog"), 1U);
+    ASSERT_EQ(calls("accountStepLog"), 1U);
+    const auto log = server.web().received("accountStepLog").at(0);
+    EXPECT_EQ(log.number("type"), static_cast<int>(BuriedConst::idList::FUND));
+    std::map<std::pair<int, int>, int> counts;
+    const Json steps = Json::parse(log.text("data")).value();
+    for (const Json& step : steps)
+        counts[{step["val"].asInt(), step.has("id") ? step["id"].asInt() : 0}] = step["num"].asInt();
+    using Step = BuriedConst::fund;
+    const std::map<std::pair<int, int>, int> expected{{{Step::CLICK_ICON, 0}, 1},
+                                                      {{Step::FUND_SHOP, 0}, 1},
+                                                      {{Step::CLICK_ITEM, PHONE}, 1},
+                                                      {{Step::CLICK_ITEM_CONFIRM, PHONE}, 1},
+                                                      {{Step::CLOSE, 0}, 1}};
+    EXPECT_EQ(counts, expected);
 
     // The cache outlives the run.
     launch();
@@ -73,6 +88,17 @@ TEST_F(FundWindow, AJoinFromATileRaisesTheCountThatTileAndPanelShare) {
     open();
     player.waitFor([] { return Player::seesWidget("pnlShopItem7/imgItem"); });
     EXPECT_THAT(server.web().received("/content/prizes/prize_01.png"), IsEmpty());
+}
+
+TEST_F(FundWindow, BackOnThePrizeTabTheGridAndItsHelpShowEvenIfTheFetchFails) {
+    open();
+    player.tap("pnlShopItem1").waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
+    server.web().replyTo("getShopItems").refuse(1);
+    player.tap("guide_fund_records").tap("tabItem1/item_btn").wait(0.5);
+    EXPECT_EQ(calls("getShopItems"), 2U);
+    EXPECT_FALSE(Player::seesWidget("FUND_SHOP_DETAIL"));
+    EXPECT_TRUE(Player::seesWidget("pnlShopItem1"));
+    EXPECT_TRUE(Player::seesWidget("btn_help"));
 }
 
 TEST_F(FundWindow, OnlyTheShownPrizesPastRoundsFillTheWinnerList) {
@@ -171,6 +197,29 @@ TEST_F(FundWindow, AListOfAnotherSubTabIsNotDrawn) {
     player.tap("recordTab1/item_btn").tap("recordTab3/item_btn").wait(1.5);
     EXPECT_TRUE(Player::seesWidget("txtNullTip"));
     EXPECT_FALSE(Player::seesWidget("pnlItemRunning"));
+}
+
+TEST_F(FundWindow, FullRunningRoundsCountDownToTheirDrawAndFetchTheListOnce) {
+    // Two countdowns end in one tick; the third round came with its countdown over.
+    server.web().replaceReply("getRoleRunRounds", *Json::parse(R"([
+        {"itemId": 1, "round": "3", "title": "A", "joinNum": 1, "maxJoinNum": 10, "leftNum": 0, "leftTime": 2},
+        {"itemId": 2, "round": "4", "title": "B", "joinNum": 1, "maxJoinNum": 10, "leftNum": 0, "leftTime": 2},
+        {"itemId": 3, "round": "5", "title": "C", "joinNum": 1, "maxJoinNum": 10, "leftNum": 0, "leftTime": 0}])"));
+    open({FundConst::FundTab::FUND_RECORDS});
+    const auto counting = [](int seconds) {
+        return std::ranges::count(Player::texts(), formatText(_LANG("FUND_LATEST_LEFT_TIME"), formatLeftTime(seconds)));
+    };
+    EXPECT_EQ(counting(2), 2);
+    EXPECT_EQ(std::ranges::count(Player::texts(), _LANG("APPEND")), 1);
+    player.wait(1);
+    EXPECT_EQ(counting(1), 2);
+    EXPECT_EQ(calls("getRoleRunRounds"), 1U);
+    player.wait(1);
+    EXPECT_EQ(calls("getRoleRunRounds"), 2U);
+    // The list fetched again counts down anew; the round that came at 0 never fetches.
+    player.wait(1);
+    EXPECT_EQ(calls("getRoleRunRounds"), 2U);
+    EXPECT_EQ(counting(1), 2);
 }
 
 TEST_F(FundWindow, TheLatestRoundsCountDownToTheirResultAndShowHowItWasDrawn) {

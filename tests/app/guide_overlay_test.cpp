@@ -24,8 +24,20 @@ protected:
 
     static bool pointing() { return viewManager->hasGuide() && Player::seesWidget("guideArrow"); }
 
-    /// A real touch on the widget, through the overlay.
-    void tapThrough(const Node& widget) { player.waitFor(pointing).tapAt(widget.worldBounds().center()).wait(0.3); }
+    /// A real touch on the widget, through the overlay, once the words stand in their bubble and the arrow points at
+    /// the widget from above or below.
+    void tapThrough(const Node& widget) {
+        player.waitFor(pointing);
+        const Rect bubble = Player::find<Node>("guideBubble").worldBounds();
+        const Rect words = Player::find<Node>("guideWords").worldBounds();
+        EXPECT_TRUE(bubble.x <= words.x && words.right() <= bubble.right() && bubble.y <= words.y &&
+                    words.top() <= bubble.top())
+            << widget.name();
+        const Rect target = widget.worldBounds();
+        const float arrow = Player::find<Node>("guideArrow").worldBounds().center().x;
+        EXPECT_TRUE(target.x <= arrow && arrow <= target.right()) << widget.name();
+        player.tapAt(target.center()).wait(0.3);
+    }
     void tapThrough(const char* name) {
         player.waitFor([name] { return Player::seesWidget(name); });
         tapThrough(Player::find<Node>(name));

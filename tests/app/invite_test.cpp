@@ -104,6 +104,21 @@ TEST_F(InvitationWindow, TheInvitationTextIsFilledSafelyAndAskedForOnce) {
     EXPECT_EQ(server.web().received("getInviteInfo").size(), 1U);
 }
 
+TEST_F(InvitationWindow, EmptyListsSayThatNothingIsThereYet) {
+    server.web().replaceReply("getInviteRanking", Json::array());
+    server.web().replaceReply("getInviteOrderByRole", *Json::parse(R"({"income": 0, "list": []})"));
+    open();
+    player.waitFor([&] { return !server.web().received("getInviteOrderByRole").empty(); }).wait(0.2);
+    EXPECT_TRUE(player.sees(_LANG("INVITE_NO_EARNINGS")));
+    player.tap("tab_3/tab_btn");
+    EXPECT_TRUE(player.sees(_LANG("INVITE_NO_RANKING")));
+
+    server.web().replaceReply("getInviteRanking", *Json::parse(R"([{"nickname": "Pearl", "treasure_sum": 3}])"));
+    controller<InviteCtrl>()->getRankInfo();
+    player.waitForText("Pearl");
+    EXPECT_FALSE(player.sees(_LANG("INVITE_NO_RANKING")));
+}
+
 TEST_F(InvitationWindow, EachClaimShowsTheCardsOfItsOwnRow) {
     server.web().replaceReply("getInviteOrderByRole", *Json::parse(R"({"income": 15, "list": [
         {"id": 1, "treasure_num": 5, "status": 2}, {"id": 2, "treasure_num": 10, "status": "2"},

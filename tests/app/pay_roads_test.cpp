@@ -1,11 +1,14 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/login_ctrl.h"
+#include "app/controllers/role_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
 #include "app/models/login/player_status.h"
 #include "app/utils/payment_desk.h"
+#include "app/utils/table.h"
 #include "engine/system/virtual_device.h"
 #include "server/operator_service.h"
 #include "server/payment_service.h"
+#include "server/role_service.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
 #include "support/system_probes.h"
@@ -67,6 +70,48 @@ TEST_F(PayRoads, WeChatOnAndroidPaysWithThePrepayOrderAndTheSettledOrderIsAwarde
     EXPECT_EQ(payments().latest()->status, server::PaymentService::PAID);
     EXPECT_FALSE(payments().settle(lastOrder())) << "an order is paid once";
     EXPECT_TRUE(viewManager->isOpen(PAY_MORE_CHOOSE));
+}
+
+/// The gold of a list of goods.
+std::int64_t goldOf(const std::vector<AwardItem>& goods) {
+    std::int64_t gold = 0;
+    for (const AwardItem& item : goods) gold += item.goodsId == 1 ? item.amount.value_or(0) : 0;
+    return gold;
+}
+
+TEST_F(PayRoads, EveryItemOnSaleIsPaidWithItsOwnPriceAndAward) {
+    start();
+    ShopModel& shop = controller<ShopCtrl>()->getModel();
+    // Each item with the gold of its first-purchase bonus.
+    std::vector<std::pair<const ShopRow*, std::int64_t>> items;
+    for (const ShopTabEntry& entry : shop.getShopInfo()) {
+        for (const auto& [id, row] : entry.config) {
+            const bool gold = entry.index == Tab::GOLD;
+            items.emplace_back(row, gold ? goldOf(static_cast<const ShopGoldRow*>(row)->firstBuy) : 0);
+        }
+    }
+    // The weekly packs share their ids with another table, which nothing sells.
+    for (const ShopVipRow& row : _CONFIG<ShopVipRow>()) items.emplace_back(&row, 0);
+    for (const LuckyGiftRow& row : _CONFIG<LuckyGiftRow>()) items.emplace_back(&row, 0);
+    int charges = 0;
+    Scope scope;
+    scope.listen(shop, ShopModel::EVENT_UPDATE_SHOP_ITEM_STATE, [&] { ++charges; });
+
+    for (const auto& [item, bonus] : items) {
+        SCOPED_TRACE(item->id);
+        const std::int64_t expectedGold = role().gold + goldOf(item->goods) + bonus;
+        const int expectedTotal = modelOf<RoleCtrl>().getChargeNum() + item->price;
+        const int heard = charges;
+        ASSERT_TRUE(payments().settle(payments().open(role().id, item->id, "wxPrepay")));
+        player.waitFor([&] { return charges > heard; });
+        EXPECT_EQ(modelOf<RoleCtrl>().getGold(), expectedGold);
+        EXPECT_EQ(modelOf<RoleCtrl>().getChargeNum(), expectedTotal);
+        for (const AwardItem& goods : item->goods) {
+            if (goods.gunId != 0) {
+                EXPECT_THAT(modelOf<RoleCtrl>().getGuns(), testing::Contains(goods.gunId));
+            }
+        }
+    }
 }
 
 TEST_F(PayRoads, AWeChatReplyWithoutItsFieldsEndsTheRoad) {

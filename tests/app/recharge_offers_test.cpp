@@ -10,8 +10,10 @@
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/image_view.h"
+#include "server/mail_service.h"
 #include "server/payment_service.h"
 #include "server/role_service.h"
+#include "server/shop_service.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
 
@@ -43,11 +45,29 @@ TEST_F(RechargeOffers, TheLuckyGiftAndTheFirstRechargeArePaidAndThenGone) {
     EXPECT_TRUE(player.seesWidget("btn_first_recharge"));
 
     player.tap("btn_first_recharge").waitFor(FIRST_RECHARGE_VIEW);
-    EXPECT_TRUE(player.sees("极光魅影(1天)"));
+    for (const char* award : {"Gold x30000", "Cards x1", "Aurora (1 day)"}) EXPECT_TRUE(player.sees(award)) << award;
+    const std::int64_t gold = role().gold;
     player.tap("btnRecharge");
     EXPECT_EQ(payWithWeChat(), 101);
     player.waitFor([] { return !Player::seesWidget("btn_first_recharge"); });
     EXPECT_TRUE(viewManager->isOpen(FIRST_RECHARGE_VIEW)) << "a paid offer stays until it is closed";
+    EXPECT_EQ(role().gold, gold + 50000 + 10000) << "the pack and its first-purchase bonus";
+}
+
+TEST_F(RechargeOffers, OnlyTheFirstChargeBringsTheOfferedGiftByMail) {
+    startWithRecord(*this);
+    auto& mails = server.feature<server::MailService>().mailsOf(role().id);
+    const std::size_t welcome = mails.size();
+    auto& shop = server.feature<server::ShopService>();
+    ASSERT_TRUE(shop.charge(role(), 501));
+    EXPECT_EQ(mails.size(), welcome) << "the small first charge is no first charge";
+    ASSERT_TRUE(shop.charge(role(), 102));
+    ASSERT_TRUE(shop.charge(role(), 101));
+    ASSERT_EQ(mails.size(), welcome + 1);
+    using Award = msg::common::Award;
+    EXPECT_THAT(mails.front().attach,
+                testing::ElementsAre(Award{.goodsId = 1, .amount = 30000}, Award{.goodsId = 2, .amount = 1},
+                                     Award{.gunId = 3, .time = 24 * 3600}));
 }
 
 TEST_F(RechargeOffers, AWeeklyPackOpensTheNextOneOnceItIsPaid) {
@@ -58,7 +78,9 @@ TEST_F(RechargeOffers, AWeeklyPackOpensTheNextOneOnceItIsPaid) {
 
     player.tap("item1_panel_1/buy_btn");
     const std::size_t asked = server.game().received(M_Shop.getGiftInfoList).size();
+    const std::int64_t gold = role().gold;
     EXPECT_EQ(payWithWeChat(), 401);
+    EXPECT_EQ(role().gold, gold + 50000) << "the weekly pack, not the older offer of the same id";
     player.waitFor(WEEK_GIFT_CONFIRM_VIEW);
     player.waitFor([&] { return server.game().received(M_Shop.getGiftInfoList).size() == asked + 1; });
     EXPECT_EQ(player.textOf("txt_succeed"), formatText(_LANG("WEEK_GIFT_CONFIRM_OK"), 5));

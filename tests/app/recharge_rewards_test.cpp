@@ -53,6 +53,16 @@ TEST_F(RechargeRewards, TheBowlsLastJoinPaysItsGoldAndTheGunTogether) {
     EXPECT_FALSE(player.seesWidget("lblMinAward")) << "the last step pays no least sum";
     viewManager->close(AWARDS_VIEW);
     player.tap("btnStart").waitForText(errmsg(TreasureBowlError::notLeftTimes));
+    EXPECT_NE(player.textOf("lblDates"), "");
+
+    // The lobby opens the bowl whether or not it runs: without its window the dates stay empty.
+    player.tap("btn_close").waitForClosed(BOWL_VIEW);
+    server.game().replaceReply(M_Activity.getActivityTime, msg::activity::Windows{});
+    ctrl().getActivityTime();
+    player.wait(0.1);
+    viewManager->showView(BOWL_VIEW);
+    player.waitFor(BOWL_VIEW);
+    EXPECT_EQ(player.textOf("lblDates"), "");
 }
 
 TEST_F(RechargeRewards, AScratchedCardLightsItsSlotWhichClaimsOnce) {

@@ -90,6 +90,32 @@ TEST_F(ShopWindow, OpensOnItsTabWithThreeRequestsAndCardsInRankOrder) {
     }
 }
 
+TEST_F(ShopWindow, TabsKeepTheirCataloguePlacesAndALoneTabStandsFirst) {
+    constexpr int CLOSED_ACTIVITY = 9999;
+    struct Case {
+        std::vector<Tab> hidden;
+        std::vector<std::pair<Tab, int>> places;
+    };
+    for (const Case& c :
+         {Case{{Tab::GIFT}, {{Tab::GOLD, 1}, {Tab::GUN, 3}}}, Case{{Tab::GOLD, Tab::GIFT}, {{Tab::GUN, 1}}}}) {
+        startWithRecord(*this);
+        // No tab of the shop hangs on an activity today; the window must still honour one that does.
+        auto& catalogue = const_cast<std::vector<ShopTabEntry>&>(controller<ShopCtrl>()->getModel().getShopInfo());
+        for (const Tab tab : c.hidden) catalogue.at(static_cast<std::size_t>(tab) - 1).activityId = CLOSED_ACTIVITY;
+        viewManager->showView(SHOP_VIEW, ShopParams{c.places.front().first});
+        player.wait(0.5);
+        ViewBase& shop = *viewManager->getViewByName(SHOP_VIEW);
+        const float top = shop.child<Widget>("tab_layout").size().height;
+        const float step = shop.child<Widget>("tabItem").size().height + 6;
+        const auto nameOf = [](Tab tab) { return "tabItem" + std::to_string(static_cast<int>(tab)); };
+        for (const auto& [tab, place] : c.places) {
+            EXPECT_FLOAT_EQ(shop.child("tab_layout").child(nameOf(tab)).position().y, top - place * step)
+                << nameOf(tab);
+        }
+        for (const Tab tab : c.hidden) EXPECT_FALSE(player.seesWidget(nameOf(tab)));
+    }
+}
+
 TEST_F(ShopWindow, AGoldPackBoughtByWeChatIsAwardedAndClosingSendsOneStepLog) {
     start();
     player.tap("item_101/buy_btn").waitFor(PAY_MORE_CHOOSE).tap("btn_wechat");

@@ -2,6 +2,7 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/error_code.h"
 #include "app/global.h"
+#include "app/models/buried/buried_const.h"
 #include "engine/base/format.h"
 #include "engine/ui/edit_box.h"
 #include "server/room_service.h"
@@ -69,6 +70,33 @@ TEST_F(VipRooms, FromInsideAVipRoomTheOwnRoomIsRefusedAndAnotherAskedFirst) {
     player.tap("VIP_ROOM_VIEW/btnCreate").waitForText(_LANG("VIP_ROOM_ALERT")).tap(_LANG("CANCEL"));
     EXPECT_FALSE(player.seesWidget("pnlCreateRoom"));
     EXPECT_THAT(server.game().received(M_CatchFish.createVipRoom), testing::SizeIs(1));
+}
+
+TEST_F(VipRooms, EachOpeningLogsItsOwnStepsWhenTheListCloses) {
+    using Step = BuriedConst::vip;
+    const auto nthLog = [&](std::size_t n) {
+        player.waitFor([&] { return server.web().received("accountStepLog").size() >= n; });
+        const auto sent = server.web().received("accountStepLog").back();
+        EXPECT_EQ(sent.number("type"), BuriedConst::buriedConf(BuriedConst::idList::VIP));
+        std::map<int, int> counts;
+        const Json steps = Json::parse(sent.text("data")).value();
+        for (const Json& step : steps) counts[step["val"].asInt()] = step["num"].asInt();
+        return counts;
+    };
+
+    // A refused creation still counts as confirmed.
+    role().gold = Global::CREATE_VIP_ROOM_COST - 1;
+    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate").tap("pnlCreateRoom/btnCreate");
+    player.waitForText(errmsg(GameError::goldNotEnough)).tapAt({5, 5}).tap("btnBack").waitForClosed(VIP_ROOM_VIEW);
+    const std::map<int, int> refused{
+        {Step::CLICK_ICON, 1}, {Step::CREATE_ROOM, 1}, {Step::CREATE_ROOM_CONFIRM, 1}, {Step::CLOSE, 1}};
+    EXPECT_EQ(nthLog(1), refused);
+
+    role().gold = 50000;
+    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate").tap("pnlCreateRoom/btnCreate");
+    player.waitForClosed(VIP_ROOM_VIEW);
+    const std::map<int, int> created{{Step::CLICK_ICON, 1}, {Step::CREATE_ROOM, 1}, {Step::CREATE_ROOM_CONFIRM, 1}};
+    EXPECT_EQ(nthLog(2), created);
 }
 
 }  // namespace

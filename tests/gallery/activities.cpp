@@ -29,7 +29,9 @@ void startWelfare(Game& game) {
     welfare.setTask(game.role().id, {1001, GotType::CAN_GET, 10000});
     welfare.setTask(game.role().id, {1003, GotType::GOT, 60});
     welfare.setTask(game.role().id, {1007, GotType::CANNT_GET, 0});
-    game.server.feature<server::ActivityService>().setWindow({29, true});
+    // The siren comes for two weeks, as the other limited events do.
+    game.server.feature<server::ActivityService>().setWindow(
+        {29, true, Game::START_TIME - 3600, Game::START_TIME + 14 * 86400});
     auto& activity = *controller<ActivityCtrl>();
     activity.getActivityTime();
     activity.getTaskList();
@@ -93,6 +95,17 @@ void showMorrowGift(Game& game, std::int64_t wait) {
 const GalleryEntry wheel{ACTIVITY_VIEW, [](Game& game) { openCentre(game); }};
 const GalleryEntry tasks{ACTIVITY_VIEW, "tasks", centreAt(TypeTab::WELFARE, ActivityIds::DAY_TASK)};
 const GalleryEntry qb{ACTIVITY_VIEW, "qb", centreAt(TypeTab::WELFARE, ActivityIds::DAY_SIGN)};
+const GalleryEntry qbCooling{ACTIVITY_VIEW, "qb-cooling", [](Game& game) {
+                                 startWelfare(game);
+                                 auto& days = game.server.feature<server::WelfareService>().welfareOf(game.role().id);
+                                 days.sign.list[0].status = QbStatus::HAS_GET;
+                                 days.sign.list[1] = {2, QbStatus::IS_COOL, Game::START_TIME + 5 * 3600 + 754};
+                                 controller<ActivityCtrl>()->getQbSignInfo();
+                                 game.player.wait(1.2);
+                                 viewManager->showView(ACTIVITY_VIEW,
+                                                       ActivityViewParams{.activityId = ActivityIds::DAY_SIGN});
+                                 game.player.wait(1.2);
+                             }};
 const GalleryEntry bind{ACTIVITY_VIEW, "bind", centreAt(TypeTab::WELFARE, ActivityIds::BIND_PHONE)};
 const GalleryEntry wechat{ACTIVITY_VIEW, "wechat", centreAt(TypeTab::WELFARE, ActivityIds::WECHAT)};
 const GalleryEntry arena{ACTIVITY_VIEW, "arena", centreAt(TypeTab::ACTIVITY, 0)};

@@ -77,6 +77,17 @@ const GalleryEntry ranking{ARENA_RANK_VIEW, [](Game& game) {
                                game.role().nickname = "Finn";
                                openFromList(game, "btnRank");
                            }};
+const GalleryEntry ranked{ARENA_RANK_VIEW, "ranked", [](Game& game) {
+                              game.role().nickname = "Finn";
+                              game.server.game().replaceReply(
+                                  M_Rank.getArenaDayInfo, {.list = {{1, "海底捞月的小王子", 98400, "京东卡 JD ¥1000"},
+                                                                    {2, "Barracuda", 87150, "京东卡 JD ¥500"},
+                                                                    {3, "CoralQueen", 76300, "京东卡 JD ¥300"},
+                                                                    {4, "潜水员老李", 65020, "京东卡 JD ¥100"},
+                                                                    {13, "Finn", 1540, "京东卡 JD ¥50"}},
+                                                           .lastPos = 13});
+                              openFromList(game, "btnRank");
+                          }};
 const GalleryEntry prizes{ARENA_RANK_AWARD, [](Game& game) {
                               game.server.game().replaceReply(M_Rank.getAwardInfo,
                                                               {{{"2026-10-07", 1, 1, "京东卡 JD ¥1000", 2},

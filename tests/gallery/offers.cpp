@@ -73,6 +73,12 @@ const GalleryEntry beInvited{INVITE_VIEW, "gift", [](Game& game) {
                                  openInvitation(game, false);
                                  game.player.tap("tab_2/tab_btn");
                              }};
+const GalleryEntry newInviter{INVITE_VIEW, "empty", [](Game& game) {
+                                  game.startConnected();
+                                  game.server.web().replaceReply("getInviteRanking", Json::array());
+                                  controller<InviteCtrl>()->chkInviteStatus([] { viewManager->showView(INVITE_VIEW); });
+                                  game.player.waitFor(INVITE_VIEW);
+                              }};
 const GalleryEntry copied{INVITE_COPY_TIPS_VIEW, [](Game& game) {
                               game.startConnected();
                               viewManager->showView(INVITE_COPY_TIPS_VIEW);

@@ -1,6 +1,8 @@
 #include "app/controllers/login_ctrl.h"
 #include "app/models/shop/pay_params.h"
 #include "app/models/shop/shop_model.h"
+#include "app/models/shop/shop_tables.h"
+#include "app/utils/table.h"
 #include "gallery/gallery.h"
 #include "support/role_record.h"
 
@@ -21,9 +23,10 @@ const GalleryEntry phone{PAY_MORE_CHOOSE_YINNI, "phone", [](Game& game) {
                              game.player.tap("btn_xlpay");
                          }};
 
+/// The order that the shop makes for a gold pack.
 PayParams order() {
     return {.productId = 103,
-            .productName = "500,000 Gold 50万金币",
+            .productName = _CONFIG<ShopGoldRow>().at(103).name,
             .price = 10000,
             .extension = "8800123456",
             .timestamp = std::to_string(Game::START_TIME)};

@@ -37,6 +37,16 @@ const GalleryEntry guns{SHOP_VIEW, "guns", [](Game& game) {
                             openShop(game, ShopConst::Tab::GUN);
                         }};
 
+// The builds that price in other currencies: the Indonesian one, and the Google Play one in English.
+const GalleryEntry rupiah{SHOP_VIEW, "rupiah", [](Game& game) {
+                              game.options.platformConfig = Json::object({{"pid", 9002}, {"channel_id", 1}});
+                              openShop(game, ShopConst::Tab::GOLD);
+                          }};
+const GalleryEntry dollars{SHOP_VIEW, "dollars", [](Game& game) {
+                               game.options.platformConfig = Json::object({{"pid", 9001}, {"channel_id", 1}});
+                               openShop(game, ShopConst::Tab::GUN);
+                           }};
+
 const GalleryEntry gunEnded{GUN_TIME_OUT, [](Game& game) {
                                 startWithRecord(game);
                                 viewManager->showView(GUN_TIME_OUT, GunParams{3});

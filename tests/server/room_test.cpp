@@ -120,6 +120,26 @@ TEST_F(ServerRoom, APaidBulletCatchesOnceAtItsOwnLevelAndTheGoldComesBeforeTheDr
     EXPECT_THAT(roomOf(guest).sea().fishes(), ElementsAre(testing::Key(second)));
 }
 
+TEST_F(ServerRoom, AMatchsBulletsStillInTheWaterAtItsEndCatchNothing) {
+    Guest& guest = enter();
+    server::Room& match = service().open(
+        {.kind = server::RoomTerms::Kind::arena, .type = 2, .level = 1, .bullets = GOLD, .matchSeconds = 10});
+    service().leave(*guest.role);
+    match.enter(*guest.role);
+    const int first = bear(match);
+    const int second = bear(match);
+    fire(guest, match.now());
+    fire(guest, match.now());
+    hit(guest, 1, first);
+    const std::int64_t score = match.sitter(guest.role->id)->score;
+    EXPECT_GT(score, 0);
+
+    pass(match.endsAt() - match.now() + 0.1);
+    hit(guest, 2, second);
+    EXPECT_EQ(match.sitter(guest.role->id)->score, score);
+    EXPECT_EQ(std::ranges::count(guest.heard, "drop"), 1);
+}
+
 TEST_F(ServerRoom, ASkillNeedsItsChargeAndUsesItUp) {
     Guest& guest = enter();
     const std::int64_t pay = LEVEL * server->table("fish").at(1)["goldDrop"].asInt();

@@ -29,7 +29,7 @@ HTML
 
 # gallery DIR [FILTER]. A screen that fails the sweep's checks is drawn all the same, so that its fault can be seen.
 gallery() {
-    (($# == 1 || $# == 2)) || usage
+    (($# == 1 || $# == 2)) && [[ $1 != -* ]] || usage
     local folder filter=${2:-} status=0
     folder=$(from_caller "$1")
     mkdir -p "$folder"

@@ -1,5 +1,7 @@
 #include "app/models/catalogues.h"
 
+#include <algorithm>
+
 #include "app/global.h"
 #include "app/models/shop/shop_tables.h"
 #include "app/utils/lang.h"
@@ -33,7 +35,15 @@ std::string iconFile(std::string_view icon) {
 }
 
 std::string captionOf(const Json& amountAndKey) {
-    return amountAndKey[std::size_t{0}].asString() + _LANG(amountAndKey[1].asString());
+    std::string amount = amountAndKey[std::size_t{0}].asString();
+    // English writes thousands apart, as the captions that stand in the text tables do: "4,000 Gold" beside
+    // "100,000 Gold".
+    if (global().isEnglish() && !amount.empty() &&
+        std::ranges::all_of(amount, [](char c) { return c >= '0' && c <= '9'; })) {
+        for (auto at = static_cast<std::ptrdiff_t>(amount.size()) - 3; at > 0; at -= 3)
+            amount.insert(static_cast<std::size_t>(at), ",");
+    }
+    return amount + _LANG(amountAndKey[1].asString());
 }
 
 std::string amountOf(std::int64_t amount, std::string_view goodsName) {

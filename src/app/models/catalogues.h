@@ -60,7 +60,8 @@ struct PrizeRow : GoodsLook {
 /// The image file of an icon's base name.
 std::string iconFile(std::string_view icon);
 
-/// The caption that a table writes as an amount and a text key: ["50", "LUCKY_BAG_CONFIG_HUAFEI"].
+/// The caption that a table writes as an amount and a text key: ["50", "LUCKY_BAG_CONFIG_HUAFEI"]. In English a whole
+/// amount has its thousands set apart.
 std::string captionOf(const Json& amountAndKey);
 
 /// Such as "500 Gold" and "500金币".

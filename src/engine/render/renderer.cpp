@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/base/error.h"
 #include "engine/render/gl/gl_device.h"
@@ -20,6 +21,22 @@ int nearestPixel(float points, float pixelsPerPoint) {
 
 }  // namespace
 
+struct Renderer::Step {
+    enum class Kind { draw, setScissor, clearScissor, writeStencil, testStencil };
+
+    Kind kind = Kind::draw;
+    /// Of a draw: where its quads and batches start in the frame's lists, and how many there are.
+    std::size_t firstQuad = 0;
+    std::size_t quadCount = 0;
+    std::size_t firstBatch = 0;
+    std::size_t batchCount = 0;
+    /// Of a draw that forms a stencil from the pixels above a threshold.
+    std::optional<float> alphaThreshold;
+    GlDevice::PixelRect scissor;
+    unsigned stencilBits = 0;
+    unsigned stencilValue = 0;
+};
+
 Renderer::Renderer(ProgramCache& programs)
     : sprite_(programs.sharedState(ProgramCache::SPRITE)), alphaTest_(programs.find(ProgramCache::ALPHA_TEST)) {}
 
@@ -34,6 +51,9 @@ void Renderer::beginFrame(PixelSize size) {
     queue_.take();
     scissors_.clear();
     stencils_.clear();
+    steps_.clear();
+    frameQuads_.clear();
+    frameBatches_.clear();
 
     size_ = size;
     pixelsPerPoint_ = {static_cast<float>(size.width) / SCREEN_SIZE.width,
@@ -44,6 +64,7 @@ void Renderer::beginFrame(PixelSize size) {
 
 void Renderer::endFrame() {
     flush();
+    if (device_) replay();
 }
 
 Image Renderer::capture() const {
@@ -54,10 +75,40 @@ Image Renderer::capture() const {
 void Renderer::flush() {
     if (queue_.empty()) return;
     const QuadQueue::Sorted sorted = queue_.take();
-    const bool testsAlpha = formingStencil() && stencils_.back().alphaThreshold < 1;
     statistics_.quads += static_cast<int>(sorted.quads.size());
-    statistics_.drawCalls +=
-        device_ ? device_->draw(sorted, testsAlpha ? &alphaTest_ : nullptr) : static_cast<int>(sorted.batches.size());
+    if (!device_) {
+        statistics_.drawCalls += static_cast<int>(sorted.batches.size());
+        return;
+    }
+    const bool testsAlpha = formingStencil() && stencils_.back().alphaThreshold < 1;
+    steps_.push_back({.kind = Step::Kind::draw,
+                      .firstQuad = frameQuads_.size(),
+                      .quadCount = sorted.quads.size(),
+                      .firstBatch = frameBatches_.size(),
+                      .batchCount = sorted.batches.size(),
+                      .alphaThreshold = testsAlpha ? std::optional(stencils_.back().alphaThreshold) : std::nullopt});
+    frameQuads_.insert(frameQuads_.end(), sorted.quads.begin(), sorted.quads.end());
+    frameBatches_.insert(frameBatches_.end(), sorted.batches.begin(), sorted.batches.end());
+}
+
+void Renderer::replay() {
+    const std::span<const Quad> quads(frameQuads_);
+    const std::span<const QuadQueue::Batch> batches(frameBatches_);
+    for (const Step& step : steps_) {
+        switch (step.kind) {
+            case Step::Kind::draw:
+                if (step.alphaThreshold) alphaTest_.setUniform("u_alphaThreshold", std::array{*step.alphaThreshold});
+                statistics_.drawCalls += device_->draw(
+                    {quads.subspan(step.firstQuad, step.quadCount), batches.subspan(step.firstBatch, step.batchCount)},
+                    step.alphaThreshold ? &alphaTest_ : nullptr);
+                break;
+            case Step::Kind::setScissor: device_->setScissor(step.scissor); break;
+            case Step::Kind::clearScissor: device_->clearScissor(); break;
+            case Step::Kind::writeStencil: device_->writeStencil(step.stencilBits); break;
+            case Step::Kind::testStencil: device_->testStencil(step.stencilBits, step.stencilValue); break;
+        }
+    }
+    steps_.clear();
 }
 
 void Renderer::pushScissor(const Rect& area) {
@@ -74,12 +125,13 @@ void Renderer::popScissor() {
 
 void Renderer::updateScissor() {
     if (!device_) return;
-    if (scissors_.empty()) return device_->clearScissor();
+    if (scissors_.empty()) return steps_.push_back({.kind = Step::Kind::clearScissor});
     const Rect& area = scissors_.back();
     const int left = nearestPixel(area.x, pixelsPerPoint_.x);
     const int bottom = nearestPixel(area.y, pixelsPerPoint_.y);
-    device_->setScissor({left, bottom, nearestPixel(area.x + area.width, pixelsPerPoint_.x) - left,
-                         nearestPixel(area.y + area.height, pixelsPerPoint_.y) - bottom});
+    steps_.push_back({.kind = Step::Kind::setScissor,
+                      .scissor = {left, bottom, nearestPixel(area.x + area.width, pixelsPerPoint_.x) - left,
+                                  nearestPixel(area.y + area.height, pixelsPerPoint_.y) - bottom}});
 }
 
 bool Renderer::formingStencil() const {
@@ -90,8 +142,7 @@ void Renderer::beginStencil(float alphaThreshold) {
     if (stencils_.size() == STENCIL_BITS) fail("more than {} stencil clips are nested", STENCIL_BITS);
     if (formingStencil()) fail("a stencil holds a stencil clip");
     flush();
-    if (alphaThreshold < 1) alphaTest_.setUniform("u_alphaThreshold", std::array{alphaThreshold});
-    if (device_) device_->writeStencil(1U << stencils_.size());
+    if (device_) steps_.push_back({.kind = Step::Kind::writeStencil, .stencilBits = 1U << stencils_.size()});
     stencils_.push_back({.alphaThreshold = alphaThreshold});
 }
 
@@ -113,7 +164,10 @@ void Renderer::updateStencil() {
     for (std::size_t level = 0; level < stencils_.size(); ++level) {
         if (!stencils_[level].inverted) inside |= 1U << level;
     }
-    if (device_) device_->testStencil((1U << stencils_.size()) - 1, inside);
+    if (device_) {
+        steps_.push_back(
+            {.kind = Step::Kind::testStencil, .stencilBits = (1U << stencils_.size()) - 1, .stencilValue = inside});
+    }
 }
 
 bool Renderer::prepare(Program& program) {
@@ -122,6 +176,10 @@ bool Renderer::prepare(Program& program) {
 
 void Renderer::prepare(Texture& texture) {
     if (device_) GlTexture::bind(texture, *device_);
+}
+
+bool Renderer::prepare(Texture& texture, std::size_t pixels) {
+    return !device_ || GlTexture::sendBand(texture, *device_, pixels);
 }
 
 ScissorScope::ScissorScope(Renderer& renderer, const Affine& world, const Rect& area) : renderer_(renderer) {

@@ -12,7 +12,9 @@ class GlDevice;
 class ProgramCache;
 
 /// Takes a frame's quads from the nodes and draws them in batches. Until it is attached to a graphics context it only
-/// counts them, so an engine that shows nothing never starts a driver.
+/// counts them, so an engine that shows nothing never starts a driver. The graphics card is told nothing before
+/// `endFrame`: texts that are first drawn late in a frame add their glyphs to an atlas page that earlier quads of the
+/// frame use, and changing a texture that queued drawing reads makes a software driver finish that drawing first.
 class Renderer {
 public:
     struct Statistics {
@@ -54,8 +56,14 @@ public:
     /// Does now what the first use would do. False only for a program that is known not to build.
     bool prepare(Program& program);
     void prepare(Texture& texture);
+    /// Sends the next band of a new texture's rows, of about `pixels` pixels, so that a large one can go to the card
+    /// over several frames. True once the card has all of it, and always without a window.
+    bool prepare(Texture& texture, std::size_t pixels);
 
 private:
+    /// A step that the card is told at the end of the frame.
+    struct Step;
+
     struct Stencil {
         float alphaThreshold = 1;
         bool forming = true;
@@ -63,6 +71,7 @@ private:
     };
 
     void flush();
+    void replay();
     void updateScissor();
     void updateStencil();
     bool formingStencil() const;
@@ -75,6 +84,10 @@ private:
     Vec2 pixelsPerPoint_{1, 1};
     std::vector<Rect> scissors_;
     std::vector<Stencil> stencils_;
+    /// The frame so far, with every batch's quads counted from its step's first quad.
+    std::vector<Step> steps_;
+    std::vector<Quad> frameQuads_;
+    std::vector<QuadQueue::Batch> frameBatches_;
     Statistics statistics_;
 };
 

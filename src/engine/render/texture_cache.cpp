@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -16,6 +17,9 @@ namespace {
 /// How long one frame may spend sending decoded images to the graphics card, beyond the first of them: a loading
 /// screen that gets dozens at once then spreads them over several frames instead of stalling in one.
 constexpr std::chrono::milliseconds UPLOADS_PER_FRAME{4};
+/// A large sheet goes to the card in bands of about this many pixels, a millisecond or so each, so that it too can be
+/// spread over frames.
+constexpr std::size_t BAND_PIXELS = 256 * 1024;
 
 std::optional<Image> decodeOnWorker(const std::string& path) {
     const auto bytes = readFile(path);
@@ -32,6 +36,9 @@ struct TextureCache::Request {
     Callback callback;
     /// Not valid where there is nothing to decode ahead: the texture is cached or missing, or nothing is ever drawn.
     std::future<std::optional<Image>> decoded;
+    /// Whether the texture has been made; it is then being sent to the card.
+    bool opened = false;
+    TexturePtr texture;
 
     bool ready() const {
         return !decoded.valid() || decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -100,11 +107,9 @@ void TextureCache::loadAllAsync(const std::vector<std::string>& names,
     }
 }
 
-TexturePtr TextureCache::finish(Request& request) {
+TexturePtr TextureCache::open(Request& request) {
     const bool usesDecoded = request.decoded.valid() && !find(request.name);
-    TexturePtr texture = usesDecoded ? add(request.name, request.decoded.get()) : load(request.name);
-    if (texture) renderer().prepare(*texture);
-    return texture;
+    return usesDecoded ? add(request.name, request.decoded.get()) : load(request.name);
 }
 
 void TextureCache::waitForDecoding() {
@@ -114,15 +119,24 @@ void TextureCache::waitForDecoding() {
 }
 
 void TextureCache::update() {
-    // What a callback asks for waits for the next frame.
     const auto start = std::chrono::steady_clock::now();
-    const auto hasTime = [&] { return std::chrono::steady_clock::now() - start < UPLOADS_PER_FRAME; };
-    for (auto left = requests_.size(), done = std::size_t{0}; left > 0 && requests_.front()->ready(); --left, ++done) {
-        if (done > 0 && renderer().attached() && !hasTime()) break;
-        const std::unique_ptr<Request> request = std::move(requests_.front());
+    bool worked = false;
+    // Each frame takes at least one step, then as many as its time allows.
+    const auto mayWork = [&] {
+        return !std::exchange(worked, true) || !renderer().attached() ||
+               std::chrono::steady_clock::now() - start < UPLOADS_PER_FRAME;
+    };
+    // What a callback asks for waits for the next frame.
+    for (auto left = requests_.size(); left > 0 && requests_.front()->ready(); --left) {
+        Request& request = *requests_.front();
+        if (!mayWork()) return;
+        if (!std::exchange(request.opened, true)) request.texture = open(request);
+        while (request.texture && !renderer().prepare(*request.texture, BAND_PIXELS)) {
+            if (!mayWork()) return;
+        }
+        const std::unique_ptr<Request> done = std::move(requests_.front());
         requests_.pop_front();
-        const TexturePtr texture = finish(*request);
-        if (request->callback) guarded([&] { request->callback(texture); });
+        if (done->callback) guarded([&] { done->callback(done->texture); });
     }
 }
 

@@ -44,7 +44,7 @@ public:
 private:
     struct Request;
 
-    TexturePtr finish(Request& request);
+    TexturePtr open(Request& request);
     TexturePtr add(std::string_view name, std::optional<Image> image);
 
     std::map<std::string, TexturePtr, std::less<>> textures_;

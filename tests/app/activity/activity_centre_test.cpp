@@ -5,6 +5,7 @@
 #include "app/models/login/login_model.h"
 #include "app/protocol/boss.h"
 #include "app/utils/table.h"
+#include "app/views/activity/activity_page.h"
 #include "app/views/activity/activity_view_params.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
@@ -19,6 +20,7 @@ namespace {
 
 using namespace ActivityConst;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ActivityCentre : public ActivityTest {
 protected:
@@ -111,6 +113,31 @@ TEST_F(ActivityCentre, OnlyTheCloseButtonCallsTheCloseHandler) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(ActivityCentre, AJumpLowInALongListScrollsItsTabIntoSight) {
+    windows().setWindow({29, true});
+    ctrl().getActivityTime();
+    player.wait(0.2);
+    open({.activityId = 29, .type = TypeTab::ACTIVITY});
+    EXPECT_TRUE(chosen(29));
+    EXPECT_GT(player.find<ListView>("listTab").offset().y, 0);
+}
+
+TEST_F(ActivityCentre, ALongNoticeScrollsInItsTextList) {
+    open({.type = TypeTab::ACTIVITY});
+    auto& area = player.find<Widget>("pnlContent");
+    for (const bool isLong : {false, true}) {
+        ActivityRow row = _CONFIG<ActivityRow>().at(ActivityIds::RED_PACKET);
+        row.content = "Packets fall into the rooms. ";
+        for (int line = 0; isLong && line < 6; ++line) row.content += row.content;
+        Node& page = area.addChild(activityPages().create(row));
+        player.wait(0.1);
+        const auto& list = page.child<ListView>("listContent");
+        EXPECT_EQ(list.range().y > 0, isLong) << isLong;
+        EXPECT_EQ(list.offset().y, 0) << "the text starts at its top";
+        page.removeFromParent();
+    }
+}
+
 TEST_F(ActivityCentre, TheBossPageLeadsToItsRecord) {
     open({.activityId = ActivityIds::BOSS_COMING, .type = TypeTab::ACTIVITY});
     EXPECT_TRUE(player.sees("12:00-13:00"));
@@ -142,6 +169,10 @@ TEST_F(BossRecord, EachReplyIsShownOnlyUnderItsOwnHeaders) {
     EXPECT_THAT(row(), ElementsAre("2025-06-11")) << "a late reply for the other tab";
     player.tap("tabItem2");
     EXPECT_EQ(server.game().received(M_Boss.getMyKillInfo).size(), 1U);
+
+    server.game().replyTo(M_Boss.getKillInfo).refuse(SystemError::argument).once();
+    player.tap("tabItem1").wait(0.2);
+    EXPECT_THAT(row(), IsEmpty()) << "no row of mine stays under the all-players headers";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/controllers/catch_fish_ctrl.h"
+#include "app/controllers/fund_ctrl.h"
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/error_code.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "server/activity_service.h"
+#include "server/fund_service.h"
 #include "server/welfare_service.h"
 #include "support/activity_test.h"
 #include "support/battle.h"
@@ -114,6 +116,52 @@ TEST_F(WelfarePages, TheOnlineAwardCountsDownToItsNextStep) {
     player.wait(1.1);
     EXPECT_TRUE(player.textOf("pnlAwardItem2/txtTime").find("00:02:5") != std::string::npos);
     EXPECT_EQ(player.textOf("pnlAwardItem1/btnGet/txtBtn"), _LANG("RECHARGE_ACTIVITY_HAVE_RECEIVE"));
+    EXPECT_EQ(player.find<ImageView>("pnlAwardItem1/imgAwardBg").image(), "activity/online_bg_select.png");
+
+    // A new day's record takes the claimed step back.
+    modelOf<ActivityCtrl>().setOnlineInfo({});
+    player.wait(1.1);
+    EXPECT_EQ(player.find<ImageView>("pnlAwardItem1/imgAwardBg").image(), "activity/online_bg.png");
+    EXPECT_TRUE(shown("pnlAwardItem1/pnlTime"));
+}
+
+TEST_F(WelfarePages, TheServerRefusesWhatIsNotClaimableAndPaysNothing) {
+    welfare().startCouponRun(role(), 2);
+    welfare().startCouponRun(role(), 5);
+    today().online.onlineTimeLen = 400;
+    today().morrowGift = {
+        .lastDay = 1, .receiveTime = server.clock().seconds() + 60, .awardList = {{.goodsId = 1, .amount = 8000}}};
+    const auto gold = role().gold;
+    const std::pair<std::function<void()>, ErrorCode> claims[] = {
+        {[&] { ctrl().receiveOnlineAward(2, {}); }, OnlineError::cannotGet},  // step 1 comes first
+        {[&] { ctrl().receiveAward(1001, {}); }, TaskError::canNotGet},
+        {[&] { ctrl().receiveTotalAward({}, ""); }, TaskError::canNotGet},
+        {[&] { ctrl().getQbAward(2); }, QBSignError::canNotReceive},
+        {[&] { ctrl().getTotalSignAward(1); }, SignDiskError::awardCanNotGet},
+        {[&] {
+             ctrl().getMiscOnlineAward({5, 2});
+         },
+         MiscError::canNotReceive},
+        {[&] { ctrl().getMorrowGift(); }, MorrowGiftError::invalidReceivedTime},
+    };
+    for (const auto& [claim, refusal] : claims) {
+        claim();
+        const std::string text = errmsg(refusal);
+        player.waitForText(text).waitFor([&] { return !player.sees(text); });
+    }
+    EXPECT_EQ(role().gold, gold);
+}
+
+TEST_F(WelfarePages, JoiningTheTreasureHuntMovesItsTasks) {
+    today().tasks.tasks = {{1027, GotType::CANNT_GET, 0}, {1028, GotType::CANNT_GET, 0}};
+    role().treasure = 5;
+    server.feature<server::FundService>().setAddress(
+        role().id, {{"phoneNum", "13800138000"}, {"address", "7 Coral Lane"}, {"name", "Marina"}});
+    controller<FundCtrl>()->join(1, 1, 1, 10);
+    player.wait(0.3);
+    EXPECT_EQ(today().tasks.tasks[0].state, GotType::CAN_GET);
+    EXPECT_EQ(today().tasks.tasks[1].finishedCount, 1);
+    EXPECT_EQ(today().tasks.tasks[1].state, GotType::CANNT_GET);
 }
 
 class SignWheel : public WelfarePages {
@@ -277,6 +325,14 @@ TEST_F(WelfarePages, TheWeeklySignOffersOnlyWhatTheServerSent) {
     EXPECT_THAT(server.game().received(M_Sign.getDayAward), SizeIs(0));
     player.tap("pnlAwardItem1/imgBoxIcon").waitFor(AWARD_VIEW);
     EXPECT_EQ(today().sign.weekList[0], WeekSignState::GOT);
+    const auto& box = _CONFIG<CumulateSignRow>().rows().front();
+    EXPECT_EQ(player.find<ImageView>("pnlAwardItem1/imgBoxIcon").image(), "day_sign/" + box.boxOpen + ".png");
+
+    // A new week closes the boxes again.
+    modelOf<ActivityCtrl>().setSignInfo({.weekList = {WeekSignState::CANNOT_GET}, .curIndex = 1});
+    EXPECT_EQ(player.find<ImageView>("pnlAwardItem1/imgBoxIcon").image(), "day_sign/" + box.boxClose + ".png");
+    EXPECT_TRUE(player.find<Widget>("pnlAwardItem1/imgBoxIcon").isTouchEnabled());
+    EXPECT_FALSE(shown("pnlAwardItem1/imgLight"));
 }
 
 class MorrowGift : public WelfarePages {
@@ -306,6 +362,24 @@ TEST_F(MorrowGift, LeavingWhileItWaitsCountsDownAndThenClaimsInTheRoom) {
     closeAwards();
     player.tap("btnLeaveNormal").waitForText(_LANG("NORMAL_ROOM_ALERT"));
     EXPECT_FALSE(viewManager->isOpen(ACTIVITY_SECOND_REWARD));
+}
+
+TEST_F(MorrowGift, ALaterRecordThatWaitsAgainCountsDownAgain) {
+    today().morrowGift.receiveTime = server.clock().seconds() - 1;
+    today().morrowGift.awardList.push_back({.goodsId = 2, .amount = 5});
+    viewManager->showView(ACTIVITY_SECOND_REWARD);
+    player.wait(0.3);
+    EXPECT_EQ(player.textOf("Text_19"), _LANG("TOMORROW_RECEIVE"));
+    EXPECT_TRUE(shown("PnlGoods_2"));
+
+    today().morrowGift.receiveTime = server.clock().seconds() + 3600;
+    today().morrowGift.awardList.pop_back();
+    controller<ActivityCtrl>()->getMorrowGiftInfo();
+    player.wait(1.2);
+    EXPECT_TRUE(shown("txt_time") && shown("txt_02"));
+    EXPECT_EQ(player.textOf("txt_time").substr(0, 5), "00:59");
+    EXPECT_EQ(player.textOf("Text_19"), _LANG("TOMORROW_KNOW"));
+    EXPECT_FALSE(shown("PnlGoods_2")) << "the shorter list leaves no gift of the old one";
 }
 
 TEST_F(MorrowGift, ARefusedClaimIsToldAndAVipLeaveWhileWaitingLeadsToTheRoomList) {

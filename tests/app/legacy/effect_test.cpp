@@ -96,6 +96,17 @@ TEST_F(Effects, GiveTheirSkeletonBackOnceWhenNobodyCanShowThemAgain) {
     kept->release();
     EXPECT_FALSE(kept->holdsSkeleton());
 
+    // A hold alone keeps a node alive out of the scene, and the last release lets it go.
+    AnimationSp& held = engine().scene()->add<AnimationSp>(
+        AnimationSpParams{.skel = "anim/effect/spark.skel", .atlas = "anim/effect/spark.atlas"});
+    const std::weak_ptr<Node> watched = held.ref();
+    held.retain();
+    held.removeFromParent();
+    player.waitFrames();
+    ASSERT_FALSE(watched.expired());
+    held.release();
+    EXPECT_TRUE(watched.expired());
+
     auto free =
         create<AnimationSp>(AnimationSpParams{.skel = "anim/effect/spark.skel", .atlas = "anim/effect/spark.atlas"});
     engine().scene()->addChild(free);

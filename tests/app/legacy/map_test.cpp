@@ -56,7 +56,11 @@ TEST_F(Fog, AVisitedCellClearsAThreeByThreePatchAndShowsItsFrames) {
 }
 
 TEST_F(Fog, AroundThePlayerOnlyAScreensWorthOfCellsIsMade) {
-    WarFog& fog = make({.gridCols = 40, .mapWidth = 4120});
+    // A fog given a parent adds itself to it.
+    Node& map = engine().scene()->add<Node>();
+    const Ref<WarFog> made = create<WarFog>(WarFogParams{.gridCols = 40, .mapWidth = 4120, .parent = &map});
+    WarFog& fog = *made;
+    EXPECT_EQ(fog.parent(), &map);
     fog.genFullMap({}, FogCell{7, 38});
     EXPECT_EQ(fog.grid(7, 29), nullptr);
     EXPECT_NE(fog.grid(7, 30), nullptr);

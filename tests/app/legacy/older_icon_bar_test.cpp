@@ -88,6 +88,8 @@ TEST_F(OlderIconBar, ANewRoleGetsOneBubbleAnIconAndOneForItsCards) {
     auto& cards = bar->add<Panel>(Size{120, 40});
     bar->_addCardTip(cards, 1);
     EXPECT_EQ(bubbles(), 2);
+    bar->_addCardTip(cards, 1);
+    EXPECT_EQ(bubbles(), 2) << "a layer has one tip";
     player.wait(11);
     EXPECT_EQ(bubbles(), 0);
 }

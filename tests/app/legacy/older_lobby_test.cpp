@@ -21,9 +21,8 @@ protected:
         player.find(GameCtrl::LOBBY_NAME).removeFromParent();
         player.wait(3);
         ASSERT_THAT(audio().currentMusic(), Not(HasSubstr("bgm_opening")));
-        auto view = create<MainView>();
-        view->setPosition(SCREEN_CENTER);
-        lobby = &viewManager->getScene().addChild(view);
+        lobby = &viewManager->getScene().add<MainView>();
+        ASSERT_EQ(lobby->position(), SCREEN_CENTER);
         player.waitFrames();
     }
 

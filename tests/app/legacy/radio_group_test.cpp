@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/engine.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/stencil_clip.h"
 #include "support/game_test.h"
 
@@ -12,7 +13,12 @@ using reef::test::GameTest;
 using testing::ElementsAre;
 using testing::Pair;
 
+/// A frame of a sheet, and no file.
 constexpr const char* TAB = "common/btn_3_normal.png";
+/// A file, and no frame.
+constexpr const char* SHADOW = "common/shadow.png";
+constexpr auto FRAME = TextureResType::PLIST;
+constexpr auto FILE = TextureResType::LOCAL;
 
 class RadioGroups : public GameTest {
 protected:
@@ -24,7 +30,7 @@ protected:
 TEST_F(RadioGroups, LayRowsAndColumnsOutByTheirButtonsSizes) {
     std::size_t made = 0;
     const std::vector<Size> sizes{{100, 40}, {80, 30}};
-    RadioGroupParams params{.buttonImage = TAB};
+    RadioGroupParams params{.buttonImage = TAB, .textureReType = FRAME};
     params.buttons = {{1, {}}, {2, {}}};
     params.buttonClass = [&](const RadioButtonParams& entry) {
         auto button = create<RadioButton>(entry);
@@ -50,21 +56,27 @@ TEST_F(RadioGroups, LayRowsAndColumnsOutByTheirButtonsSizes) {
 }
 
 TEST_F(RadioGroups, TitleTheirButtonsInTheGivenFontSizeAndColour) {
-    auto& plain = engine().scene()->add<RadioButton>(RadioButtonParams{.image = TAB, .text = "A"});
+    auto& plain =
+        engine().scene()->add<RadioButton>(RadioButtonParams{.image = TAB, .textureReType = FRAME, .text = "A"});
     EXPECT_EQ(plain.caption().style().font, DEFAULT_FONT_NAME);
     EXPECT_EQ(plain.caption().style().size, 22);
     EXPECT_EQ(plain.caption().style().color, (Color{251, 255, 255}));
 
-    auto& styled = engine().scene()->add<RadioButton>(
-        RadioButtonParams{.image = TAB, .text = "B", .font = "ccyt.ttf", .fontSize = 30, .fontColor = {10, 20, 30}});
+    auto& styled = engine().scene()->add<RadioButton>(RadioButtonParams{.image = TAB,
+                                                                        .textureReType = FRAME,
+                                                                        .text = "B",
+                                                                        .font = "ccyt.ttf",
+                                                                        .fontSize = 30,
+                                                                        .fontColor = {10, 20, 30}});
     EXPECT_EQ(styled.caption().style().font, "ccyt.ttf");
     EXPECT_EQ(styled.caption().style().size, 30);
     EXPECT_EQ(styled.caption().style().color, (Color{10, 20, 30}));
 }
 
 TEST_F(RadioGroups, SelectOneByTouchShowItsPageAndReportOnlyToOneHandler) {
-    RadioGroupParams params{.buttonImage = TAB,
-                            .handler = [this](int now, int before) { changes.emplace_back(now, before); }};
+    RadioGroupParams params{.buttonImage = TAB, .textureReType = FRAME, .handler = [this](int now, int before) {
+                                changes.emplace_back(now, before);
+                            }};
     params.buttons = {
         {1, {.name = "tab1"}},
         {2, {.name = "tab2"}},
@@ -98,6 +110,49 @@ TEST_F(RadioGroups, SelectOneByTouchShowItsPageAndReportOnlyToOneHandler) {
     EXPECT_EQ(group.getSelectedButton()->localZOrder(), 1);
 
     EXPECT_THROW(group.setSelectedIndex(9), Error);
+}
+
+TEST_F(RadioGroups, LookTheirPicturesUpInTheStoreOfTheirKind) {
+    const auto mask = [](const RadioButton& button) {
+        return dynamic_cast<const Sprite&>(dynamic_cast<const StencilClip&>(*button.children().back()).stencil())
+            .frame();
+    };
+    struct Case {
+        std::optional<TextureResType> group;
+        RadioButtonParams entry;
+        TextureResType kind;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{}, {.image = SHADOW}, FILE, true},
+        {{}, {.image = TAB}, FILE, false},
+        {FRAME, {.image = TAB}, FRAME, true},
+        {FRAME, {.image = SHADOW}, FRAME, false},
+        {FRAME, {.image = SHADOW, .textureReType = FILE}, FILE, true},
+    };
+    // A picture looked up in the wrong store is missing, and says so.
+    expectWarning(std::string("there is no image ") + TAB);
+    expectWarning(std::string("there is no loaded sprite frame ") + SHADOW);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.image);
+        auto& group =
+            engine().scene()->add<RadioGroup>(RadioGroupParams{.buttons = {{1, c.entry}}, .textureReType = c.group});
+        const RadioButton& button = *group.getButtons().at(1);
+        EXPECT_EQ(button.data.textureReType, c.kind);
+        EXPECT_EQ(button.image(), c.shown ? c.entry.image : "");
+        EXPECT_EQ(mask(button) != nullptr, c.shown);
+    }
+
+    // A tab view's tabs are frames of the sheets unless they say otherwise.
+    RadioGroupParams tabs;
+    tabs.buttons = {{1, {}}, {2, {.image = SHADOW, .textureReType = FILE}}};
+    auto view = create<TabView>(PopupParams{.size = {600, 300}}, tabs);
+    viewManager->init(view->showWithScene());
+    const RadioButton& first = *view->getTabGroup().getButtons().at(1);
+    EXPECT_EQ(first.image(), TAB);
+    EXPECT_EQ(first.data.textureReType, FRAME);
+    EXPECT_NE(mask(first), nullptr);
+    EXPECT_EQ(view->getTabGroup().getButtons().at(2)->image(), SHADOW);
 }
 
 /// Reports its changes, as a derived view does.

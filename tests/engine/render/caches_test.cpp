@@ -151,5 +151,20 @@ TEST_F(ImageCaches, AsynchronousLoadsArriveLaterAndInOrderWithOrWithoutAWindow) 
     textures().loadAsync("text.png", [](const TexturePtr&) { ADD_FAILURE(); });
 }
 
+TEST_F(ImageCaches, ALargeSheetThatGoesToTheCardInBandsArrivesWhole) {
+    display().open({.offscreen = true});
+    const auto stripe = [](Pixel color) { return std::vector<Pixel>(10, color); };
+    writeImage("wide.png", {stripe(RED), stripe(RED), stripe(GREEN), stripe(BLUE), stripe(BLUE)}, 100);
+    TexturePtr delivered;
+    textures().loadAsync("wide.png", [&](const TexturePtr& texture) { delivered = texture; });
+    while (!delivered) {
+        run(Engine::DEFAULT_FRAME_INTERVAL);
+        std::this_thread::yield();
+    }
+    place<Sprite>({0, 0}, "wide.png");
+    shoot();
+    EXPECT_THAT((std::array{at(950, 450), at(950, 250), at(950, 50)}), ElementsAre(RED, GREEN, BLUE));
+}
+
 }  // namespace
 }  // namespace reef::test

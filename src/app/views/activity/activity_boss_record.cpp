@@ -67,6 +67,8 @@ private:
         tab_ = which;
         markTabs();
         if (same) return;
+        // The rows of the other tab would stand under these headers until the reply, or for good if it fails.
+        list().removeAllItems();
         showHeaders();
         if (which == RecordTab::ALL) return ctrl_->getKillInfo();
         ctrl_->getMyKillInfo();

@@ -116,13 +116,13 @@ private:
         const auto& rows = _CONFIG<CumulateSignRow>().rows();
         for (std::size_t i = 0; i < boxes_.size() && i < rows.size(); ++i) {
             Widget& box = *boxes_[i];
+            // Drawn whole from the state, so that a new week's record closes the boxes again.
             const int state = entry(sign->weekList, static_cast<int>(i) + 1);
-            if (state == WeekSignState::GET) box.child("imgLight").setVisible(true);
-            if (state == WeekSignState::GOT) {
-                box.child("imgLight").setVisible(false);
-                box.child<ImageView>("imgBoxIcon").setImage("day_sign/" + rows[i].boxOpen + ".png");
-                box.child<Widget>("imgBoxIcon").setTouchEnabled(false);
-            }
+            const bool got = state == WeekSignState::GOT;
+            box.child("imgLight").setVisible(state == WeekSignState::GET);
+            box.child<ImageView>("imgBoxIcon")
+                .setImage("day_sign/" + (got ? rows[i].boxOpen : rows[i].boxClose) + ".png");
+            box.child<Widget>("imgBoxIcon").setTouchEnabled(!got);
         }
     }
 

@@ -18,8 +18,8 @@ namespace {
 using ActivityConst::QbStatus;
 
 constexpr int FIRST_ROW_DAYS = 4;
-constexpr Size CELL_STEP{162, 150};
-constexpr Size LAST_DAY_BACKGROUND{162, 146};
+constexpr Size CELL_STEP{162, 172};
+constexpr Size LAST_DAY_BACKGROUND{162, 166};
 constexpr float GLOW_SECONDS = 4;
 constexpr int GLOW_ACTION = 1;
 // The page's own captions, as they stand in both languages.

@@ -59,6 +59,10 @@ private:
         remaining_ = gift.receiveTime - serverNow;
         cancel(ticker_);
         if (remaining_ > 0) {
+            // A later record may wait again after this one had turned claimable.
+            child("txt_02").setVisible(true);
+            child("txt_time").setVisible(true);
+            child<Text>("Text_19").setText(_LANG("TOMORROW_KNOW"));
             showTime();
             ticker_ = every(1, [this] {
                 if (--remaining_ < 0) return turnClaimable();
@@ -81,6 +85,8 @@ private:
 
     /// Skips an entry that has no panel or no catalogue row.
     void showGoods(const std::vector<msg::common::Award>& entries) {
+        for (std::size_t i = 0; Node* panel = getUIChild("PnlGoods_" + std::to_string(i + 1)); ++i)
+            panel->setVisible(false);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             Node* panel = getUIChild("PnlGoods_" + std::to_string(i + 1));
             const auto icon = iconOf(entries[i]);

@@ -135,7 +135,11 @@ private:
             std::ranges::find_if(tabs_, [this](const Tab& tab) { return tab.row->id == params_.activityId; });
         if (params_.activityId != 0 && jump != tabs_.end())
             selected_ = static_cast<std::size_t>(jump - tabs_.begin()) + 1;
-        if (!tabs_.empty()) showPage(*tabs_[selected_ - 1].row);
+        if (!tabs_.empty()) {
+            showPage(*tabs_[selected_ - 1].row);
+            // A jump to a tab low in a long list scrolls it into sight.
+            list.reveal(*tabs_[selected_ - 1].widget);
+        }
         markTabs();
 
         activities_.checkTaskRedPoint();

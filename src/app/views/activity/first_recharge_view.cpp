@@ -30,14 +30,16 @@ private:
 
     static void showAward(Node& panel, const FixedAward& award) {
         std::string icon(award.icon);
-        std::string name(award.name);
+        std::string name = award.nameKey.empty() ? "" : _LANG(award.nameKey);
         if (award.goodsId != 0) {
             const MaterialRow& goods = _CONFIG<MaterialRow>().at(award.goodsId);
             icon = goods.icon;
             name = goods.name;
         }
         panel.child<ImageView>("imgIcon").setImage(iconFile(icon));
-        panel.child<Text>("txtAward").setText(award.amount != 0 ? name + "x" + std::to_string(award.amount) : name);
+        // After a Latin name the "x" would read as its last letter.
+        const std::string times = global().isEnglish() ? " x" : "x";
+        panel.child<Text>("txtAward").setText(award.amount != 0 ? name + times + std::to_string(award.amount) : name);
     }
 };
 

@@ -93,6 +93,8 @@ private:
             const int now = state(i);
             countdown.setVisible(false);
             claim.setVisible(true);
+            // A new day's record can take a claimed step back.
+            item.child<ImageView>("imgAwardBg").setImage(now == GotType::GOT ? TAKEN_BACKGROUND : BACKGROUND);
             if (now == GotType::CAN_GET) {
                 claim.setImages(CLAIM_IMAGE);
                 claim.setTouchEnabled(true);
@@ -101,7 +103,6 @@ private:
                 claim.setImages("common/btn_5_normal.png");
                 claim.setTouchEnabled(false);
                 labelClaim(claim, _LANG("RECHARGE_ACTIVITY_HAVE_RECEIVE"), TAKEN_COLOR, TAKEN_OUTLINE);
-                item.child<ImageView>("imgAwardBg").setImage("activity/online_bg_select.png");
             } else if (i == 0 || state(i - 1) == GotType::GOT) {
                 claim.setVisible(false);
                 countdown.setVisible(true);
@@ -118,6 +119,8 @@ private:
     void record(int step) const { steps_->getModel().setDataByIdAndVal(step); }
 
     static constexpr std::string_view CLAIM_IMAGE = "common/btn_2_normal.png";
+    static constexpr std::string_view BACKGROUND = "activity/online_bg.png";
+    static constexpr std::string_view TAKEN_BACKGROUND = "activity/online_bg_select.png";
 
     const std::shared_ptr<ActivityCtrl> ctrl_ = controller<ActivityCtrl>();
     ActivityModel& activities_ = ctrl_->getModel();

@@ -11,7 +11,7 @@ namespace {
 class ExchangeContactView : public PopupView {
 public:
     ExchangeContactView()
-        : PopupView({.size = {900, 460}, .title = _LANG("EXCHANGE_CONTACT_TITLE"), .isBlankClose = true}) {}
+        : PopupView({.size = {820, 430}, .title = _LANG("EXCHANGE_CONTACT_TITLE"), .isBlankClose = true}) {}
 
 private:
     void createContent() override {

@@ -72,6 +72,7 @@ void RechargeView::copyText() {
 
 void RechargeView::updateOrderInfo(const InviteOrders& orders) {
     panel_.child<Text>("total_card_txt").setText(cardsText(orders.income));
+    panel_.child("empty_txt").setVisible(orders.list.empty());
     auto& list = panel_.child<ListView>("bottom_listview");
     list.removeAllItems();
     for (const InviteOrder& order : orders.list) {
@@ -146,6 +147,7 @@ void PlayView::updateInviteAward() {
 }
 
 void RankView::updateRankData(const std::vector<InviteRank>& ranking) {
+    panel_.child("empty_txt").setVisible(ranking.empty());
     auto& list = panel_.child<ListView>("rank_listview");
     list.removeAllItems();
     std::size_t place = 0;

@@ -50,10 +50,17 @@ void AnimationSp::onExit() {
     SkeletonNode::onExit();
 }
 
+void AnimationSp::retain() {
+    if (holdCount_++ == 0) held_ = ref();
+}
+
 void AnimationSp::release() {
-    if (holdCount_ > 0) --holdCount_;
+    if (holdCount_ == 0) return;
+    if (--holdCount_ > 0) return;
     // The last user lets go of a node that has left the scene: nobody can show it again.
-    if (holdCount_ == 0 && !isInScene()) giveBack();
+    if (!isInScene()) giveBack();
+    // Last of all, since this may end the node.
+    const Ref<Node> last = std::move(held_);
 }
 
 void AnimationSp::addEventListener(int eventType, Handler handler) {

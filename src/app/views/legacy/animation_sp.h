@@ -49,7 +49,8 @@ public:
     bool isPaused() const { return pausedTimeScale_.has_value(); }
     void setFilter(std::string_view filterName, const std::vector<float>& filterParam = {});
     void clearFilter();
-    void retain() { ++holdCount_; }
+    /// A user's hold, which keeps the node alive out of the scene until the matching `release`.
+    void retain();
     void release();
     bool holdsSkeleton() const { return !skel_.empty(); }
     int currentTrack() const { return currentTrackIndex_; }
@@ -65,6 +66,8 @@ private:
     std::map<int, std::optional<std::string>> trackIndexes_;
     int currentTrackIndex_ = 0;
     std::optional<float> pausedTimeScale_;
+    /// The node's own reference while users hold it.
+    Ref<Node> held_;
 };
 
 /// A row of `effect_config`.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/color_panel.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stencil_clip.h"
@@ -15,6 +18,15 @@ constexpr float MASK_THRESHOLD = 0.5f;
 constexpr int SELECTED_Z = 1;
 constexpr int TABS_Z = 1;
 
+/// The picture from the store of its kind only: a name that the other store holds is missing here.
+SpriteFramePtr pictureOfKind(std::string_view name, std::optional<TextureResType> kind) {
+    if (name.empty()) return nullptr;
+    if (kind.value_or(TextureResType::LOCAL) == TextureResType::LOCAL) return frameOf(textures().load(name));
+    SpriteFramePtr frame = spriteFrames().find(name);
+    if (!frame) warn("there is no loaded sprite frame {}", name);
+    return frame;
+}
+
 }  // namespace
 
 RadioButton::RadioButton(RadioButtonParams params) : data(std::move(params)) {}
@@ -22,7 +34,7 @@ RadioButton::RadioButton(RadioButtonParams params) : data(std::move(params)) {}
 void RadioButton::onCreate() {
     buildLook();
     if (!data.name.empty()) setName(data.name);
-    auto stencil = create<Sprite>(data.image);
+    auto stencil = create<Sprite>(pictureOfKind(data.image, data.textureReType));
     stencil->setPosition(size().center());
     auto& mask = addChild(create<StencilClip>(stencil));
     mask.setAlphaThreshold(MASK_THRESHOLD);
@@ -32,7 +44,9 @@ void RadioButton::onCreate() {
 }
 
 void RadioButton::buildLook() {
-    setImages(data.image, data.image);
+    // The look finds a name in either store: it is given the name only once the store of its kind has it.
+    const std::string_view image = pictureOfKind(data.image, data.textureReType) ? data.image : std::string_view{};
+    setImages(image, image);
     if (data.text.empty()) return;
     setCaption(data.text);
     Text& title = caption();
@@ -56,6 +70,7 @@ void RadioGroup::onCreate() {
     }
     for (auto& [key, entry] : params_.buttons) {
         if (entry.image.empty()) entry.image = params_.buttonImage;
+        if (!entry.textureReType) entry.textureReType = params_.textureReType.value_or(TextureResType::LOCAL);
         Ref<RadioButton> made = params_.buttonClass ? params_.buttonClass(entry) : create<RadioButton>(entry);
         made->index = key;
         made->data = entry;
@@ -133,6 +148,7 @@ void TabView::onCreate() {
     if (!tabs_.handler)
         tabs_.handler = [this](int newIndex, int oldIndex) { onSelectIndexChanged(newIndex, oldIndex); };
     if (tabs_.buttonImage.empty()) tabs_.buttonImage = DEFAULT_TAB_IMAGE;
+    if (!tabs_.textureReType) tabs_.textureReType = TextureResType::PLIST;
     // Above the frame, which is made after it.
     tabGroup_ = &addChild(create<RadioGroup>(tabs_), TABS_Z);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/utils/lang.h"
@@ -20,12 +21,22 @@ namespace legacy {
 /// Called with the new and the old key of a selection.
 using SelectHandler = std::function<void(int newIndex, int oldIndex)>;
 
+/// Where a radio button's picture is looked up.
+enum class TextureResType {
+    /// An image file of its own.
+    LOCAL = 0,
+    /// A frame of a loaded sheet.
+    PLIST = 1,
+};
+
 /// How a radio button looks, and what it reports to.
 struct RadioButtonParams {
     bool selected = false;
     std::string name;
     /// Its normal and pressed picture; a group fills in its own when empty.
     std::string image;
+    /// Where `image` is looked up; an image file when absent, and a group fills in its own.
+    std::optional<TextureResType> textureReType;
     /// No title when empty.
     std::string text;
     std::string font = DEFAULT_FONT_NAME;
@@ -75,6 +86,8 @@ struct RadioGroupParams {
     float space = DEFAULT_SPACE;
     /// For entries without a picture.
     std::string buttonImage;
+    /// For entries without a kind of picture; an image file when absent.
+    std::optional<TextureResType> textureReType;
     SelectHandler handler;
     int selectedIndex = 1;
     /// Makes each button; a plain RadioButton without one.
@@ -115,7 +128,8 @@ public:
     static constexpr const char* DEFAULT_TAB_IMAGE = "common/btn_3_normal.png";
     static constexpr Vec2 TAB_OFFSET{5, 7};
 
-    /// Without a handler, tab changes go to `onSelectIndexChanged`.
+    /// Without a handler, tab changes go to `onSelectIndexChanged`; tabs without a picture show the sheet frame
+    /// `DEFAULT_TAB_IMAGE`, and those without a kind of picture look theirs up among the sheets' frames.
     TabView(PopupParams popup, RadioGroupParams tabs);
 
     RadioGroup& getTabGroup() const { return *tabGroup_; }

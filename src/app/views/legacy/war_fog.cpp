@@ -35,6 +35,10 @@ WarFog::WarFog(WarFogParams params) : params_(params) {
     spriteFrames().loadSheet(SHEET);
 }
 
+void WarFog::onCreate() {
+    if (params_.parent != nullptr) params_.parent->addChild(ref());
+}
+
 void WarFog::onExit() {
     spriteFrames().removeSheet(SHEET);
     textures().remove(TEXTURE);

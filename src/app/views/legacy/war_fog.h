@@ -27,6 +27,7 @@ struct WarFogParams {
     /// The fogged area; the screen without them.
     float mapWidth = 0;
     float mapHeight = 0;
+    /// Where the fog adds itself, when given.
     Node* parent = nullptr;
 };
 
@@ -66,6 +67,7 @@ public:
     const Grid* grid(int row, int col) const;
 
 protected:
+    void onCreate() override;
     void onExit() override;
 
 private:

@@ -9,8 +9,9 @@ namespace reef {
 
 struct ServerInfo;
 
-/// Where the toasts of the login forms start: low on the screen, so that they rise clear of the input boxes.
-inline constexpr Vec2 LOGIN_TIP_POSITION{SCREEN_CENTER.x, 50};
+/// Where the toasts of the login forms start: at the foot of the screen, so that they rise clear of the input boxes
+/// and of the row of other ways to log in.
+inline constexpr Vec2 LOGIN_TIP_POSITION{SCREEN_CENTER.x, 12};
 
 /// The opening arguments of the server list.
 struct ServerListParams {

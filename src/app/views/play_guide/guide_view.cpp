@@ -26,7 +26,9 @@ constexpr double GIVE_UP_SECONDS = 10;
 constexpr float TEXT_WIDTH = 180;
 constexpr float TEXT_SIZE = 22;
 constexpr Color TEXT_COLOR{8, 108, 145};
+/// The bubble's least size, and how far it reaches beyond the words on each side.
 constexpr Size BUBBLE_SIZE{240, 150};
+constexpr Vec2 BUBBLE_PADDING{28, 24};
 constexpr float ARROW_TRAVEL = 70;
 constexpr float ARROW_SECONDS = 0.5f;
 constexpr int ARROW_ACTION = 1;
@@ -35,7 +37,6 @@ constexpr int MIRRORED_SEAT = 3;
 constexpr float CARD_SHIFT = 150;
 constexpr float CANNON_TEXT_SHIFT = 200;
 constexpr float CHANGE_TEXT_SHIFT = 150;
-constexpr float CHANGE_BUBBLE_SHIFT = 50;
 
 /// The first widget under the point, beginning with the target, that answers touches.
 Widget* handlerAt(Node& node, Vec2 point) {
@@ -82,11 +83,14 @@ private:
 
         speech_ = &add<Node>();
         bubble_ = &speech_->add<ImageView>("guide/guide_box.png", Slice(Rect{}));
-        bubble_->setSize(BUBBLE_SIZE);
+        bubble_->setName("guideBubble");
         girl_ = &speech_->add<Sprite>("guide/guider.png");
         text_ = &speech_->add<HTMLLabel>(
             HTMLLabelParams{.fontSize = TEXT_SIZE, .textWidth = TEXT_WIDTH, .color = TEXT_COLOR});
         text_->setAnchor({0, 1});
+        text_->setName("guideWords");
+        // The captain reaches over the bubble; the words stay above him.
+        text_->setLocalZOrder(1);
         arrow_ = &add<Sprite>("guide/arrow.png");
         arrow_->setName("guideArrow");
         sign_ = &add<Sprite>("guide/guide_sign.png");
@@ -140,7 +144,6 @@ private:
         girl_->setScale({step_->isGirlFlip ? 1.0f : -1.0f, 1});
         girl_->setPosition(step_->girlOffset);
         text_->setPosition(step_->textOffset);
-        bubble_->setPosition(0, 0);
         startPolling();
     }
 
@@ -208,10 +211,13 @@ private:
         speech_->setScale({mirrorSpeech_ ? -1.0f : 1.0f, 1});
         text_->setScale({mirrorSpeech_ ? -1.0f : 1.0f, 1});
         if (kind == Kind::cannon) text_->setPosition(text_->position() + Vec2{CANNON_TEXT_SHIFT, 0});
-        if (kind == Kind::changeCannon) {
-            text_->setPosition(text_->position() + Vec2{CHANGE_TEXT_SHIFT, 0});
-            bubble_->setPosition(-CHANGE_BUBBLE_SHIFT, 0);
-        }
+        if (kind == Kind::changeCannon) text_->setPosition(text_->position() + Vec2{CHANGE_TEXT_SHIFT, 0});
+        // The bubble lies behind the words wherever the step puts them, so that no shift of the text leaves it
+        // hanging out of the bubble.
+        const Rect words = text_->bounds();
+        bubble_->setSize({std::max(BUBBLE_SIZE.width, words.width + 2 * BUBBLE_PADDING.x),
+                          std::max(BUBBLE_SIZE.height, words.height + 2 * BUBBLE_PADDING.y)});
+        bubble_->setPosition(words.center());
 
         // Mirrored offsets count from the mirrored anchor, so that they fall on the widget as they do on the other
         // side.

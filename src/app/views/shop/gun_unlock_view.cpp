@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/controllers/role_ctrl.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
@@ -61,6 +63,8 @@ private:
         const auto& model = child<Widget>("pnlLevelItem");
         const Size size = model.size();
         std::optional<std::size_t> next;
+        // The full-size card stands in the middle of the list's height, the others centred beside it.
+        const float bottom = std::max(0.0F, (list.size().height - size.height) / 2);
         float x = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const GunUnlockRow& row = rows[i];
@@ -78,7 +82,7 @@ private:
             card->child("imgSelect").setVisible(isNext);
             const float scale = isNext ? 1 : OTHER_SCALE;
             card->setScale(scale);
-            card->setPosition({x, isNext ? 0 : size.height * (1 - OTHER_SCALE) / 2});
+            card->setPosition({x, bottom + (isNext ? 0 : size.height * (1 - OTHER_SCALE) / 2)});
             x += size.width * scale + CARD_GAP;
             list.addChild(card);
         }

@@ -37,6 +37,7 @@ using Steps = BuriedConst::shop;
 constexpr float SLIDE_SECONDS = .25F;
 constexpr float SLIDE_STAGGER = .1F;
 constexpr float SLIDE_DISTANCE = 700;
+constexpr float NEW_SIGN_SCALE = .85F;
 const Color EQUIPPED_CAPTION{230, 240, 250};
 const Color EQUIPPED_OUTLINE{6, 35, 79};
 
@@ -126,20 +127,24 @@ private:
     void buildTabs() {
         auto& holder = child<Widget>("tab_layout");
         const auto& model = child<Widget>("tabItem");
-        int place = 0;
+        std::vector<const ShopTabEntry*> shown;
         for (const ShopTabEntry& entry : shop().getShopInfo()) {
-            if (entry.activityId && !modelOf<ActivityCtrl>().isOpen(*entry.activityId)) continue;
+            if (!entry.activityId || modelOf<ActivityCtrl>().isOpen(*entry.activityId)) shown.push_back(&entry);
+        }
+        for (const ShopTabEntry* entry : shown) {
             Ref<Widget> tab = model.clone();
-            tab->setName("tabItem" + std::to_string(static_cast<int>(entry.index)));
+            tab->setName("tabItem" + std::to_string(static_cast<int>(entry->index)));
             tab->setVisible(true);
-            tab->child<Text>("tab_txt").setText(entry.name);
-            tab->child<Button>("select_btn").onTap([this, index = entry.index] { chooseTab(index); });
-            if (entry.state == "hot") {
+            tab->child<Text>("tab_txt").setText(entry->name);
+            tab->child<Button>("select_btn").onTap([this, index = entry->index] { chooseTab(index); });
+            if (entry->state == "hot") {
                 auto& hot = tab->add<ImageView>("shop/hot.png");
                 hot.setPosition({model.size().width - 10, model.size().height - 8});
             }
-            tab->setPosition({0, holder.size().height - (++place) * (model.size().height + 6)});
-            tabs_.emplace_back(entry.index, tab.get());
+            // Each tab keeps its own place, so a hidden tab leaves a gap; a lone tab stands first.
+            const int place = shown.size() == 1 ? 1 : static_cast<int>(entry->index);
+            tab->setPosition({0, holder.size().height - place * (model.size().height + 6)});
+            tabs_.emplace_back(entry->index, tab.get());
             holder.addChild(tab);
         }
         showTabs();
@@ -205,8 +210,10 @@ private:
             node->child<ImageView>("bg_img").setImage("shop/monthcard_LV01.png");
         }
         if (const ShopGunRow* gun = card.gun(tab_); gun != nullptr && gun->isNew) {
+            // On the card's corner, a little smaller than its picture, so that the list's edge does not cut it.
             auto& sign = node->add<ImageView>("shop/new.png");
-            sign.setPosition({node->size().width - 22, node->size().height - 22});
+            sign.setScale(NEW_SIGN_SCALE);
+            sign.setPosition({node->size().width - 24, node->size().height - 26});
         }
         node->child<Button>("buy_btn").onTap([this, id = row.id] { act(id); });
         node->child<Button>("btnGetNew").onTap([this, id = row.id] { renew(id); });
@@ -226,11 +233,11 @@ private:
         }
     }
 
-    /// The ribbon under the item shows while there is a first line to carry.
-    void updateRibbon(const ShopCard& card) {
+    /// The ribbon under the item shows while there is a first line to carry; an empty one would look unfinished.
+    static void updateRibbon(const ShopCard& card) {
         const bool timed = card.node->child("left_time_bg").isVisible();
         const bool hasLine = !card.node->child<HTMLLabel>("desc1_txt").getString().empty();
-        card.node->child("content_txt_bg").setVisible(!timed && (hasLine || card.isMonthCard(tab_)));
+        card.node->child("content_txt_bg").setVisible(!timed && hasLine);
     }
 
     ShopCard* findCard(int id) {

@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/texture.h"
 
@@ -20,15 +23,35 @@ GlTexture::~GlTexture() {
     if (!device_.expired()) glDeleteTextures(1, &id_);
 }
 
-void GlTexture::bind(Texture& texture, const GlDevice& device) {
+bool GlTexture::sendBand(Texture& texture, const GlDevice& device, std::size_t pixels) {
     if (texture.uploaded_) {
         glBindTexture(GL_TEXTURE_2D, texture.uploaded_->id_);
     } else {
         texture.uploaded_ = std::make_unique<GlTexture>(device);
-        const Image image = texture.takeImage();
+        Image image = texture.takeImage();
         const auto [width, height] = image.size();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, 0));
+        if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <= pixels) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, 0));
+            return true;
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        texture.uploaded_->unsent_ = std::move(image);
     }
+    GlTexture& sent = *texture.uploaded_;
+    if (sent.unsent_.empty()) return true;
+    const auto [width, height] = sent.unsent_.size();
+    const auto rowsPerBand = static_cast<int>(std::max<std::size_t>(pixels / static_cast<std::size_t>(width), 1));
+    const int rows = std::min(rowsPerBand, height - sent.rowsSent_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, sent.rowsSent_, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &sent.unsent_.at(0, sent.rowsSent_));
+    sent.rowsSent_ += rows;
+    if (sent.rowsSent_ < height) return false;
+    sent.unsent_ = {};
+    return true;
+}
+
+void GlTexture::bind(Texture& texture, const GlDevice& device) {
+    sendBand(texture, device, std::numeric_limits<std::size_t>::max());
     for (const auto& [x, y, image] : texture.patches_) {
         const auto [width, height] = image.size();
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, 0));

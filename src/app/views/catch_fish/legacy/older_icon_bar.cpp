@@ -6,6 +6,7 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/crazy_box_ctrl.h"
+#include "app/controllers/disk_ctrl.h"
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/lucky_bag_ctrl.h"
@@ -83,6 +84,7 @@ const TimedIcon& timed(std::string_view name) {
 
 void CatchFishIcon::onCreate() {
     setAnchor(anchor::BOTTOM_LEFT);
+    controller<DiskCtrl>();
     controller<ShopCtrl>()->getShopInfo();
     for (const IconRow& row : _CONFIG<IconRow>("icon_config")) {
         if (row.hallGroup <= 0) continue;
@@ -234,6 +236,9 @@ void CatchFishIcon::_addTip(MainIcon& icon, Vec2 at) {
 
 void CatchFishIcon::_addCardTip(const Node& cardLayer, int seatIndex) {
     if (!TipBubble::isWanted() || playerStatus_.isOn(Switch::card)) return;
+    // A layer that has had its tip never gets another.
+    if (cardTipLayer_.lock().get() == &cardLayer) return;
+    cardTipLayer_ = cardLayer.weak_from_this();
     const float side = seatIndex == LEFT_SEAT ? -1 : 1;
     const IconTip tip{.flip = {side, -1},
                       .content = _LANG("FIGHT_CARD_TIP"),

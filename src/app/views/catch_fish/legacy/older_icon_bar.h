@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,8 @@ public:
     /// Through groups 1, 2, 3 ... up to the first that holds no icon; null when none of them has the name.
     MainIcon* getIconByName(std::string_view name) const;
     void addLeaveIcon(bool isVipRoom);
-    /// Points a new player to the own seat's treasure cards, for ten seconds. Both must stand in one tree by now.
+    /// Points a new player to the own seat's treasure cards, for ten seconds, once for a layer. Both must stand in one
+    /// tree by now.
     void _addCardTip(const Node& cardLayer, int seatIndex);
     bool isShowMenu() const;
     /// A layout for tests: groups 4 and 5 on their lines, every icon of the later groups hidden.
@@ -57,6 +59,7 @@ private:
     Node* menuBtn_;
     PlayerStatus playerStatus_ = playerStatus();
     std::map<int, std::map<std::string, MainIcon*, std::less<>>> iconTb_;
+    std::weak_ptr<const Node> cardTipLayer_;
 };
 
 }  // namespace legacy

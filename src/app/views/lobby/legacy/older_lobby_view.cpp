@@ -42,6 +42,9 @@ void MainView::onCreate() {
 
 void MainView::initUI() {
     enableMask(true);
+    // No view key brings it, so it places itself as the view manager places the others.
+    setAnchor(anchor::CENTER);
+    setPosition(SCREEN_CENTER);
     musicTimer_ = after(MUSIC_DELAY, [this] {
         musicTimer_ = TimerHandle::NONE;
         audio().playMusic(resPath.getSound("bgm_opening"));

@@ -1,0 +1,183 @@
+#include <numbers>
+#include <optional>
+
+#include "app/controllers/game_ctrl.h"
+#include "app/views/legacy/character_sprite.h"
+#include "app/views/legacy/head_frame.h"
+#include "app/views/legacy/radio_group.h"
+#include "app/views/legacy/skill_node.h"
+#include "app/views/legacy/war_fog.h"
+#include "app/views/legacy/weather_map.h"
+#include "app/views/lobby/legacy/older_lobby_view.h"
+#include "engine/scene/sprite.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/text.h"
+#include "gallery/gallery.h"
+
+namespace reef::test {
+namespace {
+
+constexpr std::string_view OLDER_LOBBY = "LEGACY_MAIN_VIEW";
+constexpr std::string_view TAB_VIEW = "LEGACY_TAB_VIEW";
+constexpr std::string_view MAP_HUD = "LEGACY_MAP_HUD";
+
+/// A diver with two skills, one of them cooling down, on a rainy summer afternoon.
+class Diver : public legacy::MapPlayer, public legacy::HeadFramePlayer {
+    class Skill : public legacy::MapSkill {
+    public:
+        Skill(Diver& owner, int id, std::string icon, double left)
+            : owner_(owner), id_(id), icon_(std::move(icon)), left_(left) {}
+        std::string getIcon() const override { return icon_; }
+        int getSkillId() const override { return id_; }
+        double getCd() const override { return 10; }
+        double getCdTime() const override { return left_; }
+        legacy::MapPlayer& getOwner() const override { return owner_; }
+
+    private:
+        Diver& owner_;
+        int id_;
+        std::string icon_;
+        double left_;
+    };
+
+public:
+    std::vector<legacy::MapSkill*> getSpecSkills() const override {
+        return {&const_cast<Diver*>(this)->thunder_, &const_cast<Diver*>(this)->frost_, nullptr};
+    }
+    void normalAttack() override {}
+    Vec2 getUITop() const override { return SCREEN_CENTER; }
+    void useSkill(legacy::MapSkill&, double, double, double) override {}
+    double getAngle() const override { return 0; }
+    double getX() const override { return 0; }
+    double getY() const override { return 0; }
+    std::string getNickname() const override { return "Captain Marina"; }
+    int getHp() const override { return 1460; }
+    int getHpMax() const override { return 2000; }
+
+private:
+    Skill thunder_{*this, 11, "thunder", 0};
+    Skill frost_{*this, 12, "frost", 6.5};
+};
+
+class Map : public legacy::MapModel {
+public:
+    int getSceneId() const override { return 1; }
+    legacy::MapPlayer& getCtrlPlayer() override { return diver; }
+    legacy::WeatherInfo getWeatherInfo() const override {
+        return {.gameTime = 15.5 * 3600, .dayHour = 14, .featuresList = {{.type = 1, .expiredAt = 1e12}}};
+    }
+    int getWeatherSeason() const override { return 2; }
+    std::pair<double, bool> getNextDayNightTime() const override { return {3725, false}; }
+    bool isNight() const override { return false; }
+
+    Diver diver;
+};
+
+class Record : public legacy::HeadFrameRecord {
+public:
+    int getGender() const override { return 2; }
+    int getVipLv() const override { return 6; }
+    int getLv() const override { return 37; }
+};
+
+/// A screen of the older map: the head frame, the weather, the skills, a diver with an effect, and fog over the far
+/// side. It owns what the widgets read, which goes with it.
+class MapHud : public ViewBase {
+public:
+    MapHud() : ViewBase("") {}
+
+protected:
+    void onCreate() override {
+        setName(MAP_HUD);
+        add<ImageView>("lobby/hall.jpg").setSize(SCREEN_SIZE);
+        auto& fog = add<legacy::WarFog>(legacy::WarFogParams{.gridCols = 10, .gridRows = 14});
+        fog.setPosition(-SCREEN_CENTER);
+        std::vector<int> visited(140, 1);
+        for (int row = 1; row <= 14; ++row) {
+            for (int col = 8; col <= 10; ++col) visited[(row - 1) * 10 + col - 1] = 0;
+        }
+        fog.genFullMap(visited);
+
+        auto& diver = add<legacy::Sprite>(1);
+        diver.setPosition(-60, -90);
+        diver.setName("Captain Marina");
+        diver.play(legacy::Action::STAND, std::numbers::pi, 0);
+        diver.addEffectById(9003);
+        const auto panel = [this](std::string_view layout, Vec2 at) -> ViewBase& {
+            auto& view = add<ViewBase>(layout);
+            view.setPosition(at);
+            return view;
+        };
+        ViewBase& head = panel("legacy_head_frame", {-SCREEN_CENTER.x + 172, SCREEN_CENTER.y - 67});
+        ViewBase& sky = panel("legacy_weather_panel", {SCREEN_CENTER.x - 137, SCREEN_CENTER.y - 72});
+        ViewBase& fight = panel("legacy_skill_panel", {SCREEN_CENTER.x - 222, -SCREEN_CENTER.y + 122});
+        const auto seek = [](ViewBase& view) {
+            return [&view](std::string_view name) { return view.getUIChild(name); };
+        };
+        headFrame_.emplace(seek(head), record_);
+        headFrame_->setData(map_.diver);
+        weather_.emplace(seek(sky), map_, [] { return 0.0; });
+        weather_->update();
+        skills_.emplace(dynamic_cast<Panel&>(*fight.getUINode()), seek(fight), map_);
+        // Frost was just used: it counts down, and thunder waits for the public cool-down.
+        map_.dispatchEvent(legacy::MapModel::EVENT_USE_SKILL_RESULT, {.skillId = 12});
+        skills_->update(0.1);
+    }
+
+private:
+    Map map_;
+    Record record_;
+    std::optional<legacy::HeadFrame> headFrame_;
+    std::optional<legacy::WeatherMap> weather_;
+    std::optional<legacy::SkillNode> skills_;
+};
+
+/// The older lobby, which no screen opens, in the live one's place.
+void showOlderLobby(Game& game) {
+    game.role().nickname = "Captain Marina";
+    game.role().gold = 1280465000;
+    game.role().treasure = 2350;
+    game.startInLobby();
+    game.player.find(GameCtrl::LOBBY_NAME).removeFromParent();
+    viewManager->getScene().add<legacy::MainView>().setName(OLDER_LOBBY);
+    game.player.wait(3);
+}
+
+/// A tab view of three pages, the second one chosen.
+void showTabView(Game& game) {
+    game.startEmpty();
+    legacy::RadioGroupParams tabs{.selectedIndex = 2};
+    int key = 0;
+    for (const char* title : {"LEGACY_LOBBY_SIGN", "LEGACY_LOBBY_DISK", "LEGACY_LOBBY_MAIL"}) {
+        tabs.buttons[++key] = {.name = fmt::format("tabItem{}", key), .text = _LANG(title)};
+    }
+    auto view = create<legacy::TabView>(PopupParams{.size = {720, 360}, .title = _LANG("LEGACY_LOBBY_PK")}, tabs);
+    view->setName(TAB_VIEW);
+    view->setPosition(SCREEN_CENTER);
+    viewManager->getScene().addChild(view);
+    // The content takes its place once the view is in the scene.
+    game.player.waitFrames();
+    std::map<int, Node*> pages;
+    for (const auto& [tab, button] : view->getTabGroup().getButtons()) {
+        Text& page = view->getContentPanel().add<Text>(
+            button->data.text, TextStyle{.size = 40, .color = {255, 226, 122, 255}, .bold = true});
+        page.setPosition(view->getContentPanel().size().center());
+        pages[tab] = &page;
+    }
+    view->setTabPages(pages);
+}
+
+void showMapHud(Game& game) {
+    game.startEmpty();
+    auto hud = create<MapHud>();
+    hud->setPosition(SCREEN_CENTER);
+    viewManager->getScene().addChild(hud);
+}
+
+const GalleryEntry olderLobby{OLDER_LOBBY, showOlderLobby};
+const GalleryEntry mapHud{MAP_HUD, showMapHud};
+const GalleryEntry tabView{TAB_VIEW, showTabView};
+
+}  // namespace
+}  // namespace reef::test
