@@ -74,6 +74,17 @@ TEST_F(GuideOverlay, OnAnUnmirroredSeatTheCardStepPointsAtItsOwnPanelToo) {
     player.waitFor([] { return viewManager->isOpen(FUND_VIEW); });
 }
 
+TEST_F(GuideOverlay, TheCannonChainMirrorsItsSpeechAndStillHoldsItsWordsInTheBubble) {
+    Battle battle(*this);
+    battle.rules().seat = 2;
+    battle.enter();
+    viewManager->showGuide({10001});
+    tapThrough(hud().getSelfPlayer().gun());
+    EXPECT_LT(Player::find<Node>("guideWords").parent()->scale().x, 0) << "the cannon step mirrors the speech";
+    tapThrough("change_gun");
+    player.waitFor([] { return !viewManager->hasGuide(); });
+}
+
 TEST_F(GuideOverlay, AStepWhoseWidgetNeverComesGivesUp) {
     server.web().replyTo("getShopItems").refuse(1);
     startChain();
