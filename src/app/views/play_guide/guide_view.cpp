@@ -125,6 +125,7 @@ private:
         cancel(poll_);
         step_.reset();
         target_.reset();
+        hasTarget_ = false;
         controller<GuideCtrl>()->setDoing(false);
         viewManager->removeGuide();
     }
@@ -137,6 +138,7 @@ private:
     void showStep() {
         if (CatchFishUI* battle = hud()) battle->showAllIconBtn();
         target_.reset();
+        hasTarget_ = false;
         pressed_ = false;
         hidePieces();
         if (!step_) return endChain();
@@ -187,6 +189,7 @@ private:
 
     void point(Node& target, Kind kind) {
         target_ = target.ref<Node>();
+        hasTarget_ = true;
         Node* highlighted = &target;
         if (step_->highlight) {
             if (ViewBase* view = viewManager->getViewByName(step_->viewKey)) {
@@ -240,11 +243,13 @@ private:
     }
 
     void forward(const TouchEvent& touch) {
+        if (!hasTarget_) return;
         const Ref<Node> target = target_.lock();
-        if (!target) return;
-        if (!target->isInScene()) {
-            // Its view has gone or rebuilt it: look for the widget again.
+        if (!target || !target->isInScene()) {
+            // Its view has gone or built it anew: look for the widget again.
             target_.reset();
+            hasTarget_ = false;
+            pressed_ = false;
             hidePieces();
             return startPolling();
         }
@@ -292,6 +297,8 @@ private:
     int guideId_;
     std::optional<GuideRow> step_;
     std::weak_ptr<Node> target_;
+    /// Whether a target was found; it may have been destroyed since.
+    bool hasTarget_ = false;
     std::weak_ptr<Widget> receiver_;
     bool pressed_ = false;
     bool mirrorSpeech_ = false;
