@@ -66,8 +66,15 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     if (const auto size = claimedSize(bytes); size && !isSound(*size)) return {};
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                          SDL_FreeSurface);
+    // Only the two kinds that the game ships and downloads: the decoders of every other kind (vector drawings, bitmaps,
+    // and so on) would otherwise read whatever a download holds.
+    const auto load = bytes.starts_with(PNG_SIGNATURE) ? IMG_LoadPNG_RW
+                      : bytes.starts_with(JPEG_START)  ? IMG_LoadJPG_RW
+                                                       : nullptr;
+    if (load == nullptr || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(stream != nullptr ? load(stream) : nullptr, SDL_FreeSurface);
+    if (stream != nullptr) SDL_RWclose(stream);
     if (!decoded || !isSound({decoded->w, decoded->h})) return {};
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return {};
