@@ -1,13 +1,16 @@
 #include <set>
 
 #include "app/controllers/game_ctrl.h"
+#include "app/models/login/platform_ids.h"
 #include "app/protocol/auth.h"
+#include "app/protocol/game.h"
 #include "app/protocol/protocol_map.h"
 #include "app/protocol/role.h"
 #include "strain/errands.h"
 #include "strain/hostile_bodies.h"
 #include "support/battle.h"
 #include "support/game_test.h"
+#include "utils/session.h"
 
 namespace reef::test {
 namespace {
@@ -35,6 +38,10 @@ protected:
         for (const auto& [id, proto] : protocol.protos) {
             if (proto.type == PROTO_TYPE::C2S) server.game().replyTo(proto).replaceBytes(bodies.of(proto));
         }
+    }
+
+    void spoilWebReplies() {
+        server.web().replyToAll().rewrite([this](const std::string& sound) { return bodies.ofWebReply(sound); });
     }
 
     void run(const std::vector<Errand>& errands) {
@@ -94,6 +101,8 @@ TEST_P(HostilePeer, RepliesToEveryRequest) {
     run(lobbyErrands());
     enterRoom();
     run(roomErrands(bodies.realIds["objectId"]));
+    // Nothing in the game asks the time of the room's server this way, but its reply is read all the same.
+    session->request(M_Game.ping, [](const auto&) {});
     settle();
 
     spoilReplies();
@@ -110,7 +119,41 @@ TEST_P(HostilePeer, RepliesToEveryRequest) {
     }
     for (const std::string& name : server.game().receivedNames()) unsent.erase(name);
     // Nothing sends a ping, and the other two wait for a record that a spoiled reply may not have left.
-    EXPECT_THAT(unsent, testing::IsSubsetOf({"game.ping", "crazy_box.openBox", "fund.readFundRecord"}));
+    EXPECT_THAT(unsent, testing::IsSubsetOf({"crazy_box.openBox", "fund.readFundRecord"}));
+}
+
+TEST_P(HostilePeer, WebRepliesToEveryMethod) {
+    spoilWebReplies();
+    launch();
+    settle();
+    startAtLoginView();
+    settle();
+    // Whatever the notices say, they can be closed; and a sound copy lets the start button be tapped next.
+    if (viewManager->isOpen(ANNOUNCEMENT_VIEW)) player.tap("btnClose").waitForClosed(ANNOUNCEMENT_VIEW);
+    server.web().replyTo("getNoticeInfo").rewrite([](const std::string& sound) { return sound; });
+    submitLogin();
+    settle();
+
+    server.web().replyToAll().restore();
+    startInLobby();
+    spoilWebReplies();
+    run(webErrands());
+    settle();
+    server.web().replyToAll().restore();
+    options.global = Json::object({{"useSdk", true}});
+    options.platformConfig = Json::object({{"pid", BINDING_CHANNEL_PID}});
+    startInLobby();
+    spoilWebReplies();
+    run(webErrands());
+    run(channelErrands());
+    settle();
+
+    // A method that is added to the web APIs belongs among the errands.
+    std::set<std::string> unasked;
+    for (const std::string& method : server.web().methods()) unasked.insert(method);
+    for (const auto& request : server.web().received()) unasked.erase(request.text("method"));
+    // The binding follows a sound registration only.
+    EXPECT_THAT(unasked, testing::IsSubsetOf({"lockUserTarvoId"}));
 }
 
 TEST_P(HostilePeer, RepliesOnTheWayIn) {
