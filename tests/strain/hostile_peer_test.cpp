@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/controllers/game_ctrl.h"
+#include "app/controllers/login_ctrl.h"
 #include "app/models/login/platform_ids.h"
 #include "app/protocol/auth.h"
 #include "app/protocol/game.h"
@@ -157,14 +158,34 @@ TEST_P(HostilePeer, WebRepliesToEveryMethod) {
 }
 
 TEST_P(HostilePeer, RepliesOnTheWayIn) {
-    const std::vector<const MessageDef*> steps{&M_Auth.login, &M_Auth.getServerTime, &M_Role.getRoleInfo};
+    // Every request of the login module, and the record that the lobby is built from. A role that exists is not
+    // created again, so that one has a test of its own.
+    std::vector<const MessageDef*> steps{&M_Role.getRoleInfo};
+    for (const auto& [id, proto] : protocol.protos) {
+        if (proto.type == PROTO_TYPE::C2S && proto.module == M_Auth.login.module && id != M_Auth.createRole.id)
+            steps.push_back(&proto);
+    }
     for (const MessageDef* step : steps) {
         SCOPED_TRACE(step->fullname);
         server.game().replyTo(*step).replaceBytes(bodies.of(*step));
         submitLogin();
         settle();
         server.game().replyTo(*step).restore();
+        EXPECT_THAT(server.game().receivedNames(), testing::Contains(step->fullname));
     }
+}
+
+TEST_P(HostilePeer, RepliesToANewRole) {
+    server.game().replyTo(M_Auth.createRole).replaceBytes(bodies.of(M_Auth.createRole));
+    startAtLoginView();
+    player.tap("btnStart").waitFor(CREATE_ROLE_VIEW).type("nameBox", "Finn").tap("btnCreate");
+    settle();
+    // However the first answer went, the player gets into the game with a sound one.
+    server.game().replyTo(M_Auth.createRole).restore();
+    if (viewManager->isOpen(CREATE_ROLE_VIEW)) player.tap("btnCreate");
+    if (viewManager->isOpen(LOGIN_VIEW) && !viewManager->isOpen(CREATE_ROLE_VIEW)) player.tap("btnStart");
+    player.waitForClosed(LOGIN_VIEW);
+    EXPECT_TRUE(modelOf<LoginCtrl>().isNewRole());
 }
 
 std::string nameOf(const testing::TestParamInfo<Spoil>& spoil) {
