@@ -85,12 +85,19 @@ std::vector<Errand> lobbyErrands() {
             ask(&ChatCtrl::speak, 1),
             ask(&BoxCtrl::getInfo),
             ask(&BoxCtrl::open, 1),
-            ask(&CrazyBoxCtrl::openBox, 1),
+            // Both wait for a record that a spoiled reply may not have left, so they are given a sound one.
+            [] {
+                modelOf<CrazyBoxCtrl>().setInfo({.cycle = 1, .leftTimes = 1});
+                controller<CrazyBoxCtrl>()->openBox(1);
+            },
+            [] {
+                modelOf<FundCtrl>().setFundRecords(msg::fund::UnreadRecord{.luckyRecordInfoList = {{.round = 1}}});
+                controller<FundCtrl>()->clearAwardRecord();
+            },
             ask(&FruitCtrl::getInfo),
             ask(&FruitCtrl::roll),
             ask(&FundCtrl::join, 1, 1, 1, 10),
             ask(&FundCtrl::exchange, 1),
-            ask(&FundCtrl::clearAwardRecord),
             ask(&LotteryCtrl::getInfo),
             ask(&LotteryCtrl::getRank),
             ask(&LotteryCtrl::getGoodsRecords),

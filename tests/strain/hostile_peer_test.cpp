@@ -119,8 +119,7 @@ TEST_P(HostilePeer, RepliesToEveryRequest) {
         if (proto.type == PROTO_TYPE::C2S && proto.module != M_Auth.login.module) unsent.insert(proto.fullname);
     }
     for (const std::string& name : server.game().receivedNames()) unsent.erase(name);
-    // Nothing sends a ping, and the other two wait for a record that a spoiled reply may not have left.
-    EXPECT_THAT(unsent, testing::IsSubsetOf({"crazy_box.openBox", "fund.readFundRecord"}));
+    EXPECT_THAT(unsent, testing::IsEmpty());
 }
 
 TEST_P(HostilePeer, WebRepliesToEveryMethod) {
