@@ -42,6 +42,20 @@ std::optional<PixelSize> jpegSize(std::string_view bytes) {
     return {};
 }
 
+/// Whether every chunk of a PNG file lies within it, up to its end chunk. The decoder trusts the chunks' lengths, and
+/// one that runs past the end keeps it reading for minutes.
+bool chunksFit(std::string_view bytes) {
+    constexpr std::size_t LENGTH_AND_TYPE = 8, CHECKSUM = 4;
+    for (std::size_t at = PNG_SIGNATURE.size(); at + LENGTH_AND_TYPE + CHECKSUM <= bytes.size();) {
+        const auto length = static_cast<std::size_t>(bigEndian(bytes.substr(at, 4)));
+        const std::string_view type = bytes.substr(at + 4, 4);
+        at += LENGTH_AND_TYPE + length + CHECKSUM;
+        if (at > bytes.size()) return false;
+        if (type == "IEND") return true;
+    }
+    return false;
+}
+
 bool isSound(PixelSize size) {
     return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= Image::MAX_SIDE;
 }
@@ -72,6 +86,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
                       : bytes.starts_with(JPEG_START)  ? IMG_LoadJPG_RW
                                                        : nullptr;
     if (load == nullptr || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+    if (load == IMG_LoadPNG_RW && !chunksFit(bytes)) return {};
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(stream != nullptr ? load(stream) : nullptr, SDL_FreeSurface);
     if (stream != nullptr) SDL_RWclose(stream);
