@@ -107,7 +107,8 @@ ApiReply InviteService::ranking(const HttpRequest&) const {
     for (const auto& [inviter, earnings] : earnings_) {
         std::int64_t sum = 0;
         for (const InviteEarning& earning : earnings) sum += earning.cards;
-        totals.emplace_back(sum, inviter);
+        // Only those who have earned something are ranked.
+        if (sum > 0) totals.emplace_back(sum, inviter);
     }
     std::ranges::sort(totals, std::greater{});
     Json list = Json::array();

@@ -33,7 +33,7 @@ HttpResponse ApiReply::response() const {
 }
 
 WebServer::WebServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort)
-    : timers_(timers), apiKey_(options.apiKey), recording_(options.recordRequests) {
+    : timers_(timers), apiKey_(options.apiKey), recording_(options.recordRequests), tracing_(options.trace) {
     route(API_PATH, [this](const HttpRequest& request) { return runMethod(request).response(); });
     port_ = network.listen(
         options.webPort != 0 ? options.webPort : preferredPort, [this](const auto& socket) { accept(socket); },
@@ -74,6 +74,7 @@ void WebServer::accept(const std::shared_ptr<Socket>& socket) {
 
 void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request) {
     if (recording_) received_.push_back(request);
+    if (tracing_) fmt::print(stderr, "web {}\n", nameOf(request));
     const ReplyRule rule = rules_.take(nameOf(request));
     HttpResponse response = respond(request, rule);
     if (rule.body) response.body = *rule.body;

@@ -73,6 +73,7 @@ private:
     Scheduler& timers_;
     std::string apiKey_;
     bool recording_;
+    bool tracing_;
     std::map<std::string, Method> methods_;
     std::map<std::string, Route> routes_;
     ReplyRules rules_;

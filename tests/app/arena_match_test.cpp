@@ -2,6 +2,7 @@
 
 #include "app/controllers/role_ctrl.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
+#include "app/views/catch_fish/main_icon.h"
 #include "app/views/common_view/request_view.h"
 #include "engine/ui/image_view.h"
 #include "support/arena_match.h"
@@ -74,6 +75,11 @@ TEST_F(ArenaMatch, EveryDropCountsForItsCatcherAndReordersTheRanking) {
                 {.fireAngle = std::numbers::pi / 4, .fireTime = Battle::model().getNowTime(), .roleId = top->roleId});
     player.wait(0.2);
     EXPECT_NEAR(player.find("playerLayout" + std::to_string(seat) + "/rotate_layout").rotation(), -45, 0.5);
+
+    // Once a player has left, the last row stands blank.
+    battle.push(M_CatchFish.handlePlayerLeave, other);
+    battle.push(M_CatchFish.handleDrop, {.roleId = Battle::model().me().roleId, .drops = {{.fishId = 0, .gold = 1}}});
+    EXPECT_THAT(standings(), ElementsAre("101", "0", "0", ""));
 }
 
 TEST_F(ArenaMatch, ASeatSignsWhoIsOfflineOrHasGivenUpAndATopSeatsSignReads) {
@@ -100,6 +106,37 @@ TEST_F(ArenaMatch, ASeatSignsWhoIsOfflineOrHasGivenUpAndATopSeatsSignReads) {
     // Someone who is not in the room changes nothing.
     battle.push(M_CatchFish.handlePlayerStateUpdate, {.roleId = 99999, .state = 1});
     EXPECT_TRUE(sign.isVisible());
+}
+
+TEST_F(ArenaMatch, AimAutoAndLeaveStandUpTheLeftEdgeAndARingTurnsWhileItsModeIsOn) {
+    enter(150);
+    const auto picture = [](std::string_view icon, std::string_view image) -> const Node* {
+        for (const Ref<Node>& part : Player::find("pnlArenaIcons/" + std::string(icon)).children()) {
+            const auto* shown = dynamic_cast<const ImageView*>(part.get());
+            if (shown != nullptr && shown->image() == image) return shown;
+        }
+        return nullptr;
+    };
+    constexpr std::string_view BACKGROUND = "catch_fish_ui/icons/icon_bg.png";
+    for (const auto& [icon, height, hasBackground] :
+         {std::tuple{"pnlAim", 100, false}, std::tuple{"pnlAuto", 200, false}, std::tuple{"pnlLeave", 300, true}}) {
+        const Node& panel = Player::find("pnlArenaIcons/" + std::string(icon));
+        EXPECT_EQ(panel.toWorld({MainIcon::SIDE / 2, 0}), (Vec2{40, static_cast<float>(height)})) << icon;
+        EXPECT_EQ(picture(icon, BACKGROUND) != nullptr, hasBackground) << icon;
+    }
+
+    const Node* ring = picture("pnlAuto", "catch_fish_ui/auto_aim.png");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
+    player.tap("pnlArenaIcons/pnlAuto/btnAuto");
+    EXPECT_TRUE(Battle::model().isAutoFire());
+    EXPECT_TRUE(ring->isVisible());
+    const float turned = ring->rotation();
+    player.wait(0.5);
+    EXPECT_NEAR(std::fmod(ring->rotation() - turned + 360, 360), 90, 5) << "a turn every two seconds";
+    player.tap("pnlArenaIcons/pnlAuto/btnAuto");
+    EXPECT_FALSE(Battle::model().isAutoFire());
+    EXPECT_FALSE(ring->isVisible());
 }
 
 TEST_F(ArenaMatch, TheOwnSeatsChangeGunButtonOnlySaysThatGunsStayAsTheyAre) {

@@ -101,6 +101,50 @@ TEST_F(FundWindow, BackOnThePrizeTabTheGridAndItsHelpShowEvenIfTheFetchFails) {
     EXPECT_TRUE(Player::seesWidget("btn_help"));
 }
 
+TEST_F(FundWindow, TheJoinPanelKeepsItsCountWithinTheOpenEntriesAndTheCards) {
+    role().treasure = 5;
+    withAddress();
+    open();
+    const auto count = [] { return textOf("editNum"); };
+    // Phone: 7 of 10 taken, so 3 are open.
+    player.tap("pnlShopItem1").waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
+    player.tap("btnSelectAll");
+    EXPECT_EQ(count(), "3");
+    EXPECT_EQ(textOf("txtRemainNum"), formatText(_LANG("FUND_REMAIN_JOIN"), 0));
+    EXPECT_EQ(textOf("txtProbability"), formatText(_LANG("FUND_REWARD_RATE"), "30.00"));
+    player.tap("btnAdd");
+    EXPECT_EQ(count(), "3") << "no more than the open entries";
+    for (const auto& [typed, read] : {std::pair{"-2", "2"}, {"two", "0"}, {"99", "3"}}) {
+        player.type("editNum", typed);
+        EXPECT_EQ(count(), read) << typed;
+    }
+    player.tap("btnReduce").tap("btnReduce").tap("btnReduce");
+    EXPECT_EQ(count(), "1");
+
+    // Bars: 12 of 50 taken, more open than the 5 cards.
+    player.tap("back_btn").tap("pnlShopItem2");
+    for (int n = 0; n < 4; ++n) player.tap("btnAdd");
+    EXPECT_EQ(count(), "5");
+    player.tap("btnAdd").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
+    EXPECT_EQ(count(), "5");
+    player.tap("btnReduce").tap("btnSelectAll").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH_ALERT")).tap("btnOk");
+    EXPECT_EQ(count(), "5");
+    player.type("editNum", "9").tap("btnBuy").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
+    player.wait(0.5);
+    EXPECT_THAT(joins(), IsEmpty());
+}
+
+TEST_F(FundWindow, AJoinPanelOnAFullRoundRefusesWhateverTheCount) {
+    role().treasure = 5;
+    server.web().replaceReply("getRoleRunRounds", *Json::parse(R"([
+        {"itemId": 1, "round": "1", "title": "A", "joinNum": 2, "maxJoinNum": 10, "leftNum": 0}])"));
+    open({FundConst::FundTab::FUND_RECORDS});
+    player.tap("btn_plus").waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
+    player.tap("btnBuy").waitForText(_LANG("FUND_JOIN_FULL"));
+    player.wait(0.5);
+    EXPECT_THAT(joins(), IsEmpty());
+}
+
 TEST_F(FundWindow, OnlyTheShownPrizesPastRoundsFillTheWinnerList) {
     withAddress();
     hunt().fill(BARS, 50, "Nemo");
@@ -278,6 +322,43 @@ TEST_F(FundWindow, APictureThatIsNoPictureKeepsItsSpinnerQuietly) {
     EXPECT_EQ(server.web().received("/junk.png").size(), 1U);
     EXPECT_TRUE(Player::seesWidget("pnlShopItem1/imgLoading"));
     EXPECT_FALSE(Player::seesWidget("pnlShopItem1/imgItem"));
+}
+
+TEST_F(FundWindow, APictureOfAnotherDigestDoesNotReplaceAPrizesOwn) {
+    startWithRecord(*this);
+    std::map<int, std::string> digests;
+    modelOf<FundCtrl>().addEventListener(FundModel::EVENT_DOWNLOAD_IMAGE, [&](const FundImageRequest& picture) {
+        if (picture.itemId) digests[*picture.itemId] = picture.md5;
+    });
+    server.web().replyTo("/content/prizes/prize_01.png").delay(30).once();
+    open();
+    player.tap("pnlShopItem1").waitFor([&] { return digests.contains(BARS); });
+    // A late picture under the phone's id but another digest, as the exchange shop's own could be.
+    modelOf<FundCtrl>().downloadImage({.itemId = PHONE, .md5 = digests[BARS]});
+    player.waitFrames();
+    EXPECT_TRUE(Player::seesWidget("FUND_SHOP_DETAIL/imgLoading"));
+    EXPECT_FALSE(Player::seesWidget("FUND_SHOP_DETAIL/imgItem"));
+    player.tap("back_btn");
+    EXPECT_TRUE(Player::seesWidget("pnlShopItem1/imgLoading"));
+    EXPECT_FALSE(Player::seesWidget("pnlShopItem1/imgItem"));
+    EXPECT_TRUE(Player::seesWidget("pnlShopItem2/imgItem"));
+}
+
+TEST_F(FundWindow, AnExchangeCellTakesOnlyAPictureOfItsOwnDigest) {
+    constexpr int PHONE_GOODS = 106, BARS_GOODS = 105;
+    startWithRecord(*this);
+    std::map<int, std::string> digests;
+    modelOf<FundCtrl>().addEventListener(FundModel::EVENT_DOWNLOAD_IMAGE, [&](const FundImageRequest& picture) {
+        if (picture.itemId) digests[*picture.itemId] = picture.md5;
+    });
+    server.web().replyTo("/content/prizes/prize_01.png").delay(30).once();
+    viewManager->showView(EXCHANGE_VIEW);
+    player.waitFor([&] { return digests.contains(BARS_GOODS); });
+    modelOf<FundCtrl>().downloadImage({.itemId = PHONE_GOODS, .md5 = digests[BARS_GOODS]});
+    player.waitFrames();
+    EXPECT_TRUE(Player::seesWidget("pnlExchangeItem6/imgLoading"));
+    EXPECT_FALSE(Player::seesWidget("pnlExchangeItem6/imgItem"));
+    EXPECT_TRUE(Player::seesWidget("pnlExchangeItem5/imgItem"));
 }
 
 TEST_F(FundWindow, PastRoundRowsArePooled) {

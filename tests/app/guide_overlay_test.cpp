@@ -12,11 +12,14 @@ namespace {
 /// The treasure-hunt chain, from a room's card panel to the records tab, as a player meets it.
 class GuideOverlay : public GameTest {
 protected:
-    void startChain() {
+    /// Seat 3 is the own seat whose side is drawn mirrored.
+    void startChain(int seat = 3) {
         role().treasure = 0;
         server.feature<server::FundService>().setAddress(role().id,
                                                          {{"phoneNum", "13800138000"}, {"address", "7 Coral Lane"}});
-        Battle(*this).enter();
+        Battle battle(*this);
+        battle.rules().seat = seat;
+        battle.enter();
         app->cdnStatus = true;
         server.feature<server::Wallet>().addTreasure(role(), 5);
         player.waitFor([] { return viewManager->hasGuide(); });
@@ -61,6 +64,14 @@ TEST_F(GuideOverlay, FiveGuidedTapsJoinARoundAndEndOnTheRecords) {
     player.waitFor([] { return !viewManager->hasGuide(); });
     EXPECT_TRUE(Player::seesWidget("FUND_RECORDS_VIEW"));
     EXPECT_FALSE(controller<GuideCtrl>()->isDoing());
+}
+
+TEST_F(GuideOverlay, OnAnUnmirroredSeatTheCardStepPointsAtItsOwnPanelToo) {
+    startChain(2);
+    ASSERT_NE(hud().getSelfPos(), 3);
+    tapThrough(hud().getSelfPlayer().cardLayer());
+    tapThrough("btnFund");
+    player.waitFor([] { return viewManager->isOpen(FUND_VIEW); });
 }
 
 TEST_F(GuideOverlay, AStepWhoseWidgetNeverComesGivesUp) {

@@ -112,6 +112,14 @@ TEST_F(InvitationWindow, EmptyListsSayThatNothingIsThereYet) {
     EXPECT_TRUE(player.sees(_LANG("INVITE_NO_EARNINGS")));
     player.tap("tab_3/tab_btn");
     EXPECT_TRUE(player.sees(_LANG("INVITE_NO_RANKING")));
+    // The server ranks only those who have earned: asking for one's earnings puts nobody on it.
+    server.web().replyTo("getInviteRanking").restore();
+    server.web().replyTo("getInviteOrderByRole").restore();
+    controller<InviteCtrl>()->getOrderInfo();
+    player.wait(0.3);
+    controller<InviteCtrl>()->getRankInfo();
+    player.waitFor([&] { return server.web().received("getInviteRanking").size() == 2; }).wait(0.3);
+    EXPECT_TRUE(player.sees(_LANG("INVITE_NO_RANKING")));
 
     server.web().replaceReply("getInviteRanking", *Json::parse(R"([{"nickname": "Pearl", "treasure_sum": 3}])"));
     controller<InviteCtrl>()->getRankInfo();

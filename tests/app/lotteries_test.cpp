@@ -153,17 +153,24 @@ TEST_F(Lotteries, PrizesWithoutARowAreNotAnimatedAndFreeTheBoard) {
 }
 
 TEST_F(Lotteries, NicknamesOfOtherPlayersShowAsWritten) {
+    // An empty list says so until its first record.
     viewManager->showView(LOTTERY_VIEW);
     player.wait(0.5);
+    EXPECT_TRUE(player.sees(_LANG("DRAW_RECORDS_NONE")));
     push(M_Lottery.handleSysLottery, {"</font><font color=#ff0000 >Boss", "Gold"});
     EXPECT_TRUE(player.sees("</font><font color=#ff0000 >Boss"));
+    EXPECT_FALSE(player.sees(_LANG("DRAW_RECORDS_NONE")));
     viewManager->close(LOTTERY_VIEW);
 
     server.feature<server::LuckyBagGame>().giveBags(role().id, 1);
     viewManager->showView(LUCKY_BAG);
     player.wait(0.5);
+    player.tap("chkMyRecords");
+    EXPECT_TRUE(player.sees(_LANG("DRAW_RECORDS_NONE")));
+    player.tap("chkAllRecords");
     push(M_LuckyBag.handleSysBagOpen, {.nickname = "</font>", .goodsName = "Gold"});
     EXPECT_TRUE(player.sees("</font>"));
+    EXPECT_FALSE(player.sees(_LANG("DRAW_RECORDS_NONE")));
 }
 
 TEST_F(Lotteries, TheRankingFillsThePlayersOwnRowOnlyWhenRanked) {

@@ -92,6 +92,25 @@ TEST_F(RechargeOffers, AWeeklyPackOpensTheNextOneOnceItIsPaid) {
     player.tap("item1_panel_2/buy_btn").waitFor(PAY_MORE_CHOOSE);
 }
 
+TEST_F(RechargeOffers, TwoQuickWeeklyChargesShowOneConfirmationOfTheFirstAndOtherChargesNone) {
+    startWithRecord(*this);
+    viewManager->showView(WEEKGIFT_VIEW);
+    player.waitFor([&] { return !server.game().received(M_Shop.getGiftInfoList).empty(); });
+    const auto asked = [&] { return server.game().received(M_Shop.getGiftInfoList).size(); };
+    const std::size_t before = asked();
+    server.game().pushToAll(M_Role.handleChargeSuccess, {.shopIndex = 501});
+    player.waitFor([&] { return asked() == before + 1; }).wait(0.2);
+    EXPECT_FALSE(viewManager->isOpen(WEEK_GIFT_CONFIRM_VIEW));
+
+    server.game().pushToAll(M_Role.handleChargeSuccess, {.shopIndex = 402});
+    player.waitFor(WEEK_GIFT_CONFIRM_VIEW).wait(1.1);
+    server.game().pushToAll(M_Role.handleChargeSuccess, {.shopIndex = 403});
+    player.waitFor([&] { return asked() == before + 3; }).wait(0.2);
+    const std::string second = formatText(_LANG("WEEK_GIFT_CONFIRM_GOODS"), _LANG("SHOP_VIP_NAME_2"), 100000);
+    EXPECT_EQ(player.textOf("item_gold"), second);
+    EXPECT_EQ(player.textOf("txt_succeed"), formatText(_LANG("WEEK_GIFT_CONFIRM_OK"), 4)) << "its countdown runs on";
+}
+
 TEST_F(RechargeOffers, AWeeklyListOutOfOrderIsReadByItsLastEntry) {
     startWithRecord(*this);
     server.game().replaceReply(M_Shop.getGiftInfoList, {{{3, 2}, {1, 6}}});

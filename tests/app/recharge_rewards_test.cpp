@@ -9,6 +9,8 @@
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
 #include "server/recharge_service.h"
+#include "server/role_service.h"
+#include "server/shop_service.h"
 #include "support/activity_test.h"
 #include "support/opening.h"
 
@@ -26,6 +28,26 @@ protected:
     }
     server::RechargeState& state() { return server.feature<server::RechargeService>().stateOf(role().id); }
 };
+
+TEST_F(RechargeRewards, APaymentCountsIntoEveryActivityThatRechargingFeeds) {
+    auto& shop = server.feature<server::ShopService>();
+    ASSERT_TRUE(shop.charge(role(), 102));  // 50 yuan
+    EXPECT_EQ(state().roll, (msg::activity::RollInfo{.rollNum = 1, .needCharge = 10}));
+    EXPECT_EQ(state().bowl.leftTimes, 2) << "the steps of 20 and 50 yuan";
+    EXPECT_EQ(state().bowl.needCharge, 50);
+    EXPECT_EQ(state().cards.leftTimes, 2);
+    EXPECT_EQ(state().cards.needCharge, 10);
+    EXPECT_EQ(state().daily.price, 50);
+    EXPECT_EQ(state().round.price, 50);
+    player.waitFor([] { return model().hasRollTimes(); });
+
+    // The small first charge makes no whole yuan of the total.
+    ASSERT_TRUE(shop.charge(role(), 501));
+    ctrl().getSmallChargeInfo();
+    player.waitFor([] { return model().isSmallFirstCharge(); });
+    EXPECT_EQ(state().roll.needCharge, 10);
+    EXPECT_EQ(server.feature<server::RoleService>().profileOf(role().id).chargeNum, 50);
+}
 
 TEST_F(RechargeRewards, TheWheelLocksItsButtonsUntilThePointerStopsOnThePrize) {
     state().roll = {.rollNum = 1, .needCharge = 30, .getIds = {1}};
@@ -107,6 +129,8 @@ TEST_F(RechargeRewards, TheWheelsOlderPageWalksItsLampOntoThePrize) {
     page.setPosition(SCREEN_CENTER);
     EXPECT_EQ(page.litCell(), 1);
     EXPECT_TRUE(player.sees(_CONFIG<RechargeDiskRow>().at(12).content));
+    EXPECT_THAT(player.textOf("txtContent"),
+                testing::AllOf(testing::Not(testing::HasSubstr("%s")), testing::HasSubstr("2025-06-11/2025-06-25")));
     player.tap("btnRollOne").waitFor([] { return Player::sees(_LANG("ACTIVITY_LOTTERY_TEN_NOT_ENOUGH")); });
     EXPECT_TRUE(server.game().received(M_Activity.rollDisk).empty());
     viewManager->closeAll();

@@ -65,6 +65,19 @@ TEST_F(DailyWheel, PaysOnceADayAndShowsTheBalanceOnlyWhenItStops) {
     EXPECT_TRUE(viewManager->isOpen(DISK_VIEW));
 }
 
+TEST_F(DailyWheel, AReturningPlayerIsOfferedItsGiftOnceTheWheelHasStopped) {
+    server.feature<server::RoleService>().profileOf(role().id).returnStatus = 7;
+    startWithRecord(*this);
+    controller<RoleCtrl>()->getReturnStatus();
+    player.wait(0.1);
+    record().initLastData();
+    player.waitFor(DISK_VIEW).tap("btnRoll");
+    EXPECT_FALSE(viewManager->isOpen(BACK_GIFT));
+    player.waitFor(BACK_GIFT, 10);
+    EXPECT_EQ(chainEnds(), 0) << "the gift holds the chain until its next call";
+    EXPECT_EQ(player.textsIn("pnlAwards").size(), 3U);
+}
+
 TEST_F(DailyWheel, ThePointerStopsOnTheServersPrizeAndStaysThere) {
     const std::tuple<int, float, const char*> cases[] = {{1, 3622.5f, "Goldx1000"}, {8, 3937.5f, "Cardsx5"}};
     for (const auto& [index, degrees, caption] : cases) {

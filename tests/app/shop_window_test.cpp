@@ -163,9 +163,11 @@ TEST_F(ShopWindow, ABoughtGiftPackCannotBeBoughtAgain) {
 
 TEST_F(ShopWindow, TheMonthCardShowsItsDaysAndItsGunCountsDown) {
     start();
+    EXPECT_FALSE(player.seesWidget("item_106/content_txt_bg")) << "without days the ribbon has nothing to carry";
     buyAndSettle(MONTH_CARD);
     player.waitFor(AWARDS_VIEW).wait(0.5);
     EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_MONTH_CARD_DAY_TIME"), 30)));
+    EXPECT_TRUE(player.seesWidget("item_106/content_txt_bg"));
     // The chooser stays until the small first charge is made, which a new role has not.
     viewManager->close(PAY_MORE_CHOOSE);
     player.tap("tabItem3/select_btn").wait(1.2);

@@ -39,6 +39,9 @@ TEST_F(VipRooms, ACreatedRoomIsPaidForTrimmedAndLeftBackToTheList) {
     EXPECT_EQ(sentRooms[0].minGunLevel, 500);
     EXPECT_EQ(role().gold, 50000 - Global::CREATE_VIP_ROOM_COST);
     player.waitForText(formatText(_LANG("VIP_ROOM_ID"), *room().getVipRoomId()));
+    // A private room keeps its seats for the players who know of it: no robot takes one.
+    player.wait(2);
+    EXPECT_EQ(rooms().roomOf(role().id)->sitters().size(), 1U);
 
     player.tap("btnLeave").tap(_LANG("CONFIRM")).waitFor(VIP_ROOM_VIEW);
     EXPECT_EQ(rooms().roomOf(role().id), nullptr);

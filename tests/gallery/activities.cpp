@@ -128,6 +128,9 @@ const GalleryEntry remind{REMIND_VIEW, [](Game& game) {
                           }};
 const GalleryEntry redeem{NEW_SIGN_VIEW, "input", [](Game& game) {
                               startWithRecord(game);
+                              // The help is the web message that each connection fetches.
+                              controller<LoginCtrl>()->getCodeStr();
+                              game.player.waitFor([] { return modelOf<LoginCtrl>().getCodeStr().has_value(); });
                               viewManager->showView(NEW_SIGN_VIEW);
                               game.player.wait(0.2);
                           }};

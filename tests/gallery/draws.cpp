@@ -70,6 +70,11 @@ const GalleryEntry huntBoardTenDraws{
         game.player.tap("chkMyRecords");
     }};
 
+const GalleryEntry huntBoardEmpty{LOTTERY_VIEW, "empty", [](Game& game) {
+                                      startAsRegular(game);
+                                      viewManager->showView(LOTTERY_VIEW);
+                                  }};
+
 const GalleryEntry huntPrizes{LOTTERY_PRIZE,
                               [](Game& game) { prizesOver(game, "lottery", LOTTERY_VIEW, LOTTERY_PRIZE); }};
 const GalleryEntry huntRanking{LOTTERY_RANK, [](Game& game) {

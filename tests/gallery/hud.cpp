@@ -1,6 +1,7 @@
 #include "app/controllers/arena_ctrl.h"
 #include "app/controllers/chat_ctrl.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
+#include "app/views/view_manager.h"
 #include "gallery/gallery.h"
 #include "server/role_service.h"
 #include "support/battle.h"
@@ -90,6 +91,16 @@ const GalleryEntry running{
         enterWith(game, 1);
         modelOf<ArenaCtrl>().setDoingArena({.roomId = 5, .type = ArenaModel::TYPE_TREASURE, .level = 1});
     }};
+// The step guide's speech, with the character on the left (the treasure card) and on the right (the menu).
+GalleryEntry::Show showGuideStep(int id) {
+    return [id](Game& game) {
+        enterWith(game, 1);
+        viewManager->showGuide({.guideId = id});
+    };
+}
+const GalleryOptions GUIDE_IN_FRONT{.front = "play_guide.guide_view"};
+const GalleryEntry cardGuide{CATCH_FISH_UI, "guide_card", showGuideStep(1), GUIDE_IN_FRONT};
+const GalleryEntry menuGuide{CATCH_FISH_UI, "guide_menu", showGuideStep(1001), GUIDE_IN_FRONT};
 const GalleryEntry review{CATCH_FISH_UI, "review", [](Game& game) {
                               game.options.switches.IS_SUBMIT = true;
                               enterWith(game, 1);

@@ -5,10 +5,13 @@
 #include "app/protocol/shop.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
+#include "app/views/activity/activity_recharge_disk.h"
+#include "app/views/view_manager.h"
 #include "app/views/week_gift/week_confirm_params.h"
 #include "gallery/gallery.h"
 #include "server/recharge_service.h"
 #include "server/welfare_service.h"
+#include "support/role_record.h"
 #include "utils/json.h"
 
 namespace reef::test {
@@ -38,7 +41,10 @@ const GalleryEntry calendarDone{SEVEN_LOGIN, "claimable", [](Game& game) {
                                 }};
 void openWeeklyPacks(Game& game, msg::shop::GiftInfo bought) {
     game.server.game().replaceReply(M_Shop.getGiftInfoList, bought);
-    game.startConnected();
+    game.role().gold = 1286400;
+    game.role().treasure = 36;
+    // The window shows the balances of the player's record.
+    startWithRecord(game);
     viewManager->showView(WEEKGIFT_VIEW);
 }
 
@@ -120,6 +126,22 @@ void openWheel(Game& game, msg::activity::RollInfo roll) {
 const GalleryEntry wheel{RECHARGE_DISK, [](Game& game) {
                              openWheel(game, {.rollNum = 2, .needCharge = 20, .getIds = {4, 1, 9}});
                          }};
+/// The wheel's older page, which no screen opens: alone on the screen, as the activity centre would hold it.
+const GalleryEntry olderWheelPage{
+    "ActivityRechargeDisk",
+    [](Game& game) {
+        game.startConnected();
+        game.server.feature<server::RechargeService>().stateOf(game.role().id).roll = {
+            .rollNum = 2, .needCharge = 20, .getIds = {3, 8}};
+        controller<ActivityCtrl>()->getActivityTime();
+        controller<ActivityCtrl>()->getRollInfo();
+        game.player.wait(0.1);
+        const ActivityRow& row = _CONFIG<ActivityRow>().at(ActivityConst::ActivityIds::RECHARGE_DISK);
+        auto& page = viewManager->getScene().addChild(create<ActivityRechargeDisk>(row), ViewManager::BACKGROUND_Z);
+        page.setName("ActivityRechargeDisk");
+        page.setPosition(SCREEN_CENTER);
+    },
+    {.subject = "ActivityRechargeDisk"}};
 const GalleryEntry wheelOver{RECHARGE_DISK, "over", [](Game& game) {
                                  openWheel(game, {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
                              }};

@@ -23,6 +23,8 @@ constexpr int MARQUEE_Z = 10;
 constexpr int COVER_Z = 1;
 constexpr float COVER_SECONDS = 0.5f;
 constexpr double ROOM_CHANGE_SECONDS = 0.1;
+/// The layout of the loading screen (`GAME_LOADING_VIEW`), whose pictures are made ready before it shows.
+constexpr std::string_view LOADING_LAYOUT = "loading_view.layout";
 
 const ControllerRegistration<GameCtrl> registration;
 
@@ -92,9 +94,13 @@ void GameCtrl::startGame(ErrorCode recordResult) {
 
 void GameCtrl::enterGameLoading() {
     res_.loadRes();
-    res_.load(guard([this] { loadResCompleted(); }));
     controller<LoginCtrl>()->behaviorRecord("enterLoading");
-    viewManager->showView(GAME_LOADING_VIEW, GameLoadingParams{&res_.getLoader()});
+    // The loading screen shows once its own pictures are decoded and on the graphics card, so that its first frame
+    // does not wait for them; the battle's resources start loading behind it then.
+    textures().loadAllAsync(layouts().imagesOf(LOADING_LAYOUT), guard([this](const std::vector<TexturePtr>&) {
+                                viewManager->showView(GAME_LOADING_VIEW, GameLoadingParams{&res_.getLoader()});
+                                res_.load(guard([this] { loadResCompleted(); }));
+                            }));
 }
 
 void GameCtrl::loadResCompleted() {

@@ -58,7 +58,11 @@ void ActivityRechargeDisk::onCreate() {
         item.child("pnlGotSign").setVisible(false);
     }
     light(1);
-    child<HTMLLabel>("txtContent").setString(ctrl_->getModel().replaceContentTime(row_.content, row_.id));
+    // The wheel's own window writes the dates into this text's "%s"; without them it would show the bare sign.
+    const ActivityTimeInfo* window = ctrl_->getModel().getTimeInfoById(row_.id);
+    const std::string dates = window != nullptr ? ActivityWindows::formatYNTime(window->sTime, window->eTime) : "";
+    child<HTMLLabel>("txtContent")
+        .setString(formatText(ctrl_->getModel().replaceContentTime(row_.content, row_.id), dates));
     child<Button>("btnRollOne").onTap([this] { roll(); });
     child<Button>("btnAdd").onTap(openShop);
     addModelEvent(RechargeWheel::EVENT_GET_ROLL_INFO, [this](const auto&) { showInfo(); });

@@ -115,17 +115,22 @@ private:
         list.removeAllItems();
         rebuiltSinceDraw_ = true;
         const auto& info = lottery_.getInfo();
-        if (!info) return;
-        for (const auto& record : shownType() == Type::SYS ? info->sysRecords : info->selfRecords) {
-            list.addChild(labelOf(record, REBUILT_WIDTH));
+        if (info) {
+            for (const auto& record : shownType() == Type::SYS ? info->sysRecords : info->selfRecords) {
+                list.addChild(labelOf(record, REBUILT_WIDTH));
+            }
         }
+        showWhetherEmpty();
     }
+
+    void showWhetherEmpty() { child("txtEmpty").setVisible(child<ListView>("listRecord").items().empty()); }
 
     void onNewRecords(const LotteryModel::NewRecords& added) {
         if (added.type != shownType()) return;
         if (added.type == Type::SELF && rebuiltSinceDraw_) return;
         auto& list = child<ListView>("listRecord");
         for (const auto& record : added.records) list.insertItem(0, labelOf(record, INSERTED_WIDTH));
+        showWhetherEmpty();
         if (!added.remove) return;
         const std::vector<Ref<Node>> shown = list.items();
         for (std::size_t i = LotteryModel::RECORDS_KEPT; i < shown.size(); ++i) shown[i]->removeFromParent();

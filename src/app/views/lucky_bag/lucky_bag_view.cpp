@@ -126,7 +126,10 @@ private:
         const auto& info = bags_.getInfo();
         for (const auto& entry : shownType() == Type::SYS ? info.sysRecords : info.selfRecords)
             list.addChild(rowOf(entry));
+        showWhetherEmpty();
     }
+
+    void showWhetherEmpty() { child("txtEmpty").setVisible(child<ListView>("listRecord").items().empty()); }
 
     void handleUpdateRecords(const LuckyBagModel::NewRecords& added) {
         if (added.type == shownType()) {
@@ -136,6 +139,7 @@ private:
                 const std::vector<Ref<Node>> shown = list.items();
                 for (std::size_t i = RECORDS_SHOWN; i < shown.size(); ++i) shown[i]->removeFromParent();
             }
+            showWhetherEmpty();
         }
         showBags();
     }
