@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/views/view_base.h"
+#include "app/views/view_config.h"
 #include "engine/engine.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/ui/widget.h"
@@ -13,6 +15,9 @@ namespace {
 
 constexpr double FRAME = 1.0 / 30;
 constexpr double TROUBLE_CHANCE = 0.04;
+constexpr double CURIOSITY = 0.6;
+/// How often it looks at which screens are open; shorter than most screens stay.
+constexpr double GLANCE = 0.25;
 /// Longer than any request waits for its reply.
 constexpr double LONGEST_TIMEOUT = 35;
 constexpr int TRIES_FOR_HOME = 300;
@@ -55,7 +60,7 @@ void Monkey::act() {
     if (keyboardFocus().inputArea() && roll <= 70) {
         keyboardFocus().typeText(random_.pick(WORDS));
     } else if (const auto widgets = widgetsInReach(); roll <= 55 && !widgets.empty()) {
-        tap(*random_.pick(widgets));
+        tap(choose(widgets));
     } else if (roll <= 75) {
         player.press(anywhere()).release();
     } else if (roll <= 98) {
@@ -92,12 +97,36 @@ void Monkey::calmServer() {
 }
 
 void Monkey::tap(const Widget& widget) {
+    tried_.insert(screen::pathOf(widget));
     game_.player.press(screen::reach(widget).point).release();
 }
 
 void Monkey::pause(double seconds) {
-    game_.player.wait(seconds, FRAME);
-    if (engine().isQuitting()) game_.startAtLoginView();
+    for (double left = seconds; left > 0; left -= GLANCE) {
+        game_.player.wait(std::min(left, GLANCE), FRAME);
+        noteScreens();
+        if (engine().isQuitting()) game_.startAtLoginView();
+    }
+}
+
+Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
+    if (random_.chance(CURIOSITY)) {
+        std::vector<Widget*> untried;
+        for (Widget* widget : widgets) {
+            if (!tried_.contains(screen::pathOf(*widget))) untried.push_back(widget);
+        }
+        if (!untried.empty()) return *random_.pick(untried);
+    }
+    return *random_.pick(widgets);
+}
+
+void Monkey::noteScreens() {
+    for (Node* node : screen::shownNodes()) {
+        const auto* view = dynamic_cast<const ViewBase*>(node);
+        if (view != nullptr && !reached_.contains(view->name()) && ViewConfig::find(view->name()) != nullptr) {
+            reached_.emplace(view->name());
+        }
+    }
 }
 
 Vec2 Monkey::anywhere() {
