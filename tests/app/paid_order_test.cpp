@@ -30,11 +30,13 @@ void PrintTo(const Kill& kill, std::ostream* out) {
     *out << kill.when;
 }
 
-class PaidOrder : public GameTest, public testing::WithParamInterface<Kill> {
+class Orders : public GameTest {
 protected:
     server::PaymentService& payments() { return server.feature<server::PaymentService>(); }
     int recharged() { return server.feature<server::RoleService>().profileOf(role().id).chargeNum; }
 };
+
+class PaidOrder : public Orders, public testing::WithParamInterface<Kill> {};
 
 // The App Store has taken the money once it answers: from then on the receipt is the only proof, and whatever ends
 // the client, the next login must settle the order once and once only.
@@ -73,6 +75,33 @@ TEST_P(PaidOrder, IsSettledExactlyOnceAfterTheClientIsKilledOnItsWay) {
     EXPECT_EQ(recharged(), price);
     EXPECT_EQ(role().gold, goldAfter);
     EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+}
+
+// On Android the channel's server tells ours, and the client keeps nothing of the order: killed after the native
+// payment starts, before or after the channel pays, the next login shows the one charge.
+TEST_F(Orders, PaidThroughTheChannelIsShownOnceAfterTheClientIsKilled) {
+    for (const bool paidBeforeTheKill : {false, true}) {
+        SCOPED_TRACE(paidBeforeTheKill ? "paid, then killed" : "killed, then paid");
+        startWithRecord(*this);
+        const auto calls = recordNativeCalls();
+        const int chargedBefore = recharged();
+        viewManager->showView(SHOP_VIEW);
+        player.wait(1).tap("item_101/buy_btn").tap("btn_wechat").waitFor([&] { return !calls->empty(); });
+        const std::string order = payments().latest()->id;
+        if (paidBeforeTheKill) {
+            ASSERT_TRUE(payments().settle(order));
+        }
+        stop();
+        if (!paidBeforeTheKill) {
+            ASSERT_TRUE(payments().settle(order));
+        }
+
+        logInToLobby();
+        player.wait(1);
+        EXPECT_FALSE(payments().settle(order)) << "settled once only";
+        EXPECT_GT(recharged(), chargedBefore);
+        EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

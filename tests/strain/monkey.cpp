@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "app/views/common_view/request_view.h"
 #include "app/views/view_base.h"
 #include "app/views/view_config.h"
+#include "app/views/view_manager.h"
 #include "engine/engine.h"
 #include "engine/input/keyboard_focus.h"
+#include "engine/scene/stencil_clip.h"
 #include "engine/ui/widget.h"
 #include "support/screen.h"
 
@@ -21,11 +24,13 @@ constexpr double GLANCE = 0.25;
 /// Longer than any request waits for its reply.
 constexpr double LONGEST_TIMEOUT = 35;
 constexpr int TRIES_FOR_HOME = 300;
+constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
 
 constexpr std::array WORDS{"Finn", "13800138000", "WELCOME", "小丑鱼", "<font size=99>", "  ", "0", "-1", "{}%s\\'\""};
 /// What a lost player tries first, the likeliest first.
-constexpr std::array<std::string_view, 10> WAYS_OUT{"btnOk",   "btnClose", "close_btn", "cancel_btn",     "btnStart",
-                                                    "btnBack", "btnNext",  "btnCreate", "btnLeaveNormal", "btnMenu"};
+constexpr std::array<std::string_view, 12> WAYS_OUT{"btnOk",      "btnClose", "close_btn",      "btn_close",
+                                                    "cancel_btn", "btnStart", "btnBack",        "btnNext",
+                                                    "btnCreate",  "btnLeave", "btnLeaveNormal", "btnMenu"};
 
 }  // namespace
 
@@ -43,7 +48,10 @@ bool Monkey::findWayHome() {
     for (int tries = 0; tries < TRIES_FOR_HOME && !isHome(); ++tries) {
         const std::vector<Widget*> widgets = widgetsInReach();
         const auto rank = [](const Widget* widget) { return std::ranges::find(WAYS_OUT, widget->name()); };
-        if (widgets.empty() || random_.chance(0.25)) {
+        if (const auto hole = guideHole(); hole && random_.chance(0.8)) {
+            // A guide lets only a tap on what it points at through, as a player soon learns.
+            game_.player.press(*hole).release();
+        } else if (widgets.empty() || random_.chance(0.25)) {
             // Some pop-ups close at a tap beside them.
             game_.player.press(anywhere()).release();
         } else {
@@ -57,7 +65,9 @@ bool Monkey::findWayHome() {
 void Monkey::act() {
     Player& player = game_.player;
     const int roll = random_.between(1, 100);
-    if (keyboardFocus().inputArea() && roll <= 70) {
+    if (const auto hole = guideHole(); hole && roll <= 30) {
+        player.press(*hole).release();
+    } else if (keyboardFocus().inputArea() && roll <= 70) {
         keyboardFocus().typeText(random_.pick(WORDS));
     } else if (const auto widgets = widgetsInReach(); roll <= 55 && !widgets.empty()) {
         tap(choose(widgets));
@@ -140,6 +150,25 @@ std::vector<Widget*> Monkey::widgetsInReach() {
         if (widget != nullptr && widget->isTouchEnabled() && screen::reach(*widget)) widgets.push_back(widget);
     }
     return widgets;
+}
+
+std::string Monkey::describeReach() {
+    std::string paths;
+    for (const Widget* widget : widgetsInReach()) paths += " " + screen::pathOf(*widget);
+    if (viewManager->getRequestView()->isVisible()) paths += " (under the wait overlay)";
+    return paths;
+}
+
+std::optional<Vec2> Monkey::guideHole() {
+    for (Node* node : screen::shownNodes()) {
+        auto* clip = dynamic_cast<StencilClip*>(node);
+        if (clip == nullptr || clip->parent() == nullptr || clip->parent()->name() != GUIDE_VIEW) continue;
+        if (!clip->stencil().children().empty()) return clip->stencil().children().front()->worldBounds().center();
+        // A node that is no widget leaves no hole: the pulsing sign beside it shows where it is.
+        const Node* sign = clip->parent()->findChild("guideSign");
+        return sign != nullptr && sign->isVisible() ? std::optional(sign->worldBounds().center()) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool Monkey::isHome() {

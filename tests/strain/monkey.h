@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     void play(double seconds);
     /// Calms the server, and looks for the way back to the lobby from wherever the game has got to.
     bool findWayHome();
+    /// The paths of the widgets that a tap could get to now, for failure messages.
+    static std::string describeReach();
     /// The view keys of every screen that it has seen open so far.
     const std::set<std::string, std::less<>>& reached() const { return reached_; }
 
@@ -37,6 +40,8 @@ private:
     void noteScreens();
     Vec2 anywhere();
     static std::vector<Widget*> widgetsInReach();
+    /// The middle of the hole that the step guide leaves over what it points at, while it does.
+    static std::optional<Vec2> guideHole();
     static bool isHome();
 
     Game& game_;

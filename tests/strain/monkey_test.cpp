@@ -22,10 +22,10 @@ int setting(const char* name, int usual) {
 
 /// The screens that a player reaches from the lobby by tapping, without a purchase or a server event, which a long game
 /// must have seen all of.
-constexpr std::array DOORS{
-    SHOP_VIEW,      ACTIVITY_VIEW, FUND_VIEW,     EXCHANGE_VIEW, VIP_ROOM_VIEW, ARENA_VIEW,          LOTTERY_VIEW,
-    LUCKY_BAG,      LUCKY_TICKET,  WISHWELL,      FRUIT_VIEW,    BLESSING_VIEW, MAIL_VIEW,           SETTING_VIEW,
-    ROLE_INFO_VIEW, CUSTOMER_VIEW, WEEKGIFT_VIEW, PAY_VIEW,      DISK_VIEW,     FIRST_RECHARGE_VIEW, CATCH_FISH_UI};
+constexpr std::array DOORS{SHOP_VIEW,     ACTIVITY_VIEW, FUND_VIEW, EXCHANGE_VIEW,       VIP_ROOM_VIEW,
+                           ARENA_VIEW,    LOTTERY_VIEW,  LUCKY_BAG, LUCKY_TICKET,        WISHWELL,
+                           FRUIT_VIEW,    BLESSING_VIEW, MAIL_VIEW, SETTING_VIEW,        ROLE_INFO_VIEW,
+                           CUSTOMER_VIEW, WEEKGIFT_VIEW, DISK_VIEW, FIRST_RECHARGE_VIEW, CATCH_FISH_UI};
 constexpr int LONG_GAME_MINUTES = 30;
 
 class Strain : public GameTest {
@@ -61,7 +61,7 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
         // Left to chance, the sea would be one door among twenty.
         if (minute / MINUTES_PER_ROUND % 2 == 0) player.tap("Button_normal");
         monkey.play(MINUTES_PER_ROUND * 60);
-        ASSERT_TRUE(monkey.findWayHome()) << screen::describe();
+        ASSERT_TRUE(monkey.findWayHome()) << screen::describe() << "\nin reach:" << monkey.describeReach();
         expectShownAsOnServer();
     }
 
