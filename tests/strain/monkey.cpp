@@ -18,7 +18,7 @@ namespace {
 
 constexpr double FRAME = 1.0 / 30;
 constexpr double TROUBLE_CHANCE = 0.04;
-constexpr double CURIOSITY = 0.6;
+constexpr double CURIOSITY = 0.8;
 /// How often it looks at which screens are open; shorter than most screens stay.
 constexpr double GLANCE = 0.25;
 /// Longer than any request waits for its reply.
@@ -163,7 +163,10 @@ std::optional<Vec2> Monkey::guideHole() {
     for (Node* node : screen::shownNodes()) {
         auto* clip = dynamic_cast<StencilClip*>(node);
         if (clip == nullptr || clip->parent() == nullptr || clip->parent()->name() != GUIDE_VIEW) continue;
-        if (!clip->stencil().children().empty()) return clip->stencil().children().front()->worldBounds().center();
+        // The stencil is no child of the clip, but lies in its space.
+        if (!clip->stencil().children().empty()) {
+            return clip->toWorld(clip->stencil().children().front()->bounds().center());
+        }
         // A node that is no widget leaves no hole: the pulsing sign beside it shows where it is.
         const Node* sign = clip->parent()->findChild("guideSign");
         return sign != nullptr && sign->isVisible() ? std::optional(sign->worldBounds().center()) : std::nullopt;

@@ -20,12 +20,14 @@ int setting(const char* name, int usual) {
     return value != nullptr ? std::stoi(value) : usual;
 }
 
-/// The screens that a player reaches from the lobby by tapping, without a purchase or a server event, which a long game
-/// must have seen all of.
-constexpr std::array DOORS{SHOP_VIEW,     ACTIVITY_VIEW, FUND_VIEW, EXCHANGE_VIEW,       VIP_ROOM_VIEW,
-                           ARENA_VIEW,    LOTTERY_VIEW,  LUCKY_BAG, LUCKY_TICKET,        WISHWELL,
-                           FRUIT_VIEW,    BLESSING_VIEW, MAIL_VIEW, SETTING_VIEW,        ROLE_INFO_VIEW,
-                           CUSTOMER_VIEW, WEEKGIFT_VIEW, DISK_VIEW, FIRST_RECHARGE_VIEW, CATCH_FISH_UI};
+/// The screens behind every door of the lobby and of a classic room's icons, and what those lead to on the way to a
+/// purchase, which a long game must have seen all of. Some doors appear only with server switches or in other rooms:
+/// those are reported, not required.
+constexpr std::array DOORS{SHOP_VIEW,     PAY_MORE_CHOOSE, ACTIVITY_VIEW,  FUND_VIEW,           EXCHANGE_VIEW,
+                           BOWL_VIEW,     VIP_ROOM_VIEW,   WISHWELL,       LUCKY_BAG,           MAIL_VIEW,
+                           CUSTOMER_VIEW, SETTING_VIEW,    ROLE_INFO_VIEW, FIRST_RECHARGE_VIEW, MONTH_CARD_VIEW,
+                           WEEKGIFT_VIEW, SEVEN_LOGIN,     INVITE_VIEW,    NEW_SIGN_VIEW,       DISK_VIEW,
+                           CATCH_FISH_UI, CRAZY_BOX_VIEW,  ONLINE_AWARD,   HELP_VIEW,           PLAY_GUIDE_VIEW};
 constexpr int LONG_GAME_MINUTES = 30;
 
 class Strain : public GameTest {
@@ -50,7 +52,6 @@ protected:
 // For a long game: REEFSHOT_MONKEY_MINUTES=30 REEFSHOT_MONKEY_SEED=7 ./dev test Monkey
 TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     constexpr int MINUTES_PER_ROUND = 2;
-    tolerateUnbuiltViews();
     logInToLobby();
     const auto seed = static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1));
     const int minutes = setting("REEFSHOT_MONKEY_MINUTES", 4);
