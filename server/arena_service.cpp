@@ -132,7 +132,9 @@ Reply<std::int32_t> ArenaService::join(Role& role, const ArenaJoin& asked) {
     if (!room->password.empty() && asked.password != room->password) return CatchFishError::passwordWrong;
     if (const Lobby* waiting = lobbyOf(role.id); waiting != nullptr && waiting->isBegan)
         return CatchFishError::isInArena;
-    const int fee = (*kindOf(room->type, room->level))["bet"]["amount"].asInt();
+    const Json* kind = kindOf(room->type, room->level);
+    if (kind == nullptr) return SystemError::argument;
+    const int fee = (*kind)["bet"]["amount"].asInt();
     if (role.treasure < fee) return GameError::treasureNotEnough;
     leaveLobby(role, true);
     feature<Wallet>().addTreasure(role, -fee);
@@ -291,7 +293,9 @@ void ArenaService::leaveLobby(Role& role, bool refunds) {
     Lobby* waiting = lobbyOf(role.id);
     if (waiting == nullptr) return;
     std::erase_if(waiting->seats, [&](const Seat& seat) { return seat.roleId == role.id; });
-    if (refunds) feature<Wallet>().addTreasure(role, (*kindOf(waiting->type, waiting->level))["bet"]["amount"].asInt());
+    if (const Json* kind = kindOf(waiting->type, waiting->level); refunds && kind != nullptr) {
+        feature<Wallet>().addTreasure(role, (*kind)["bet"]["amount"].asInt());
+    }
     if (std::ranges::all_of(waiting->seats, isScripted)) waiting->seats.clear();
     snapshot(*waiting);
     if (waiting->seats.empty()) lobbies_.remove_if([&](const Lobby& room) { return &room == waiting; });

@@ -75,6 +75,11 @@ TEST_F(ArenaMatch, EveryDropCountsForItsCatcherAndReordersTheRanking) {
                 {.fireAngle = std::numbers::pi / 4, .fireTime = Battle::model().getNowTime(), .roleId = top->roleId});
     player.wait(0.2);
     EXPECT_NEAR(player.find("playerLayout" + std::to_string(seat) + "/rotate_layout").rotation(), -45, 0.5);
+
+    // Once a player has left, the last row stands blank.
+    battle.push(M_CatchFish.handlePlayerLeave, other);
+    battle.push(M_CatchFish.handleDrop, {.roleId = Battle::model().me().roleId, .drops = {{.fishId = 0, .gold = 1}}});
+    EXPECT_THAT(standings(), ElementsAre("101", "0", "0", ""));
 }
 
 TEST_F(ArenaMatch, ASeatSignsWhoIsOfflineOrHasGivenUpAndATopSeatsSignReads) {

@@ -2,6 +2,8 @@
 #include "app/error_code.h"
 #include "engine/base/format.h"
 #include "engine/ui/check_box.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "support/arena_match.h"
 #include "support/game_test.h"
 
@@ -40,6 +42,29 @@ TEST_F(ArenaRooms, ACreatedRoomFillsCountsDownAndIsEnteredOnce) {
     player.waitFor([] { return Player::sees("Match starts in 3 s"); }, 8);
     player.waitFor(ARENA_FISH_UI, 8);
     EXPECT_THAT(server.game().received(M_CatchFish.enterArena), SizeIs(1));
+}
+
+TEST_F(ArenaRooms, ARoomOfNoKnownKindHasNoCardAndASeatBeyondTheFourthIsSkipped) {
+    server::ArenaService::Lobby& odd = arena().openLobby(9, 9, "", 0);
+    odd.seats.push_back({.roleId = role().id, .pos = 1, .nickname = role().nickname});
+    arena().openLobby(2, 1, "", 1).seats.push_back({.pos = 7, .nickname = "Stray"});
+    openList(20, true);
+    player.waitFor([] { return modelOf<ArenaCtrl>().getArenaList().size() == 2; });
+
+    std::vector<std::string> shown;
+    for (const Ref<Node>& card : Player::find<ScrollView>("listRoom").content().children()) {
+        if (card->name() != "pnlItemRoom" || !card->isVisible()) continue;
+        shown.push_back(card->child<Text>("txtName").text());
+        for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+            if (card->child("pnlAvatar" + std::to_string(seat)).isVisible()) shown.push_back(std::to_string(seat));
+        }
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(_LANG("ARENA_CONFIG_NAME_1") + "002", "1"));
+    // The own room, in which the player waited before the list opened, is named by its number alone; its start
+    // changes no card.
+    EXPECT_TRUE(player.sees("001 (1/4)"));
+    battle.push(M_CatchFish.handleArenaBegin, odd.roomId);
+    EXPECT_FALSE(player.seesWidget("pnlBegan"));
 }
 
 TEST_F(ArenaRooms, GatesComeInTheirOrderAndSendNothing) {

@@ -11,6 +11,7 @@
 #include "gallery/gallery.h"
 #include "server/recharge_service.h"
 #include "server/welfare_service.h"
+#include "support/role_record.h"
 #include "utils/json.h"
 
 namespace reef::test {
@@ -40,7 +41,10 @@ const GalleryEntry calendarDone{SEVEN_LOGIN, "claimable", [](Game& game) {
                                 }};
 void openWeeklyPacks(Game& game, msg::shop::GiftInfo bought) {
     game.server.game().replaceReply(M_Shop.getGiftInfoList, bought);
-    game.startConnected();
+    game.role().gold = 1286400;
+    game.role().treasure = 36;
+    // The window shows the balances of the player's record.
+    startWithRecord(game);
     viewManager->showView(WEEKGIFT_VIEW);
 }
 

@@ -36,14 +36,26 @@ std::string iconFile(std::string_view icon) {
 
 std::string captionOf(const Json& amountAndKey) {
     std::string amount = amountAndKey[std::size_t{0}].asString();
+    const std::string text = _LANG(amountAndKey[1].asString());
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!global().isEnglish()) return amount + text;
     // English writes thousands apart, as the captions that stand in the text tables do: "4,000 Gold" beside
     // "100,000 Gold".
-    if (global().isEnglish() && !amount.empty() &&
-        std::ranges::all_of(amount, [](char c) { return c >= '0' && c <= '9'; })) {
+    if (isNumber(amount)) {
         for (auto at = static_cast<std::ptrdiff_t>(amount.size()) - 3; at > 0; at -= 3)
             amount.insert(static_cast<std::size_t>(at), ",");
     }
-    return amount + _LANG(amountAndKey[1].asString());
+    // A text that ends its amount ("0,000 Gold", ten thousand gold) ends both ends of a range: "1-10" of it is
+    // 10,000 to 100,000.
+    const std::size_t dash = amount.find('-');
+    const std::size_t zeros = text.find_first_not_of("0,");
+    if (dash != std::string::npos && zeros > 0 && zeros != std::string::npos && isNumber(amount.substr(0, dash)) &&
+        isNumber(amount.substr(dash + 1))) {
+        amount.insert(dash, text.substr(0, zeros));
+    }
+    return amount + text;
 }
 
 std::string amountOf(std::int64_t amount, std::string_view goodsName) {

@@ -100,7 +100,9 @@ private:
             for (const auto& [roomId, card] : cards_) card->removeFromParent();
             cards_.clear();
             for (const ArenaRoom& room : arena_.getArenaList()) addCard(room);
-            return layOut();
+            layOut();
+            // A player who already waits in a room sees it named at once, not at the next snapshot.
+            return updateJoinNum();
         }
         if (!listed_ || !update.data) return;
         const int roomId = update.data->roomId;
