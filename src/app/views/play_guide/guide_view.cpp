@@ -94,6 +94,7 @@ private:
         arrow_ = &add<Sprite>("guide/arrow.png");
         arrow_->setName("guideArrow");
         sign_ = &add<Sprite>("guide/guide_sign.png");
+        sign_->setName("guideSign");
         sign_->runAction(act::repeatForever(
             act::sequence({act::scaleTo(0.4f, 0.8f), act::scaleTo(0.7f, 1.2f), act::scaleTo(0.4f, 1.0f)})));
         hidePieces();
