@@ -129,17 +129,17 @@ repeat_until role.handleTreasureUpdate click 761 483
 shot joined
 click 957 40
 
+# A lucky bag opened: its prize too is shown until it is clicked away.
+repeat_until lucky_bag.getInfo click 648 520
+repeat_until lucky_bag.open click 130 381
+sleep 1 && shot lucky_bag
+click 512 300 && sleep 1 && click 953 60 && sleep 1
+
 # A draw of the wishing well: its lights run round for a few seconds, then its prize is shown until it is clicked away.
 repeat_until wish_pool.getInfo click 376 520
 repeat_until wish_pool.makeWish click 215 360
 sleep 6 && shot wish
-click 512 300 && click 975 56
-
-# A lucky bag opened.
-repeat_until lucky_bag.getInfo click 648 520
-repeat_until lucky_bag.open click 130 381
-sleep 1 && shot lucky_bag
-click 953 60
+click 512 300 && sleep 1 && click 975 56 && sleep 1
 shot lobby_again
 
 width=1400 height=680
