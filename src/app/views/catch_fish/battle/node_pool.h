@@ -7,7 +7,7 @@
 namespace reef {
 
 /// Keeps nodes of one kind for use after use. A node is in use for as long as it has a parent, so it comes back by
-/// removing itself. The pool grows to the largest number in use at once.
+/// removing itself. The pool grows to the largest number in use at once, or is made that large ahead with `prepare`.
 template <class T>
 class NodePool {
 public:
@@ -17,6 +17,11 @@ public:
             if (node->parent() == nullptr) return node;
         }
         return nodes_.emplace_back(create<T>());
+    }
+
+    /// Makes at most `most` nodes toward `count`, so that a burst later finds them made and no frame makes many.
+    void prepare(std::size_t count, std::size_t most) {
+        for (std::size_t made = 0; made < most && nodes_.size() < count; ++made) nodes_.push_back(create<T>());
     }
 
     std::size_t size() const { return nodes_.size(); }
