@@ -7,6 +7,8 @@
 #include "app/protocol/game.h"
 #include "app/protocol/protocol_map.h"
 #include "app/protocol/role.h"
+#include "engine/base/strings.h"
+#include "gallery/gallery.h"
 #include "strain/errands.h"
 #include "strain/hostile_bodies.h"
 #include "support/battle.h"
@@ -186,6 +188,27 @@ TEST_P(HostilePeer, RepliesToANewRole) {
     player.waitForClosed(LOGIN_VIEW);
     EXPECT_TRUE(modelOf<LoginCtrl>().isNewRole());
 }
+
+/// Every screen of the gallery, opened while the web APIs answer with spoiled replies.
+class HostileWeb : public GameTest, public testing::WithParamInterface<const GalleryEntry*> {};
+
+TEST_P(HostileWeb, ScreensTakeSpoiledReplies) {
+    tolerateUnbuiltViews();
+    tolerateWarning("is skipped");
+    HostileBodies bodies{Spoil::highest};
+    server.web().replyToAll().rewrite([&](const std::string& sound) { return bodies.ofWebReply(sound); });
+    try {
+        GetParam()->show(*this);
+    } catch (const std::exception& error) {
+        // The entry's own steps may expect sound data; what counts is what the client does with the replies.
+        RecordProperty("steps", error.what());
+    }
+    player.wait(2, 0.05);
+    Player::screenshot();
+}
+
+INSTANTIATE_TEST_SUITE_P(Gallery, HostileWeb, testing::ValuesIn(GalleryEntry::all()),
+                         [](const auto& entry) { return replaceAll(entry.param->name, "-", "_"); });
 
 std::string nameOf(const testing::TestParamInfo<Spoil>& spoil) {
     return std::array{"empty", "garbage", "highest", "lowest", "highestWithRealIds", "lowestWithRealIds"}[spoil.index];

@@ -42,10 +42,17 @@ std::optional<PixelSize> jpegSize(std::string_view bytes) {
     return {};
 }
 
-/// Whether every chunk of a PNG file lies within it, up to its end chunk. The decoder trusts the chunks' lengths, and
-/// one that runs past the end keeps it reading for minutes.
-bool chunksFit(std::string_view bytes) {
-    constexpr std::size_t LENGTH_AND_TYPE = 8, CHECKSUM = 4;
+bool isSound(PixelSize size) {
+    return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= Image::MAX_SIDE;
+}
+
+/// Whether a PNG file's first chunk is a header of a sound size, and every chunk lies within the file up to the end
+/// chunk. The decoder trusts the header's size and the chunks' lengths: one that runs past the end keeps it reading
+/// for minutes.
+bool isSoundPng(std::string_view bytes) {
+    constexpr std::size_t LENGTH_AND_TYPE = 8, CHECKSUM = 4, WIDTH_AT = 16, HEIGHT_AT = 20;
+    if (bytes.size() < HEIGHT_AT + 4 || bytes.substr(PNG_SIGNATURE.size() + 4, 4) != "IHDR") return false;
+    if (!isSound({bigEndian(bytes.substr(WIDTH_AT, 4)), bigEndian(bytes.substr(HEIGHT_AT, 4))})) return false;
     for (std::size_t at = PNG_SIGNATURE.size(); at + LENGTH_AND_TYPE + CHECKSUM <= bytes.size();) {
         const auto length = static_cast<std::size_t>(bigEndian(bytes.substr(at, 4)));
         const std::string_view type = bytes.substr(at + 4, 4);
@@ -56,8 +63,20 @@ bool chunksFit(std::string_view bytes) {
     return false;
 }
 
-bool isSound(PixelSize size) {
-    return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= Image::MAX_SIDE;
+/// Whether a JPEG file has a frame, and every frame header anywhere in it claims a sound size. The decoder skips
+/// bytes that it cannot read until the next marker, so a frame that a walk along the segments would miss still counts.
+bool isSoundJpeg(std::string_view bytes) {
+    constexpr std::size_t HEIGHT_AT = 5, WIDTH_AT = 7, FRAME_HEADER_END = 9;
+    bool framed = false;
+    for (std::size_t at = 0; at + FRAME_HEADER_END <= bytes.size(); ++at) {
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (bytes[at] != '\xff' || !isFrame) continue;
+        if (!isSound({bigEndian(bytes.substr(at + WIDTH_AT, 2)), bigEndian(bytes.substr(at + HEIGHT_AT, 2))}))
+            return false;
+        framed = true;
+    }
+    return framed;
 }
 
 std::optional<PixelSize> claimedSize(std::string_view bytes) {
@@ -86,7 +105,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
                       : bytes.starts_with(JPEG_START)  ? IMG_LoadJPG_RW
                                                        : nullptr;
     if (load == nullptr || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
-    if (load == IMG_LoadPNG_RW && !chunksFit(bytes)) return {};
+    // The decoders make room for whatever a header claims, so every claim is checked first.
+    if (load == IMG_LoadPNG_RW ? !isSoundPng(bytes) : !isSoundJpeg(bytes)) return {};
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(stream != nullptr ? load(stream) : nullptr, SDL_FreeSurface);
     if (stream != nullptr) SDL_RWclose(stream);

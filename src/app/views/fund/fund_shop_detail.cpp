@@ -165,7 +165,8 @@ void FundShopDetail::selectAll() {
                             .content = _LANG("FUND_JOIN_NOT_ENOUGH_ALERT"),
                             .size = {350, 200},
                             .buttons = {{.handler = guard([this] {
-                                             buy_ = static_cast<int>(std::clamp<std::int64_t>(treasure(), 0, std::max(remain(), 0)));
+                                             buy_ = static_cast<int>(
+                                                 std::clamp<std::int64_t>(treasure(), 0, std::max(remain(), 0)));
                                              redrawLine();
                                          })}}});
         return;
