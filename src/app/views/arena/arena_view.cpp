@@ -219,7 +219,7 @@ private:
     void touchRoom(int roomId) {
         const auto listed = std::ranges::find(arena_.getArenaList(), roomId, &ArenaRoom::roomId);
         if (listed == arena_.getArenaList().end()) return;
-        const ArenaRoom room = *listed;
+        const ArenaRoom& room = *listed;
         if (room.roomId == arena_.getMyRoomId()) return viewManager->showTip(_LANG("ARENA_ALREADT_ENTER"));
         if (!room.password.empty()) {
             viewManager->showView(ARENA_PWD_VIEW, ArenaPwdParams{room, ArenaRow::find(room.type, room.level)});
