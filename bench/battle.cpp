@@ -1,5 +1,7 @@
 #include "support/battle.h"
 
+#include <algorithm>
+
 #include "bench/bench.h"
 #include "engine/base/error.h"
 #include "engine/render/renderer.h"
@@ -14,6 +16,8 @@ constexpr int BULLETS = 200;
 constexpr int BOMB_VICTIMS = 60;
 constexpr int BOMB_ROUNDS = 5;
 constexpr int FRAMES = 300;
+/// A minute of play, for the rare slow frames.
+constexpr int LONG_FRAMES = 3600;
 constexpr int FRAMES_BETWEEN_SHOTS = 12;
 /// Long enough for nets, coins and deaths to end.
 constexpr double SETTLE_SECONDS = 5;
@@ -23,7 +27,7 @@ constexpr int FIRST_ID = 100000;
 constexpr std::array TYPES{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1, 2, 3, 4, 5, 6, 17, 20, 23};
 
 /// A wide, slow bend, so that the fish stay on the screen for the whole run.
-constexpr std::string_view PATHS = R"({"key": "id", "rows": [{"id": 1, "path": "{{0,0,60,-20,120,0,time=120.0}}"}]})";
+constexpr std::string_view PATHS = R"({"key": "id", "rows": [{"id": 1, "path": "{{0,0,60,-20,120,0,time=600.0}}"}]})";
 
 class CrowdedRoom {
 public:
@@ -39,10 +43,9 @@ public:
         game_.player.wait(SETTLE_SECONDS);
     }
 
-    /// The cost of frames in which all four seats fire into the shoal, or none does.
-    FrameCost measure(bool firing) {
+    /// The cost of frames in which all four seats fire into the shoal, or none does. `times` gets every frame's.
+    FrameCost measure(bool firing, std::vector<double>& times) {
         FrameCost cost;
-        std::vector<double> times(FRAMES);
         for (int frame = 0; double& time : times) {
             if (firing && frame++ % FRAMES_BETWEEN_SHOTS == 0) fireAll(frame);
             game_.server.step(test::Player::FRAME);
@@ -54,8 +57,13 @@ public:
         if (battle_.view().fishes().all().size() != FISH || battle_.view().bullets().all().size() < BULLETS)
             fail("the room has not stayed full");
         game_.player.wait(SETTLE_SECONDS);
-        cost.medianMs = median(std::move(times));
+        cost.medianMs = median(times);
         return cost;
+    }
+
+    FrameCost measure(bool firing, int frames = FRAMES) {
+        std::vector<double> times(static_cast<std::size_t>(frames));
+        return measure(firing, times);
     }
 
     /// The frame in which the drop of a bomb arrives and is drawn.
@@ -136,6 +144,12 @@ void measureBattle(Mode mode) {
     for (double& time : bombs) time = room.measureBomb();
     report("battle.first_bomb_cpu_ms", bombs.front());
     report("battle.bomb_cpu_ms", median(bombs));
+
+    std::vector<double> minute(LONG_FRAMES);
+    room.measure(true, minute);
+    std::ranges::sort(minute);
+    report("battle.p99_cpu_ms", minute[minute.size() * 99 / 100]);
+    report("battle.max_cpu_ms", minute.back());
 }
 
 const Registration registration("battle", measureBattle);

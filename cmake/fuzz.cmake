@@ -7,10 +7,11 @@ if(NOT REEFSHOT_FUZZ)
     return()
 endif()
 
-add_executable(reefshot_fuzz fuzz/main.cpp fuzz/targets.cpp src/app/utils/markup_parser.cpp)
+add_executable(reefshot_fuzz fuzz/main.cpp fuzz/targets.cpp src/app/utils/markup_parser.cpp
+    src/app/models/fund/fund_records.cpp src/app/controllers/sdk/sdk_records.cpp)
 reefshot_target(reefshot_fuzz)
 target_include_directories(reefshot_fuzz PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(reefshot_fuzz PRIVATE engine utils)
+target_link_libraries(reefshot_fuzz PRIVATE engine utils reefshot_messages)
 target_link_options(reefshot_fuzz PRIVATE -fsanitize=fuzzer)
 foreach(instrumented engine utils reefshot_fuzz)
     target_compile_options(${instrumented} PRIVATE -O1 -fsanitize=fuzzer-no-link)

@@ -4,10 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "app/controllers/sdk/sdk_records.h"
+#include "app/models/fund/fund_records.h"
 #include "app/utils/markup_parser.h"
 #include "engine/base/error.h"
+#include "engine/render/image.h"
 #include "utils/bezier_utils.h"
+#include "utils/data_table.h"
 #include "utils/http/http_reply_reader.h"
+#include "utils/json.h"
 #include "utils/protocol/frames.h"
 #include "utils/update_manager/manifest.h"
 
@@ -81,14 +86,88 @@ void manifest(std::string_view input) {
     }
 }
 
+/// Every web reply, and every record that the native part hands over, is JSON.
+void json(std::string_view input) {
+    const auto read = Json::parse(input);
+    if (!read) return;
+    const auto again = Json::parse(read->dump());
+    require(again.has_value() && *again == *read, "what is written can be read back as it was");
+}
+
+/// The treasure hunt's web replies and the delivery address, read from any record or list of records.
+void huntReplies(std::string_view input) {
+    const auto read = Json::parse(input);
+    if (!read) return;
+    const auto readAll = [](const Json& record) {
+        FundPrizeItem::fromJson(record);
+        FundPastRound::fromJson(record);
+        FundCalcEntry::fromJson(record);
+        FundCalcDetail::fromJson(record);
+        FundJoinRecord::fromJson(record);
+        FundLatestRound::fromJson(record);
+        ExchangeItem::fromJson(record);
+        ExchangeRecord::fromJson(record);
+        FundHelpEntry::fromJson(record);
+        DeliveryAddress::fromJson(record);
+        const FundPrizeItem prize = FundPrizeItem::fromJson(record);
+        const float percent = roundPercent(prize.count, prize.maxJoinNum);
+        require(percent >= 0 && percent <= 100, "a round is between empty and full");
+    };
+    readAll(*read);
+    if (read->isArray()) {
+        for (const Json& record : *read) readAll(record);
+    }
+}
+
+/// The province and city table of the address form, which an update may replace.
+void areaTable(std::string_view input) {
+    std::optional<Table<AreaRow>> table;
+    try {
+        table.emplace(AreaRow::TABLE, input);
+    } catch (const Error&) {
+        return;  // A damaged table is refused as a whole.
+    }
+    for (const AreaRow& province : *table) {
+        for (const AreaRow::City& city : province.citys)
+            require(city.name.size() <= input.size(), "names come from the file");
+    }
+}
+
+/// A payment record to or from the native part: what is written is read back the same.
+void payRecords(std::string_view input) {
+    const auto read = Json::parse(input);
+    if (!read) return;
+    const PayParams order = readPayRecord(*read);
+    const PayParams again = readPayRecord(payRecord(order));
+    require(again.productId == order.productId && again.price == order.price && again.extension == order.extension &&
+                again.productName == order.productName && again.timestamp == order.timestamp,
+            "a payment record survives the bridge");
+}
+
+/// A downloaded picture, decoded as the texture cache decodes it.
+void picture(std::string_view input) {
+    const auto claimed = Image::peekSize(input);
+    const auto image = Image::decode(input);
+    if (!image) return;
+    const PixelSize size = image->size();
+    require(size.width > 0 && size.height > 0 && size.width <= Image::MAX_SIDE && size.height <= Image::MAX_SIDE,
+            "a decoded picture has a sound size");
+    require(!claimed || *claimed == size, "a picture is as large as its header says");
+}
+
 }  // namespace
 
 std::span<const Target> targets() {
-    static constexpr std::array<Target, 5> ALL{{{"frames", frames},
-                                                {"http_reply", httpReply},
-                                                {"markup", markup},
-                                                {"path_text", pathText},
-                                                {"manifest", manifest}}};
+    static constexpr std::array<Target, 10> ALL{{{"frames", frames},
+                                                 {"http_reply", httpReply},
+                                                 {"markup", markup},
+                                                 {"path_text", pathText},
+                                                 {"manifest", manifest},
+                                                 {"json", json},
+                                                 {"hunt_replies", huntReplies},
+                                                 {"area_table", areaTable},
+                                                 {"pay_records", payRecords},
+                                                 {"picture", picture}}};
     return ALL;
 }
 

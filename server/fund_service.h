@@ -130,6 +130,12 @@ public:
         addresses_[std::to_string(role)] = std::move(address);
     }
 
+    /// A role's exchanges, oldest first.
+    std::vector<Order> ordersOf(RoleId role) const {
+        const auto found = orders_.find(role);
+        return found != orders_.end() ? found->second : std::vector<Order>{};
+    }
+
     /// A player has bought tickets of a round.
     Hook<Role&> joined;
 

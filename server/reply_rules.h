@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ public:
     /// With all that follow, the handler still runs at once. This one reports success with other body bytes.
     ReplyRule& replaceBytes(std::string bytes) {
         body = std::move(bytes);
+        return *this;
+    }
+    /// Web only: passes the body that the handler made through `change`.
+    ReplyRule& rewrite(std::function<std::string(const std::string&)> change) {
+        rewriting = std::make_shared<const std::function<std::string(const std::string&)>>(std::move(change));
         return *this;
     }
     ReplyRule& delay(double seconds) {
@@ -79,6 +85,7 @@ public:
     std::optional<int> refusal;
     std::optional<int> status;
     std::optional<std::string> body;
+    std::shared_ptr<const std::function<std::string(const std::string&)>> rewriting;
     double delaySeconds = 0;
     std::optional<std::size_t> keptBytes;
     bool silent = false;

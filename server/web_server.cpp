@@ -78,6 +78,7 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     const ReplyRule rule = rules_.take(nameOf(request));
     HttpResponse response = respond(request, rule);
     if (rule.body) response.body = *rule.body;
+    if (rule.rewriting) response.body = (*rule.rewriting)(response.body);
 
     const bool closes = rule.ending != ReplyRule::Ending::StayOpen;
     std::string bytes = rule.bytesToSend(response.head() + response.body, response.body.size());
@@ -103,6 +104,12 @@ HttpResponse WebServer::runRoute(const HttpRequest& request) const {
         if (path.ends_with('/') ? request.path.starts_with(path) : request.path == path) return handler(request);
     }
     return {HTTP_NOT_FOUND};
+}
+
+std::vector<std::string> WebServer::methods() const {
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : methods_) names.push_back(name);
+    return names;
 }
 
 ApiReply WebServer::runMethod(const HttpRequest& request) const {

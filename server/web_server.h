@@ -49,6 +49,8 @@ public:
     /// Whether the field `sign` is the digest of `pid`, `method` and the key.
     bool hasValidSign(const HttpRequest& request) const;
 
+    /// For tests: the names of the web-API methods that are answered.
+    std::vector<std::string> methods() const;
     /// For tests: the requests for a method or a path, or all of them, oldest first.
     std::vector<HttpRequest> received(std::string_view methodOrPath) const;
     const std::vector<HttpRequest>& received() const { return received_; }

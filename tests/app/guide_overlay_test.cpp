@@ -1,3 +1,4 @@
+#include "app/controllers/fund_ctrl.h"
 #include "app/controllers/guide_ctrl.h"
 #include "app/protocol/fund.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
@@ -72,6 +73,29 @@ TEST_F(GuideOverlay, OnAnUnmirroredSeatTheCardStepPointsAtItsOwnPanelToo) {
     tapThrough(hud().getSelfPlayer().cardLayer());
     tapThrough("btnFund");
     player.waitFor([] { return viewManager->isOpen(FUND_VIEW); });
+}
+
+TEST_F(GuideOverlay, TheCannonChainMirrorsItsSpeechAndStillHoldsItsWordsInTheBubble) {
+    Battle battle(*this);
+    battle.rules().seat = 2;
+    battle.enter();
+    viewManager->showGuide({10001});
+    tapThrough(hud().getSelfPlayer().gun());
+    EXPECT_LT(Player::find<Node>("guideWords").parent()->scale().x, 0) << "the cannon step mirrors the speech";
+    tapThrough("change_gun");
+    player.waitFor([] { return !viewManager->hasGuide(); });
+}
+
+TEST_F(GuideOverlay, ATargetBuiltAnewUnderTheOverlayIsLookedForAgain) {
+    startChain();
+    tapThrough(hud().getSelfPlayer().cardLayer());
+    tapThrough("btnFund");
+    player.waitFor(pointing);
+    // The grid builds its tiles anew with every list.
+    controller<FundCtrl>()->getShopItems();
+    player.wait(0.5).tapAt(Player::find<Node>("pnlShopItem1").worldBounds().center()).wait(0.3);
+    tapThrough("pnlShopItem1");
+    player.waitFor([] { return Player::seesWidget("FUND_SHOP_DETAIL"); });
 }
 
 TEST_F(GuideOverlay, AStepWhoseWidgetNeverComesGivesUp) {

@@ -5,19 +5,27 @@
 #include "app/controllers/bless_ctrl.h"
 #include "app/controllers/boss_ctrl.h"
 #include "app/controllers/box_ctrl.h"
+#include "app/controllers/buried_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/chat_ctrl.h"
 #include "app/controllers/crazy_box_ctrl.h"
 #include "app/controllers/fruit_ctrl.h"
 #include "app/controllers/fund_ctrl.h"
+#include "app/controllers/invite_ctrl.h"
+#include "app/controllers/login/version_status_ctrl.h"
+#include "app/controllers/login_ctrl.h"
 #include "app/controllers/lottery_ctrl.h"
 #include "app/controllers/lucky_bag_ctrl.h"
 #include "app/controllers/lucky_ticket_ctrl.h"
 #include "app/controllers/mail_ctrl.h"
 #include "app/controllers/marquee_ctrl.h"
+#include "app/controllers/pay/pay_roads.h"
+#include "app/controllers/pay_shou_q_ctrl.h"
+#include "app/controllers/role/coupon_request.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/seven_day_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
+#include "app/controllers/super_vip_ctrl.h"
 #include "app/controllers/week_gift_ctrl.h"
 #include "app/controllers/wishwell_ctrl.h"
 #include "app/my_app.h"
@@ -77,12 +85,19 @@ std::vector<Errand> lobbyErrands() {
             ask(&ChatCtrl::speak, 1),
             ask(&BoxCtrl::getInfo),
             ask(&BoxCtrl::open, 1),
-            ask(&CrazyBoxCtrl::openBox, 1),
+            // Both wait for a record that a spoiled reply may not have left, so they are given a sound one.
+            [] {
+                modelOf<CrazyBoxCtrl>().setInfo({.cycle = 1, .leftTimes = 1});
+                controller<CrazyBoxCtrl>()->openBox(1);
+            },
+            [] {
+                modelOf<FundCtrl>().setFundRecords(msg::fund::UnreadRecord{.luckyRecordInfoList = {{.round = 1}}});
+                controller<FundCtrl>()->clearAwardRecord();
+            },
             ask(&FruitCtrl::getInfo),
             ask(&FruitCtrl::roll),
             ask(&FundCtrl::join, 1, 1, 1, 10),
             ask(&FundCtrl::exchange, 1),
-            ask(&FundCtrl::clearAwardRecord),
             ask(&LotteryCtrl::getInfo),
             ask(&LotteryCtrl::getRank),
             ask(&LotteryCtrl::getGoodsRecords),
@@ -121,6 +136,81 @@ std::vector<Errand> lobbyErrands() {
             ask(&WishwellCtrl::getInfo),
             ask(&WishwellCtrl::getGoodsRecords),
             ask(&WishwellCtrl::makeWish, 10)};
+}
+
+std::vector<Errand> webErrands() {
+    const auto order = [](const char* method, void (*road)(const Json&)) -> Errand {
+        return [=] {
+            HttpParams payInfo = PayRoads::payInfoOf(1);
+            payInfo["method"] = method;
+            PayRoads::send(payInfo, road);
+        };
+    };
+    const std::string phone = std::to_string(PHONE);
+    return {ask(&ActivityCtrl::getShareInfo, ShareType::MOMENTS),
+            ask(&FundCtrl::getShopItems),
+            ask(&FundCtrl::getHistoryRounds, 1),
+            ask(&FundCtrl::getLuckyCardCalDetail, 1, 1),
+            ask(&FundCtrl::getLastFinishRounds, true),
+            ask(&FundCtrl::getExchangeItemInfos),
+            ask(&FundCtrl::getExchangeRecords),
+            ask(&FundCtrl::getShowOffInfo, "Phone", 2),
+            ask(&FundCtrl::getHelpInfo),
+            ask(&FundCtrl::getAddressInfo),
+            ask(&FundCtrl::saveAddressInfo, {.phoneNum = phone,
+                                             .name = "Li",
+                                             .province = "North",
+                                             .city = "East",
+                                             .address = "1 Reef Road",
+                                             .qq = "12345"}),
+            ask(&FundCtrl::getRoleRunRounds),
+            ask(&FundCtrl::getRoleFinishRounds),
+            ask(&FundCtrl::getRoleLuckyRounds),
+            [] { controller<FundCtrl>()->downloadImage({.image = "fund/1.png", .md5 = std::string(32, 'a')}); },
+            ask(&InviteCtrl::getRankInfo),
+            ask(&InviteCtrl::getOrderInfo),
+            ask(&InviteCtrl::getCopyStr),
+            ask(&InviteCtrl::getInviteAward, "1001"),
+            ask(&InviteCtrl::chkInviteStatus, {}),
+            ask(&InviteCtrl::getInviteGift, "1"),
+            ask(&SuperVipCtrl::getVipInfo),
+            ask(&SuperVipCtrl::saveVipAddress, {.name = "Li", .phone = phone, .qq = "12345"}),
+            ask(&LoginCtrl::getNoticeInfo),
+            ask(&LoginCtrl::getCustomerCenter),
+            ask(&LoginCtrl::getPayChoseInfo),
+            ask(&LoginCtrl::getDownUrl),
+            ask(&LoginCtrl::getLoginType),
+            ask(&LoginCtrl::getRoleLuckyRounds, std::int64_t{1}),
+            ask(&LoginCtrl::getCodeStr),
+            ask(&LoginCtrl::getChangeCode, phone),
+            ask(&LoginCtrl::changePwd, {.phoneNum = phone, .code = "123456", .pwd = "Coral-reef-8"}),
+            ask(&LoginCtrl::changeOldPassword, "Coral-reef-7", "Coral-reef-8"),
+            ask(&LoginCtrl::saveDeviceToken, std::int64_t{1}),
+            ask(&LoginCtrl::_loginInfoLog),
+            ask(&LoginCtrl::getFastRegister),
+            ask(&LoginCtrl::_register, "reef-diver", "Coral-reef-8"),
+            ask(&LoginCtrl::specialGetVerifyCode, phone),
+            ask(&LoginCtrl::specialVerifyCode, phone, "123456", "Coral-reef-8"),
+            ask(&LoginCtrl::specialPwdCheckAccount, phone),
+            [] { makeController<BuriedCtrl>(BuriedConst::idList::SHOP)->behaviorRecord(); },
+            [] { makeController<CouponRequest>()->redeem("WELCOME", 1); },
+            [] { makeController<VersionStatusCtrl>()->getCdnStatus([](std::optional<bool>) {}); },
+            order("aliPrepay", PayRoads::payWithAliPay),
+            order("wxPrepay", PayRoads::payWithWeChat),
+            order("jtPrepay", PayRoads::openPayPage),
+            order("upointPrepay", PayRoads::openPayPage),
+            order("upointXlPrepay", PayRoads::openPayPage),
+            [] { PayRoads::payWithGooglePlay(PayRoads::payInfoOf(1)); },
+            ask(&WeekGiftCtrl::buy, 1),
+            ask(&PayShouQCtrl::buy, "R1", std::optional<std::int64_t>{}),
+            ask(&PayShouQCtrl::checkPayStatus)};
+}
+
+std::vector<Errand> channelErrands() {
+    const ChannelLogin channelUser{.sdkUserID = "u1", .token = "t1", .userID = "u1", .channelID = 1};
+    return {ask(&LoginCtrl::saveDeviceToken, std::int64_t{1}), ask(&LoginCtrl::setLastServer),
+            ask(&LoginCtrl::sdkLogin, channelUser),
+            ask(&LoginCtrl::specialRegister, "reef-diver", "Coral-reef-8", "o1", channelUser)};
 }
 
 std::vector<Errand> roomErrands(int fishId) {

@@ -42,6 +42,40 @@ std::string HostileBodies::of(const MessageDef& proto) {
     return message->SerializePartialAsString();
 }
 
+std::string HostileBodies::ofWebReply(const std::string& sound) {
+    if (spoil_ == Spoil::garbage) return garbage();
+    if (spoil_ == Spoil::empty) return {};
+    const auto reply = Json::parse(sound);
+    return reply ? spoiled(*reply, {}).dump() : sound;
+}
+
+Json HostileBodies::spoiled(const Json& sound, std::string_view name) const {
+    if (name == "errorCode") return sound;
+    if (sound.isObject()) {
+        Json object = Json::object();
+        for (std::size_t index = 0; index < sound.size(); ++index) {
+            const std::string& member = sound.names()[index];
+            object.set(member, spoiled(sound[member], member));
+        }
+        return object;
+    }
+    if (sound.isArray()) {
+        Json list = Json::array();
+        for (const Json& item : sound) {
+            for (int left = ENTRIES_PER_LIST; left > 0; --left) list.push(spoiled(item, name));
+        }
+        return list;
+    }
+    const bool keepsIds = spoil_ == Spoil::highestWithRealIds || spoil_ == Spoil::lowestWithRealIds;
+    if (keepsIds && realIds.contains(std::string(name))) return sound;
+    if (sound.isBool()) return isHighest();
+    if (sound.isInteger())
+        return isHighest() ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::lowest();
+    if (sound.isNumber()) return isHighest() ? 1e300 : -1e300;
+    if (sound.isString()) return brokenText();
+    return sound;
+}
+
 std::string HostileBodies::garbage() {
     std::string bytes(GARBAGE_SIZE, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random_.next());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/time/random.h"
+#include "utils/json.h"
 #include "utils/protocol/module_table.h"
 
 namespace reef::test {
@@ -31,6 +32,10 @@ public:
     /// The body of that push, or of the response to that request.
     std::string of(const MessageDef& proto);
 
+    /// The same for a web reply, made from the sound one: every number and text of it spoiled, its lists doubled, its
+    /// error code kept, so that the reply still counts as an answer.
+    std::string ofWebReply(const std::string& sound);
+
     /// The values that fields of these names keep where ids are real.
     std::map<std::string, std::int32_t> realIds;
 
@@ -41,6 +46,7 @@ private:
     bool isHighest() const { return spoil_ == Spoil::highest || spoil_ == Spoil::highestWithRealIds; }
     std::string garbage();
     std::string integer(std::size_t bits) const;
+    Json spoiled(const Json& sound, std::string_view name) const;
     void fill(Message& message) const;
     void fill(Message& message, const Field& field) const;
     template <class Number>

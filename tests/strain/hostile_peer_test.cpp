@@ -1,13 +1,17 @@
 #include <set>
 
 #include "app/controllers/game_ctrl.h"
+#include "app/controllers/login_ctrl.h"
+#include "app/models/login/platform_ids.h"
 #include "app/protocol/auth.h"
+#include "app/protocol/game.h"
 #include "app/protocol/protocol_map.h"
 #include "app/protocol/role.h"
 #include "strain/errands.h"
 #include "strain/hostile_bodies.h"
 #include "support/battle.h"
 #include "support/game_test.h"
+#include "utils/session.h"
 
 namespace reef::test {
 namespace {
@@ -35,6 +39,10 @@ protected:
         for (const auto& [id, proto] : protocol.protos) {
             if (proto.type == PROTO_TYPE::C2S) server.game().replyTo(proto).replaceBytes(bodies.of(proto));
         }
+    }
+
+    void spoilWebReplies() {
+        server.web().replyToAll().rewrite([this](const std::string& sound) { return bodies.ofWebReply(sound); });
     }
 
     void run(const std::vector<Errand>& errands) {
@@ -94,6 +102,8 @@ TEST_P(HostilePeer, RepliesToEveryRequest) {
     run(lobbyErrands());
     enterRoom();
     run(roomErrands(bodies.realIds["objectId"]));
+    // Nothing in the game asks the time of the room's server this way, but its reply is read all the same.
+    session->request(M_Game.ping, [](const auto&) {});
     settle();
 
     spoilReplies();
@@ -109,19 +119,72 @@ TEST_P(HostilePeer, RepliesToEveryRequest) {
         if (proto.type == PROTO_TYPE::C2S && proto.module != M_Auth.login.module) unsent.insert(proto.fullname);
     }
     for (const std::string& name : server.game().receivedNames()) unsent.erase(name);
-    // Nothing sends a ping, and the other two wait for a record that a spoiled reply may not have left.
-    EXPECT_THAT(unsent, testing::IsSubsetOf({"game.ping", "crazy_box.openBox", "fund.readFundRecord"}));
+    EXPECT_THAT(unsent, testing::IsEmpty());
+}
+
+TEST_P(HostilePeer, WebRepliesToEveryMethod) {
+    spoilWebReplies();
+    launch();
+    settle();
+    startAtLoginView();
+    settle();
+    // Whatever the notices say, they can be closed; and a sound copy lets the start button be tapped next.
+    if (viewManager->isOpen(ANNOUNCEMENT_VIEW)) player.tap("btnClose").waitForClosed(ANNOUNCEMENT_VIEW);
+    server.web().replyTo("getNoticeInfo").rewrite([](const std::string& sound) { return sound; });
+    submitLogin();
+    settle();
+
+    server.web().replyToAll().restore();
+    startInLobby();
+    spoilWebReplies();
+    run(webErrands());
+    settle();
+    server.web().replyToAll().restore();
+    options.global = Json::object({{"useSdk", true}});
+    options.platformConfig = Json::object({{"pid", BINDING_CHANNEL_PID}});
+    startInLobby();
+    spoilWebReplies();
+    run(webErrands());
+    run(channelErrands());
+    settle();
+
+    // A method that is added to the web APIs belongs among the errands.
+    std::set<std::string> unasked;
+    for (const std::string& method : server.web().methods()) unasked.insert(method);
+    for (const auto& request : server.web().received()) unasked.erase(request.text("method"));
+    // The binding follows a sound registration only.
+    EXPECT_THAT(unasked, testing::IsSubsetOf({"lockUserTarvoId"}));
 }
 
 TEST_P(HostilePeer, RepliesOnTheWayIn) {
-    const std::vector<const MessageDef*> steps{&M_Auth.login, &M_Auth.getServerTime, &M_Role.getRoleInfo};
+    // Every request of the login module, and the record that the lobby is built from. A role that exists is not
+    // created again, so that one has a test of its own.
+    std::vector<const MessageDef*> steps{&M_Role.getRoleInfo};
+    for (const auto& [id, proto] : protocol.protos) {
+        if (proto.type == PROTO_TYPE::C2S && proto.module == M_Auth.login.module && id != M_Auth.createRole.id)
+            steps.push_back(&proto);
+    }
     for (const MessageDef* step : steps) {
         SCOPED_TRACE(step->fullname);
         server.game().replyTo(*step).replaceBytes(bodies.of(*step));
         submitLogin();
         settle();
         server.game().replyTo(*step).restore();
+        EXPECT_THAT(server.game().receivedNames(), testing::Contains(step->fullname));
     }
+}
+
+TEST_P(HostilePeer, RepliesToANewRole) {
+    server.game().replyTo(M_Auth.createRole).replaceBytes(bodies.of(M_Auth.createRole));
+    startAtLoginView();
+    player.tap("btnStart").waitFor(CREATE_ROLE_VIEW).type("nameBox", "Finn").tap("btnCreate");
+    settle();
+    // However the first answer went, the player gets into the game with a sound one.
+    server.game().replyTo(M_Auth.createRole).restore();
+    if (viewManager->isOpen(CREATE_ROLE_VIEW)) player.tap("btnCreate");
+    if (viewManager->isOpen(LOGIN_VIEW) && !viewManager->isOpen(CREATE_ROLE_VIEW)) player.tap("btnStart");
+    player.waitForClosed(LOGIN_VIEW);
+    EXPECT_TRUE(modelOf<LoginCtrl>().isNewRole());
 }
 
 std::string nameOf(const testing::TestParamInfo<Spoil>& spoil) {

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "app/views/common_view/request_view.h"
+#include "app/views/view_base.h"
+#include "app/views/view_config.h"
+#include "app/views/view_manager.h"
 #include "engine/engine.h"
 #include "engine/input/keyboard_focus.h"
+#include "engine/scene/stencil_clip.h"
 #include "engine/ui/widget.h"
 #include "support/screen.h"
 
@@ -13,14 +18,19 @@ namespace {
 
 constexpr double FRAME = 1.0 / 30;
 constexpr double TROUBLE_CHANCE = 0.04;
+constexpr double CURIOSITY = 0.8;
+/// How often it looks at which screens are open; shorter than most screens stay.
+constexpr double GLANCE = 0.25;
 /// Longer than any request waits for its reply.
 constexpr double LONGEST_TIMEOUT = 35;
 constexpr int TRIES_FOR_HOME = 300;
+constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
 
 constexpr std::array WORDS{"Finn", "13800138000", "WELCOME", "小丑鱼", "<font size=99>", "  ", "0", "-1", "{}%s\\'\""};
 /// What a lost player tries first, the likeliest first.
-constexpr std::array<std::string_view, 10> WAYS_OUT{"btnOk",   "btnClose", "close_btn", "cancel_btn",     "btnStart",
-                                                    "btnBack", "btnNext",  "btnCreate", "btnLeaveNormal", "btnMenu"};
+constexpr std::array<std::string_view, 12> WAYS_OUT{"btnOk",      "btnClose", "close_btn",      "btn_close",
+                                                    "cancel_btn", "btnStart", "btnBack",        "btnNext",
+                                                    "btnCreate",  "btnLeave", "btnLeaveNormal", "btnMenu"};
 
 }  // namespace
 
@@ -38,7 +48,10 @@ bool Monkey::findWayHome() {
     for (int tries = 0; tries < TRIES_FOR_HOME && !isHome(); ++tries) {
         const std::vector<Widget*> widgets = widgetsInReach();
         const auto rank = [](const Widget* widget) { return std::ranges::find(WAYS_OUT, widget->name()); };
-        if (widgets.empty() || random_.chance(0.25)) {
+        if (const auto hole = guideHole(); hole && random_.chance(0.8)) {
+            // A guide lets only a tap on what it points at through, as a player soon learns.
+            game_.player.press(*hole).release();
+        } else if (widgets.empty() || random_.chance(0.25)) {
             // Some pop-ups close at a tap beside them.
             game_.player.press(anywhere()).release();
         } else {
@@ -52,10 +65,12 @@ bool Monkey::findWayHome() {
 void Monkey::act() {
     Player& player = game_.player;
     const int roll = random_.between(1, 100);
-    if (keyboardFocus().inputArea() && roll <= 70) {
+    if (const auto hole = guideHole(); hole && roll <= 30) {
+        player.press(*hole).release();
+    } else if (keyboardFocus().inputArea() && roll <= 70) {
         keyboardFocus().typeText(random_.pick(WORDS));
     } else if (const auto widgets = widgetsInReach(); roll <= 55 && !widgets.empty()) {
-        tap(*random_.pick(widgets));
+        tap(choose(widgets));
     } else if (roll <= 75) {
         player.press(anywhere()).release();
     } else if (roll <= 98) {
@@ -92,12 +107,36 @@ void Monkey::calmServer() {
 }
 
 void Monkey::tap(const Widget& widget) {
+    tried_.insert(screen::pathOf(widget));
     game_.player.press(screen::reach(widget).point).release();
 }
 
 void Monkey::pause(double seconds) {
-    game_.player.wait(seconds, FRAME);
-    if (engine().isQuitting()) game_.startAtLoginView();
+    for (double left = seconds; left > 0; left -= GLANCE) {
+        game_.player.wait(std::min(left, GLANCE), FRAME);
+        noteScreens();
+        if (engine().isQuitting()) game_.startAtLoginView();
+    }
+}
+
+Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
+    if (random_.chance(CURIOSITY)) {
+        std::vector<Widget*> untried;
+        for (Widget* widget : widgets) {
+            if (!tried_.contains(screen::pathOf(*widget))) untried.push_back(widget);
+        }
+        if (!untried.empty()) return *random_.pick(untried);
+    }
+    return *random_.pick(widgets);
+}
+
+void Monkey::noteScreens() {
+    for (Node* node : screen::shownNodes()) {
+        const auto* view = dynamic_cast<const ViewBase*>(node);
+        if (view != nullptr && !reached_.contains(view->name()) && ViewConfig::find(view->name()) != nullptr) {
+            reached_.emplace(view->name());
+        }
+    }
 }
 
 Vec2 Monkey::anywhere() {
@@ -111,6 +150,28 @@ std::vector<Widget*> Monkey::widgetsInReach() {
         if (widget != nullptr && widget->isTouchEnabled() && screen::reach(*widget)) widgets.push_back(widget);
     }
     return widgets;
+}
+
+std::string Monkey::describeReach() {
+    std::string paths;
+    for (const Widget* widget : widgetsInReach()) paths += " " + screen::pathOf(*widget);
+    if (viewManager->getRequestView()->isVisible()) paths += " (under the wait overlay)";
+    return paths;
+}
+
+std::optional<Vec2> Monkey::guideHole() {
+    for (Node* node : screen::shownNodes()) {
+        auto* clip = dynamic_cast<StencilClip*>(node);
+        if (clip == nullptr || clip->parent() == nullptr || clip->parent()->name() != GUIDE_VIEW) continue;
+        // The stencil is no child of the clip, but lies in its space.
+        if (!clip->stencil().children().empty()) {
+            return clip->toWorld(clip->stencil().children().front()->bounds().center());
+        }
+        // A node that is no widget leaves no hole: the pulsing sign beside it shows where it is.
+        const Node* sign = clip->parent()->findChild("guideSign");
+        return sign != nullptr && sign->isVisible() ? std::optional(sign->worldBounds().center()) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool Monkey::isHome() {

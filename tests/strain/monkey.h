@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/time/random.h"
@@ -21,6 +24,10 @@ public:
     void play(double seconds);
     /// Calms the server, and looks for the way back to the lobby from wherever the game has got to.
     bool findWayHome();
+    /// The paths of the widgets that a tap could get to now, for failure messages.
+    static std::string describeReach();
+    /// The view keys of every screen that it has seen open so far.
+    const std::set<std::string, std::less<>>& reached() const { return reached_; }
 
 private:
     void act();
@@ -28,12 +35,20 @@ private:
     void calmServer();
     void tap(const Widget& widget);
     void pause(double seconds);
+    /// A widget not tapped before, if chance has it and there is one; else any.
+    Widget& choose(const std::vector<Widget*>& widgets);
+    void noteScreens();
     Vec2 anywhere();
     static std::vector<Widget*> widgetsInReach();
+    /// The middle of the hole that the step guide leaves over what it points at, while it does.
+    static std::optional<Vec2> guideHole();
     static bool isHome();
 
     Game& game_;
     Random random_;
+    std::set<std::string, std::less<>> reached_;
+    /// The paths of the widgets tapped so far: a curious player tries what it has not tried yet.
+    std::set<std::string, std::less<>> tried_;
 };
 
 }  // namespace reef::test

@@ -1,8 +1,14 @@
 #include "strain/monkey.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <iostream>
 
 #include "app/controllers/role_ctrl.h"
+#include "engine/base/format.h"
+#include "engine/ui/list_view.h"
+#include "server/fund_service.h"
 #include "support/game_test.h"
 #include "support/screen.h"
 
@@ -14,25 +20,60 @@ int setting(const char* name, int usual) {
     return value != nullptr ? std::stoi(value) : usual;
 }
 
-using Strain = GameTest;
+/// The screens behind every door of the lobby and of a classic room's icons, and what those lead to on the way to a
+/// purchase, which a long game must have seen all of. Some doors appear only with server switches or in other rooms:
+/// those are reported, not required.
+constexpr std::array DOORS{SHOP_VIEW,     PAY_MORE_CHOOSE, ACTIVITY_VIEW,  FUND_VIEW,           EXCHANGE_VIEW,
+                           BOWL_VIEW,     VIP_ROOM_VIEW,   WISHWELL,       LUCKY_BAG,           MAIL_VIEW,
+                           CUSTOMER_VIEW, SETTING_VIEW,    ROLE_INFO_VIEW, FIRST_RECHARGE_VIEW, MONTH_CARD_VIEW,
+                           WEEKGIFT_VIEW, SEVEN_LOGIN,     INVITE_VIEW,    NEW_SIGN_VIEW,       DISK_VIEW,
+                           CATCH_FISH_UI, CRAZY_BOX_VIEW,  ONLINE_AWARD,   HELP_VIEW,           PLAY_GUIDE_VIEW};
+constexpr int LONG_GAME_MINUTES = 30;
+
+class Strain : public GameTest {
+protected:
+    /// At rest, what the lobby shows of the role equals the server's record: its gold, its cards and its exchanges.
+    void expectShownAsOnServer() {
+        const server::Role* played = server.roles().find(modelOf<RoleCtrl>().getRoleId());
+        ASSERT_NE(played, nullptr);
+        EXPECT_EQ(player.textOf("Text_gold"), std::to_string(played->gold));
+        EXPECT_EQ(player.textOf("Text_card"), std::to_string(played->treasure));
+
+        viewManager->showView(EXCHANGE_RECORDS_VIEW);
+        player.wait(1);
+        const auto& rows = viewManager->getViewByName(EXCHANGE_RECORDS_VIEW)->child<ListView>("listRecords").items();
+        EXPECT_EQ(std::ranges::count_if(rows, [](const Ref<Node>& row) { return row->isVisible(); }),
+                  std::ssize(server.feature<server::FundService>().ordersOf(played->id)));
+        viewManager->close(EXCHANGE_RECORDS_VIEW);
+        player.wait(0.5);
+    }
+};
 
 // For a long game: REEFSHOT_MONKEY_MINUTES=30 REEFSHOT_MONKEY_SEED=7 ./dev test Monkey
 TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     constexpr int MINUTES_PER_ROUND = 2;
-    tolerateUnbuiltViews();
     logInToLobby();
-    Monkey monkey(*this, static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1)));
+    const auto seed = static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1));
+    const int minutes = setting("REEFSHOT_MONKEY_MINUTES", 4);
+    Monkey monkey(*this, seed);
 
-    for (int minute = 0; minute < setting("REEFSHOT_MONKEY_MINUTES", 4); minute += MINUTES_PER_ROUND) {
+    for (int minute = 0; minute < minutes; minute += MINUTES_PER_ROUND) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
         // Left to chance, the sea would be one door among twenty.
         if (minute / MINUTES_PER_ROUND % 2 == 0) player.tap("Button_normal");
         monkey.play(MINUTES_PER_ROUND * 60);
-        ASSERT_TRUE(monkey.findWayHome()) << screen::describe();
+        ASSERT_TRUE(monkey.findWayHome()) << screen::describe() << "\nin reach:" << monkey.describeReach();
+        expectShownAsOnServer();
+    }
 
-        const server::Role* played = server.roles().find(modelOf<RoleCtrl>().getRoleId());
-        ASSERT_NE(played, nullptr);
-        EXPECT_EQ(player.textOf("Text_gold"), std::to_string(played->gold));
+    std::string unreached;
+    for (const ViewKey& key : ViewConfig::all()) {
+        if (!monkey.reached().contains(key.name)) unreached += fmt::format(" {}", key.name);
+    }
+    std::cout << fmt::format("seed {}: {} of {} screens reached; never:{}\n", seed, monkey.reached().size(),
+                             ViewConfig::all().size(), unreached);
+    if (minutes >= LONG_GAME_MINUTES) {
+        for (const ViewKey& door : DOORS) EXPECT_TRUE(monkey.reached().contains(door.name)) << door.name;
     }
 }
 

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Plays `./dev play` in a real X window with real mouse and keyboard events: a new account, a first catch in a resized
-# window, and back to the lobby. It sees the game only through what the server is asked. Run it with `./dev window`.
+# Plays `./dev play` in a real X window with real mouse and keyboard events: a new account, then from the lobby a
+# completed purchase in the shop, the daily wheel of the activity centre, a join of the treasure hunt once an address is
+# given, a wish and a lucky bag, and a first catch in a resized window and back to the lobby. It sees the game only
+# through what the server is asked. Run it with `./dev window` (English) or `./dev window cn`; with SHOTS=DIR set, it
+# leaves a screenshot of every step there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+readonly language=${1:-English}
+[[ $language == cn || $language == English ]] || { echo "usage: $0 [cn|English]" >&2; exit 2; }
 
 readonly PATIENCE=120
 XDG_DATA_HOME=$(mktemp -d)
@@ -56,6 +61,10 @@ wait_for_count() {
 # Points are those of the 1024 x 576 design, from its top left corner.
 point_at() { xdotool mousemove --window "$window" $(($1 * width / 1024)) $(($2 * height / 576)); }
 click() { point_at "$@" && xdotool click 1 && sleep 0.5; }
+# shot NAME: a picture of the window, when SHOTS names a folder.
+shot() { [[ -z ${SHOTS:-} ]] || import -window "$window" "$SHOTS/$language-$1.png" || true; }
+# type_into X Y TEXT: types into the field at that point.
+type_into() { click "$1" "$2" && xdotool type "$3" && sleep 0.3; }
 
 close_notices_and_play() { click 897 46 && click 512 457; }
 name_the_role() { sleep 2 && click 512 361 && xdotool key ctrl+a type Nemo && click 512 428; }
@@ -72,9 +81,10 @@ spin_skip_and_fire() {
 
 # Without robots, every catch is the player's; without guides, a treasure card from the daily wheel leaves the sea
 # open to shots.
-./dev server --trace --robots 0 --guides-off >"$trace" 2>&1 &
+# Its new roles get cards for the treasure hunt and the wishing well, and bags to open.
+./dev server --trace --robots 0 --guides-off --language "$language" --new-role-cards 30 --new-role-bags 3 >"$trace" 2>&1 &
 timeout $PATIENCE bash -c "until grep -q listens '$trace'; do sleep 0.2; done" || give_up "no server"
-./dev play >"$XDG_DATA_HOME/client" 2>&1 &
+./dev play --language "$language" >"$XDG_DATA_HOME/client" 2>&1 &
 client=$!
 window=$(timeout $PATIENCE xdotool search --sync --onlyvisible --name Reefshot) || give_up "no window"
 
@@ -84,15 +94,63 @@ repeat_until marquee.getMessage click 512 522
 # The first lobby shows the pending next-day gift, which asks for its record as it opens; its OK closes it.
 wait_for_count morrow_gift.getInfo 2
 sleep 1 && click 512 440
+shot lobby
+
+# The shop's gold page, its first gold pack, then the desktop payment sheet's Pay. The server's word of the payment
+# arrives once the order is settled; its prize, the chooser and the shop are then clicked away.
+repeat_until shop.getGiftShopInfo click 512 520
+shot shop
+repeat_until wxPrepay eval 'click 550 487 && sleep 1 && click 397 335'
+sleep 1 && shot payment_desk
+repeat_until role.handleChargeSuccess click 611 520
+shot paid
+sleep 1 && click 512 300 && click 727 168 && click 961 56
+
+# The activity centre opens on the daily wheel, whose spin is the day's claim.
+repeat_until sign_disk.getInfo click 760 30
+repeat_until sign_disk.signDraw click 465 335
+sleep 3 && shot daily_wheel
+click 966 36
+
+# The treasure hunt: a first join asks for the delivery address, which leads to its page; once it is saved, the same
+# join goes through.
+repeat_until getShopItems click 254 520
+shot treasure_hunt
+repeat_until getHistoryRounds click 236 200
+repeat_until fund.join click 761 483
+sleep 1 && shot address_first
+repeat_until getAddressInfo click 591 393
+type_into 391 187 13800138000 && type_into 786 187 "1 Harbour Road" && type_into 391 267 Guangdong
+type_into 786 267 Nemo && type_into 391 347 Shenzhen && type_into 786 347 12345678
+shot address
+repeat_until saveAddressInfo click 511 463
+repeat_until getHistoryRounds eval 'click 155 44 && sleep 0.5 && click 236 200'
+repeat_until role.handleTreasureUpdate click 761 483
+shot joined
+click 957 40
+
+# A draw of the wishing well: its lights run round for a few seconds, then its prize is shown until it is clicked away.
+repeat_until wish_pool.getInfo click 376 520
+repeat_until wish_pool.makeWish click 215 360
+sleep 6 && shot wish
+click 512 300 && click 975 56
+
+# A lucky bag opened.
+repeat_until lucky_bag.getInfo click 648 520
+repeat_until lucky_bag.open click 130 381
+sleep 1 && shot lucky_bag
+click 953 60
+shot lobby_again
 
 width=1400 height=680
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" $width $height
 repeat_until catch_fish.enterRoom close_gift_and_enter
 repeat_until catch_fish.handleDrop spin_skip_and_fire
+shot room
 repeat_until catch_fish.leaveRoom leave_room
 # Only the lobby has this door.
 repeat_until catch_fish.enterRoom click 262 300
 
 kill -0 "$client" || give_up "the client has ended"
 grep -q Nemo "$XDG_DATA_HOME/reefshot-server/state.json" || give_up "the typed nickname did not reach the server"
-echo "Played from a new account to a catch and back."
+echo "Played from a new account through the shop, the activity centre, the treasure hunt and two draws, to a catch and back."

@@ -42,6 +42,20 @@ std::optional<PixelSize> jpegSize(std::string_view bytes) {
     return {};
 }
 
+/// Whether every chunk of a PNG file lies within it, up to its end chunk. The decoder trusts the chunks' lengths, and
+/// one that runs past the end keeps it reading for minutes.
+bool chunksFit(std::string_view bytes) {
+    constexpr std::size_t LENGTH_AND_TYPE = 8, CHECKSUM = 4;
+    for (std::size_t at = PNG_SIGNATURE.size(); at + LENGTH_AND_TYPE + CHECKSUM <= bytes.size();) {
+        const auto length = static_cast<std::size_t>(bigEndian(bytes.substr(at, 4)));
+        const std::string_view type = bytes.substr(at + 4, 4);
+        at += LENGTH_AND_TYPE + length + CHECKSUM;
+        if (at > bytes.size()) return false;
+        if (type == "IEND") return true;
+    }
+    return false;
+}
+
 bool isSound(PixelSize size) {
     return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= Image::MAX_SIDE;
 }
@@ -66,8 +80,16 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     if (const auto size = claimedSize(bytes); size && !isSound(*size)) return {};
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-                          SDL_FreeSurface);
+    // Only the two kinds that the game ships and downloads: the decoders of every other kind (vector drawings, bitmaps,
+    // and so on) would otherwise read whatever a download holds.
+    const auto load = bytes.starts_with(PNG_SIGNATURE) ? IMG_LoadPNG_RW
+                      : bytes.starts_with(JPEG_START)  ? IMG_LoadJPG_RW
+                                                       : nullptr;
+    if (load == nullptr || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return {};
+    if (load == IMG_LoadPNG_RW && !chunksFit(bytes)) return {};
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(stream != nullptr ? load(stream) : nullptr, SDL_FreeSurface);
+    if (stream != nullptr) SDL_RWclose(stream);
     if (!decoded || !isSound({decoded->w, decoded->h})) return {};
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return {};

@@ -39,7 +39,8 @@ public:
     Image() = default;
     explicit Image(PixelSize size, Pixel fill = {});
 
-    /// Decodes by content, whatever the file was called. Safe on any thread.
+    /// Decodes a PNG or JPEG file by content, whatever it was called; a file of any other kind gives nothing. Safe on
+    /// any thread.
     static std::optional<Image> decode(std::string_view bytes);
     /// The size in the header of a complete PNG or JPEG file, read without decoding it.
     static std::optional<PixelSize> peekSize(std::string_view bytes);

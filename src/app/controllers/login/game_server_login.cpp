@@ -3,6 +3,7 @@
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/on_success.h"
+#include "app/error_code.h"
 #include "app/global.h"
 #include "app/my_app.h"
 #include "app/protocol/protocol_map.h"
@@ -95,7 +96,7 @@ void GameServerLogin::handleLoginResult(const RequestResult<msg::auth::LoginResp
 
     queue_.leave();
     if (!result.ok()) return refuse(result.errorCode);
-    if (result.data.roleId != 0) return handOver(result.data.roleId, false);
+    if (result.data.roleId != 0) return handOver(result.data.roleId, std::exchange(roleMadeUnanswered_, false));
     viewManager->showView(CREATE_ROLE_VIEW);
 }
 
@@ -110,6 +111,13 @@ void GameServerLogin::createRole(const std::string& nickname, int avatar) {
 }
 
 void GameServerLogin::handleCreateRoleResult(const RequestResult<msg::auth::CreatedRole>& result) {
+    // The role was made, but the answer that said so was lost or unreadable: the login's answer names it now.
+    // Otherwise each further try would be refused, and the player could not leave the form.
+    if (result.errorCode == AuthError::hasRole) {
+        viewManager->close(CREATE_ROLE_VIEW);
+        roleMadeUnanswered_ = true;
+        return requestLogin(*this);
+    }
     if (!result.ok()) return refuse(result.errorCode);
     viewManager->close(CREATE_ROLE_VIEW);
     handOver(result.data.roleId, true);
@@ -139,6 +147,7 @@ void GameServerLogin::handleSessionClosed() {
 }
 
 void GameServerLogin::reset() {
+    roleMadeUnanswered_ = false;
     queue_.leave();
     dropCallbacks();
 }

@@ -54,6 +54,8 @@ private:
     LoginCtrl& ctrl_;
     std::optional<Ticket> ticket_;
     LoginQueue queue_;
+    /// The server made the role but its answer was not read, so the next login's role is new.
+    bool roleMadeUnanswered_ = false;
 };
 
 }  // namespace reef

@@ -8,6 +8,7 @@
 
 #include "app/models/fund/fund_records.h"
 #include "app/views/view_base.h"
+#include "engine/base/numbers.h"
 
 namespace reef {
 
@@ -35,7 +36,7 @@ public:
 private:
     void onCreate() override;
     void redrawLine();
-    int remain() const { return record_ ? record_->maxJoinNum - record_->count : 0; }
+    int remain() const { return record_ ? saturatingSubtract(record_->maxJoinNum, record_->count) : 0; }
     void add();
     void reduce();
     void typed();

@@ -123,8 +123,8 @@ void FundShopDetail::_updateRewardList(const std::vector<FundPastRound>& rounds)
 void FundShopDetail::redrawLine() {
     const int maxNum = record_ ? record_->maxJoinNum : 0;
     const int count = record_ ? record_->count : 0;
-    child<Text>("txtRemainNum").setText(formatText(_LANG("FUND_REMAIN_JOIN"), remain() - buy_));
-    readyBar_->setPercent(roundPercent(count + buy_, maxNum));
+    child<Text>("txtRemainNum").setText(formatText(_LANG("FUND_REMAIN_JOIN"), saturatingSubtract(remain(), buy_)));
+    readyBar_->setPercent(roundPercent(saturatingAdd(count, buy_), maxNum));
     child<Text>("txtParticipants").setText(formatText(_LANG("FUND_JOIN_TIMES"), buy_));
     const double chance = maxNum > 0 ? 100.0 * buy_ / maxNum : 0;
     child<Text>("txtProbability").setText(formatText(_LANG("FUND_REWARD_RATE"), percentText(chance)));
@@ -165,7 +165,7 @@ void FundShopDetail::selectAll() {
                             .content = _LANG("FUND_JOIN_NOT_ENOUGH_ALERT"),
                             .size = {350, 200},
                             .buttons = {{.handler = guard([this] {
-                                             buy_ = static_cast<int>(std::clamp<std::int64_t>(treasure(), 0, remain()));
+                                             buy_ = static_cast<int>(std::clamp<std::int64_t>(treasure(), 0, std::max(remain(), 0)));
                                              redrawLine();
                                          })}}});
         return;

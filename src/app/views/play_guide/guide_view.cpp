@@ -94,6 +94,7 @@ private:
         arrow_ = &add<Sprite>("guide/arrow.png");
         arrow_->setName("guideArrow");
         sign_ = &add<Sprite>("guide/guide_sign.png");
+        sign_->setName("guideSign");
         sign_->runAction(act::repeatForever(
             act::sequence({act::scaleTo(0.4f, 0.8f), act::scaleTo(0.7f, 1.2f), act::scaleTo(0.4f, 1.0f)})));
         hidePieces();
@@ -125,6 +126,7 @@ private:
         cancel(poll_);
         step_.reset();
         target_.reset();
+        hasTarget_ = false;
         controller<GuideCtrl>()->setDoing(false);
         viewManager->removeGuide();
     }
@@ -137,6 +139,7 @@ private:
     void showStep() {
         if (CatchFishUI* battle = hud()) battle->showAllIconBtn();
         target_.reset();
+        hasTarget_ = false;
         pressed_ = false;
         hidePieces();
         if (!step_) return endChain();
@@ -187,6 +190,7 @@ private:
 
     void point(Node& target, Kind kind) {
         target_ = target.ref<Node>();
+        hasTarget_ = true;
         Node* highlighted = &target;
         if (step_->highlight) {
             if (ViewBase* view = viewManager->getViewByName(step_->viewKey)) {
@@ -240,11 +244,13 @@ private:
     }
 
     void forward(const TouchEvent& touch) {
+        if (!hasTarget_) return;
         const Ref<Node> target = target_.lock();
-        if (!target) return;
-        if (!target->isInScene()) {
-            // Its view has gone or rebuilt it: look for the widget again.
+        if (!target || !target->isInScene()) {
+            // Its view has gone or built it anew: look for the widget again.
             target_.reset();
+            hasTarget_ = false;
+            pressed_ = false;
             hidePieces();
             return startPolling();
         }
@@ -292,6 +298,8 @@ private:
     int guideId_;
     std::optional<GuideRow> step_;
     std::weak_ptr<Node> target_;
+    /// Whether a target was found; it may have been destroyed since.
+    bool hasTarget_ = false;
     std::weak_ptr<Widget> receiver_;
     bool pressed_ = false;
     bool mirrorSpeech_ = false;

@@ -46,6 +46,13 @@ AnimationView& Effects::play(int animeId, Node& layer, Vec2 position, int z) {
     return layer.addChild(effect, z);
 }
 
+void Effects::prepare() {
+    // A lightning and a death for each fish that a bomb takes.
+    constexpr std::size_t EFFECTS_AHEAD = 160;
+    constexpr std::size_t MADE_PER_FRAME = 8;
+    pool_.prepare(EFFECTS_AHEAD, MADE_PER_FRAME);
+}
+
 void Effects::playConnectEffect(Node& layer, Vec2 from, Vec2 to) {
     AnimationView& chain = play(BattleAnime::CHAIN, layer, from);
     const Vec2 way = to - from;

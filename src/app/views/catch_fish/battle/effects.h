@@ -32,6 +32,8 @@ public:
     AnimationView& play(int animeId, Node& layer, Vec2 position, int z = 0);
     /// Lightning between two points of the layer.
     void playConnectEffect(Node& layer, Vec2 from, Vec2 to);
+    /// Makes a few of the lightnings and deaths that a bomb over a crowded sea plays at once; called each frame.
+    void prepare();
 
 private:
     NodePool<AnimationView> pool_;

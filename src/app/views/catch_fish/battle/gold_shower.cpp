@@ -22,6 +22,11 @@ constexpr float COIN_HOP_SECONDS = 0.5f;
 constexpr float COIN_STAGGER = 0.05f;
 constexpr float COIN_SPEED = 500;
 
+/// What a bomb over a crowded sea shows at once, and how many of them one frame makes ahead.
+constexpr std::size_t COINS_AHEAD = 400;
+constexpr std::size_t LABELS_AHEAD = 80;
+constexpr std::size_t MADE_PER_FRAME = 8;
+
 constexpr float LABEL_RISE = 70;
 constexpr float LABEL_GROW_SECONDS = 0.5f;
 constexpr float LABEL_HOLD_SECONDS = 0.7f;
@@ -98,6 +103,13 @@ void GoldShower::_addDropGold(const GoldDrop& drop) {
         throwCoin(stage_.hud->getDropLayer(), from, shown(drop.point + Vec2{aside, 0}), delay, flipY(GUN_POS_2[seat]));
     }
     playSound("gold");
+}
+
+void GoldShower::prepare() {
+    // The table is read on first use, which would otherwise be the first catch's frame.
+    if (coins_.size() == 0) static_cast<void>(_CONFIG<GoldEffectRow>());
+    coins_.prepare(COINS_AHEAD, MADE_PER_FRAME, [](AnimationView& coin) { coin.setAnimeId(BattleAnime::COIN); });
+    labels_.prepare(LABELS_AHEAD, MADE_PER_FRAME);
 }
 
 void GoldShower::throwCoin(Node& layer, Vec2 from, Vec2 rest, float delay, Vec2 purse) {

@@ -42,6 +42,8 @@ public:
     /// The catcher must be in the room.
     void _addDropGold(const GoldDrop& drop);
     void _addDropLabel(const GoldDrop& drop);
+    /// Makes a few of the coins and labels that a bomb over a crowded sea needs at once; called each frame.
+    void prepare();
 
 private:
     void throwCoin(Node& layer, Vec2 from, Vec2 rest, float delay, Vec2 purse);
