@@ -26,6 +26,7 @@ public:
     void reset();
     /// Opens the join panel on a record that the tile of its prize, if there is one, shares.
     void _openShopDetailView(const FundShopDetail::Record& record);
+    bool hasTiles() const { return !tiles_.empty(); }
 
 private:
     struct Tile {
