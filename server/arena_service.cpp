@@ -16,7 +16,6 @@ using namespace msg::catch_fish;
 
 const FeatureRegistration<ArenaService> registration;
 
-constexpr int GOODS_TREASURE = 2;
 constexpr int STATE_GIVE_UP = 3;
 /// Kinds of ranking, as `arena_rank_config` and the award history number them.
 constexpr int RANK_DAY = 1, RANK_WEEK = 2;
@@ -207,6 +206,7 @@ msg::rank::Ranking ArenaService::ranking(const Role& role, bool isWeek) {
 
 std::vector<ArenaService::Placing> ArenaService::board(bool isWeek, std::int64_t since) const {
     std::vector<Placing> placings;
+    placings.reserve(std::size(RIVALS) + standings_.size());
     for (const Rival& rival : RIVALS) placings.push_back({0, rival.nickname, isWeek ? rival.week : rival.day});
     for (const auto& [id, standing] : standings_) {
         const std::int64_t score = isWeek ? standing.week : standing.day;
@@ -363,7 +363,8 @@ void ArenaService::endMatch(int roomId) {
             {match->terms().type, match->terms().level, static_cast<int>(i) + 1, now(), award, goodsId});
         closePastRankings();
         Standing& standing =
-            standings_.try_emplace(sitter.role->id, 0, 0, midnight(clock()), weekBegan()).first->second;
+            standings_.try_emplace(sitter.role->id, Standing{.dayOf = midnight(clock()), .weekOf = weekBegan()})
+                .first->second;
         standing.day += sitter.score;
         standing.week += sitter.score;
     }

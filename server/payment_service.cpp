@@ -12,7 +12,6 @@ namespace {
 
 namespace ApiError = LoginConst::ErrorCode;
 
-constexpr int FEN_PER_YUAN = 100;
 /// Where the player pays or declines an order: the page that the browser roads open, and where the local payment
 /// desk sends its answer.
 constexpr const char* CHECKOUT_PATH = "/pay/checkout";

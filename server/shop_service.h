@@ -19,8 +19,6 @@ public:
     bool charge(Role& role, int itemId);
     /// Whether an order for the item can be paid.
     bool sells(int itemId) { return itemOf(itemId) != nullptr; }
-    /// Sells the items of another table, whose rows have `id`, `goods`, `price` and may have `firstBuy`.
-    void sellFrom(std::string tableName) { itemTables_.push_back(std::move(tableName)); }
 
 private:
     const Json* itemOf(int itemId);

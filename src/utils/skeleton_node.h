@@ -62,7 +62,6 @@ public:
     /// A paused skeleton stands still, whatever its time scale, until it is resumed.
     void pauseUpdates() { paused_ = true; }
     void resumeUpdates() { paused_ = false; }
-    bool isUpdatePaused() const { return paused_; }
     /// Moves the tracks on; the node does so itself every frame while it is in the scene and not paused.
     void advance(float seconds);
 

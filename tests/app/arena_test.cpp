@@ -71,8 +71,10 @@ TEST_F(Arena, EveryNoticeOfTheOwnRoomsStartRestartsTheCountdown) {
     player.wait(3);
     push(M_CatchFish.handleArenaBegin, OTHER);
     EXPECT_LT(countdown(), 2);
+    EXPECT_EQ(model().secondsToBegin(), 2);
     push(M_CatchFish.handleArenaBegin, MINE);
     EXPECT_NEAR(countdown(), 5, 0.2);
+    EXPECT_EQ(model().secondsToBegin(), 5);
 
     ctrl().cancelJoinArena();
     answer(M_CatchFish.cancelJoinArena);

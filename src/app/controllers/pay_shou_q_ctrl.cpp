@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/controllers/sdk_facade.h"
 #include "app/global.h"
 #include "app/my_app.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,8 +28,6 @@ public:
 
     void setPayStatus(std::string_view code);
     const std::string& getPayStatus() const { return payStatus_; }
-    /// 1 WeChat Pay, 2 Alipay, 3 any other code.
-    int getPayMode() const { return paymode_; }
     /// Takes yuan, keeps fen.
     void setPayMoney(double yuan) { money_ = static_cast<std::int64_t>(std::llround(yuan * 100)); }
     std::int64_t getPayMoney() const { return money_; }
@@ -49,6 +48,7 @@ public:
 
 private:
     std::string payStatus_{PayCode::WECHAT};
+    /// 1 WeChat Pay, 2 Alipay, 3 any other code.
     int paymode_ = 1;
     std::int64_t money_ = 0;
     std::string goodsName_;

@@ -20,7 +20,6 @@ public:
     void setImage(std::string_view image) { setFrame(findImage(image)); }
 
     const Rect& capInsets() const { return capInsets_; }
-    void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -1,6 +1,7 @@
 #include "app/models/arena/arena_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/models/catch_fish/catch_fish_config.h"
 #include "app/utils/lang.h"
@@ -83,6 +84,10 @@ void ArenaModel::clearJoin() {
 const ArenaRoom* ArenaModel::getJoinArena() const {
     const auto mine = std::ranges::find_if(rooms_, [this](const ArenaRoom& room) { return room.roomId == myRoomId_; });
     return mine != rooms_.end() ? &*mine : nullptr;
+}
+
+int ArenaModel::secondsToBegin() const {
+    return beginTime_ ? static_cast<int>(std::lround(*beginTime_ - deviceClock().now())) : 0;
 }
 
 void ArenaModel::arenaBegan(int roomId) {

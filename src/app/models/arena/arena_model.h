@@ -84,6 +84,9 @@ public:
     void arenaBegan(int roomId);
     /// On the device's clock.
     std::optional<double> getBeginTime() const { return beginTime_; }
+    /// Whole seconds until the match begins, 0 when no countdown runs: a tick that comes a moment early or late still
+    /// counts 4, 3, 2, 1.
+    int secondsToBegin() const;
     std::optional<int> getBeginRoomId() const { return beginRoomId_; }
 
     void setDoingArena(const msg::catch_fish::DoingArena& match);

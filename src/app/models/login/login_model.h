@@ -66,7 +66,6 @@ public:
     bool checkMaintainNotice() const;
 
     void setLoginInfo(Json info) { loginInfo_ = std::move(info); }
-    const Json& getLoginInfo() const { return loginInfo_; }
     void setCustomerData(CustomerData data) { customerData_ = std::move(data); }
     const std::optional<CustomerData>& getCustomerData() const { return customerData_; }
     void setGamePayItems(GamePayItems items) { payItems_ = items; }

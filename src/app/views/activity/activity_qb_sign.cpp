@@ -93,10 +93,10 @@ private:
 
     void redraw() {
         const auto& rows = _CONFIG<QbSignRow>().rows();
-        for (std::size_t i = 0; i < cells_.size() && i < rows.size(); ++i) draw(*cells_[i], statusOf(rows[i].day));
+        for (std::size_t i = 0; i < cells_.size() && i < rows.size(); ++i) drawCell(*cells_[i], statusOf(rows[i].day));
     }
 
-    void draw(Widget& cell, int status) {
+    void drawCell(Widget& cell, int status) {
         auto& button = cell.child<Button>("status_btn");
         auto& glow = cell.child("light_img");
         cell.child("txt_time_bg").setVisible(false);

@@ -112,7 +112,7 @@ private:
             cell.child<Text>("day_txt").setText(DAY_NAMES[day - 1]);
             cell.onTap([this, day] { ctrl_->getMiscOnlineAward({type_, day}); });
             if (const auto found = days_.find(day); found != days_.end()) fillAward(cell, found->second.award_info);
-            draw(day);
+            drawDay(day);
         }
         child<Button>("btn_confirm").onTap([this] { claimAll(); });
     }
@@ -148,7 +148,7 @@ private:
         return found != days_.end() ? found->second.status : QbStatus::HAS_GET;
     }
 
-    void draw(int day) {
+    void drawDay(int day) {
         Widget& cell = this->cell(day);
         auto& timeBox = cell.child("txt_time_bg");
         auto& tip = cell.child<Text>("tip_txt");
@@ -187,7 +187,7 @@ private:
         if (change.type != type_) return;
         days_[change.day].day = change.day;
         days_[change.day].status = change.status;
-        draw(change.day);
+        drawDay(change.day);
     }
 
     void onTimeChange(const RedeemSigns::MiscCountdown& countdown) {
@@ -201,7 +201,7 @@ private:
         if (day < 1 || day > DAYS) return;
         days_[day].day = day;
         days_[day].status = QbStatus::HAS_GET;
-        draw(day);
+        drawDay(day);
         const msg::misc::SignAward& paid = claim.data.awardInfo;
         AwardItem shown{.name = paid.desc};
         if (paid.currencyId != 0) {

@@ -31,9 +31,9 @@ constexpr float PROGRESS_FONT_SIZE = 18;
 /// One full turn of the glow behind the box.
 constexpr float GLOW_SECONDS = 4;
 
-/// The total award's state, as the server words it.
+/// The total award's state, as the server words it; 1 is still closed.
 struct TotalState {
-    static constexpr int CLOSED = 1, CLAIMABLE = 2, CLAIMED = 3;
+    static constexpr int CLAIMABLE = 2, CLAIMED = 3;
 };
 
 /// Today's tasks, each with its progress, award and a claim or go-to button, and a box that opens once every task is

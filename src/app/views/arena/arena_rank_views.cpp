@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "app/controllers/arena_ctrl.h"
@@ -263,7 +264,7 @@ private:
 class ArenaRuleView : public PopupView {
 public:
     static constexpr std::string_view LAYOUT_NAME = "arena_rule_view";
-    static constexpr float FONT_SIZE = 20, MARGIN = 30, LINE_SPACE = 14;
+    static constexpr float FONT_SIZE = 20, MARGIN = 30;
 
     ArenaRuleView()
         : PopupView({.size = {900, 400}, .title = _LANG("ARENA_RULE_TITLE"), .isBlankClose = true}, LAYOUT_NAME) {}

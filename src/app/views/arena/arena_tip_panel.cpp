@@ -1,7 +1,5 @@
 #include "app/views/arena/arena_tip_panel.h"
 
-#include <cmath>
-
 #include "app/controllers/arena_ctrl.h"
 #include "app/models/catch_fish/catch_fish_config.h"
 #include "app/utils/lang.h"
@@ -69,10 +67,8 @@ void ArenaTipPanel::enterDoing() {
         child("pnlDoing").child<Text>("txtTitle").setText(kind->name);
 }
 
-// Whole seconds, so that a tick that comes a moment early or late still counts 4, 3, 2, 1.
 int ArenaTipPanel::secondsLeft() const {
-    const std::optional<double> begin = arena_.getBeginTime();
-    return begin ? static_cast<int>(std::lround(*begin - deviceClock().now())) : 0;
+    return arena_.secondsToBegin();
 }
 
 void ArenaTipPanel::showSecondsLeft() {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "app/controllers/arena_ctrl.h"
@@ -14,7 +13,6 @@
 #include "app/views/view_registry.h"
 #include "engine/actions/actions.h"
 #include "engine/base/format.h"
-#include "engine/time/device_clock.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -200,10 +198,7 @@ private:
         });
     }
 
-    static int secondsLeft() {
-        const std::optional<double> begin = modelOf<ArenaCtrl>().getBeginTime();
-        return begin ? static_cast<int>(std::lround(*begin - deviceClock().now())) : 0;
-    }
+    static int secondsLeft() { return modelOf<ArenaCtrl>().secondsToBegin(); }
     void showSecondsLeft() { tip_->setString(formatText(_LANG("ARENA_LEFT_TIME_LABEL"), secondsLeft())); }
 
     void touchExit() {
@@ -224,7 +219,7 @@ private:
     void touchRoom(int roomId) {
         const auto listed = std::ranges::find(arena_.getArenaList(), roomId, &ArenaRoom::roomId);
         if (listed == arena_.getArenaList().end()) return;
-        const ArenaRoom room = *listed;
+        const ArenaRoom& room = *listed;
         if (room.roomId == arena_.getMyRoomId()) return viewManager->showTip(_LANG("ARENA_ALREADT_ENTER"));
         if (!room.password.empty()) {
             viewManager->showView(ARENA_PWD_VIEW, ArenaPwdParams{room, ArenaRow::find(room.type, room.level)});

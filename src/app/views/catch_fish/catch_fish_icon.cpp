@@ -38,10 +38,6 @@ constexpr int TIP_Z = 10;
 constexpr int MENU_Z = 20;
 constexpr int MENU_TIP_Z = 30;
 
-constexpr int LEFT_SEAT = 4;
-constexpr Vec2 CARD_TIP_OFFSET{60, 30};
-constexpr float CARD_TIP_SECONDS = 10;
-
 IconRow leaveRow(std::string name) {
     return {.id = 100, .name = std::move(name), .icon = "leave", .text = "leave_txt", .group = IconRow::GROUPS};
 }
@@ -156,14 +152,8 @@ void CatchFishIcon::offerTip(MainIcon& icon, Vec2 position, int z) {
 
 void CatchFishIcon::showCardTip(const Node& cardLayer, int seatIndex) {
     if (!TipBubble::isWanted() || playerStatus().isOn(Switch::card)) return;
-    const float side = seatIndex == LEFT_SEAT ? -1 : 1;
-    const IconTip tip{.flip = {side, -1},
-                      .content = _LANG("FIGHT_CARD_TIP"),
-                      .offset = {side * (CARD_TIP_OFFSET.x - cardLayer.size().width), CARD_TIP_OFFSET.y},
-                      .isRemove = CARD_TIP_SECONDS};
-    // The offset counts from the panel's end at the edge of the screen.
-    const Vec2 outerEnd{side > 0 ? cardLayer.size().width : 0, cardLayer.size().height / 2};
-    _addTip(tip, toLocal(cardLayer.toWorld(outerEnd)), TIP_Z);
+    Node& bubble = addChild(TipBubble::forCardPanel(cardLayer, seatIndex, *this), TIP_Z);
+    pnlTipTab_.push_back(bubble.ref());
 }
 
 Node& CatchFishIcon::_addTip(const IconTip& tip, Vec2 position, int z) {

@@ -20,13 +20,15 @@ constexpr float COLUMN_GAP = 100;
 void layRoomsOut(ScrollView& list, const std::vector<Node*>& cards) {
     if (cards.empty()) return;
     const Size card = cards.front()->size();
-    const auto lines = static_cast<float>((cards.size() + COLUMNS - 1) / COLUMNS);
+    const std::size_t lineCount = (cards.size() + COLUMNS - 1) / COLUMNS;
+    const auto lines = static_cast<float>(lineCount);
     Size content = list.contentSize();
     content.height = std::max(content.height, lines * card.height);
     list.setContentSize(content);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const auto column = static_cast<float>(i % COLUMNS);
-        const auto line = static_cast<float>(i / COLUMNS);
+        const std::size_t lineIndex = i / COLUMNS;
+        const auto line = static_cast<float>(lineIndex);
         cards[i]->setPosition(column * (card.width + COLUMN_GAP), content.height - (line + 1) * card.height);
     }
 }

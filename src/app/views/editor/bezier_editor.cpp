@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "app/models/catch_fish/battle_tables.h"
 #include "app/models/catch_fish/catch_fish_model.h"
 #include "app/utils/animation_mgr.h"

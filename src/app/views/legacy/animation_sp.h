@@ -46,7 +46,6 @@ public:
     void setTimeScale(float scale);
     void pauseAnime();
     void resumeAnime();
-    bool isPaused() const { return pausedTimeScale_.has_value(); }
     void setFilter(std::string_view filterName, const std::vector<float>& filterParam = {});
     void clearFilter();
     /// A user's hold, which keeps the node alive out of the scene until the matching `release`.

@@ -50,6 +50,7 @@ public:
     /// For an owner that forwards touches: the point in the joystick's own space. False for a touch that it does not
     /// take: any while disabled, and a new one while another is under way.
     bool handleTouch(TouchPhase phase, std::optional<Vec2> point);
+    using Panel::handleTouch;
     /// Disabling ends a touch under way, which the listener hears as `ended`.
     void setEnabled(bool enabled);
     bool isTouching() const { return touching_; }

@@ -74,7 +74,7 @@ void RadioGroup::onCreate() {
         Ref<RadioButton> made = params_.buttonClass ? params_.buttonClass(entry) : create<RadioButton>(entry);
         made->index = key;
         made->data = entry;
-        made->onTouch([this, button = made.get()](const TouchEvent& event) { handleTouch(*button, event); });
+        made->onTouch([this, button = made.get()](const TouchEvent& event) { touchButton(*button, event); });
         btns_[key] = &addChild(std::move(made), 0);
     }
     layOutButtons();
@@ -136,7 +136,7 @@ void RadioGroup::setSelectedIndex(int index) {
     if (params_.handler) params_.handler(selectedIndex_, oldIndex);
 }
 
-void RadioGroup::handleTouch(RadioButton& button, const TouchEvent& event) {
+void RadioGroup::touchButton(RadioButton& button, const TouchEvent& event) {
     if (event.phase == TouchPhase::ended) setSelectedIndex(button.index);
     if (button.touchEvent) button.touchEvent(button, event);
 }

@@ -114,7 +114,7 @@ protected:
 
 private:
     void layOutButtons();
-    void handleTouch(RadioButton& button, const TouchEvent& event);
+    void touchButton(RadioButton& button, const TouchEvent& event);
 
     RadioGroupParams params_;
     std::map<int, RadioButton*> btns_;

@@ -1,5 +1,6 @@
 #include "app/views/legacy/skill_node.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/utils/game_config.h"

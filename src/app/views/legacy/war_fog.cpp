@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"

@@ -1,6 +1,7 @@
 #include "app/views/catch_fish/icons/tip_bubble.h"
 
 #include "app/controllers/login_ctrl.h"
+#include "app/utils/lang.h"
 #include "app/utils/review_mode.h"
 #include "app/views/common_view/html_label.h"
 #include "engine/actions/actions.h"
@@ -14,6 +15,10 @@ constexpr float WORDS_Y = 28;
 constexpr float FLIPPED_WORDS_Y = 25;
 constexpr float FADE_SECONDS = 0.5f;
 
+constexpr int LEFT_SEAT = 4;
+constexpr Vec2 CARD_TIP_OFFSET{60, 30};
+constexpr float CARD_TIP_SECONDS = 10;
+
 }  // namespace
 
 bool TipBubble::isWanted() {
@@ -22,6 +27,17 @@ bool TipBubble::isWanted() {
 
 TipBubble::TipBubble(IconTip tip, Vec2 target) : ImageView("guide/guide_bubble.png"), tip_(std::move(tip)) {
     setPosition(target + tip_.offset);
+}
+
+Ref<TipBubble> TipBubble::forCardPanel(const Node& cardPanel, int seatIndex, const Node& parent) {
+    const float side = seatIndex == LEFT_SEAT ? -1 : 1;
+    const IconTip tip{.flip = {side, -1},
+                      .content = _LANG("FIGHT_CARD_TIP"),
+                      .offset = {side * (CARD_TIP_OFFSET.x - cardPanel.size().width), CARD_TIP_OFFSET.y},
+                      .isRemove = CARD_TIP_SECONDS};
+    // The offset counts from the panel's end at the edge of the screen.
+    const Vec2 outerEnd{side > 0 ? cardPanel.size().width : 0, cardPanel.size().height / 2};
+    return create<TipBubble>(tip, parent.toLocal(cardPanel.toWorld(outerEnd)));
 }
 
 void TipBubble::onCreate() {

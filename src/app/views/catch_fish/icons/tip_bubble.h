@@ -14,6 +14,10 @@ public:
     /// `target` is the widget's position in the bubble's parent.
     TipBubble(IconTip tip, Vec2 target);
 
+    /// The bubble that points out a seat's card panel for a while, for adding to `parent`. The panel of the left
+    /// seat gets it mirrored.
+    static Ref<TipBubble> forCardPanel(const Node& cardPanel, int seatIndex, const Node& parent);
+
 private:
     void onCreate() override;
 

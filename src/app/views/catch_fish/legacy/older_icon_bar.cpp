@@ -72,9 +72,6 @@ constexpr std::pair<std::string_view, std::string_view> SWITCHED_ICONS[] = {
 };
 
 constexpr int TIP_Z = 10;
-constexpr int LEFT_SEAT = 4;
-constexpr Vec2 CARD_TIP_OFFSET{60, 30};
-constexpr float CARD_TIP_SECONDS = 10;
 
 const TimedIcon& timed(std::string_view name) {
     return *std::ranges::find(TIMED_ICONS, name, &TimedIcon::name);
@@ -129,19 +126,19 @@ MainIcon* CatchFishIcon::getIconByName(std::string_view name) const {
     }
 }
 
-void CatchFishIcon::setVisible(std::string_view name, bool visible) const {
+void CatchFishIcon::setIconVisible(std::string_view name, bool visible) const {
     if (MainIcon* icon = anyIcon(name)) icon->setVisible(visible);
 }
 
 void CatchFishIcon::_updateIconState() {
     const ActivityModel& activity = modelOf<ActivityCtrl>();
     const CatchFishModel& room = modelOf<CatchFishCtrl>();
-    setVisible("Prize", activity.isQbSignShow());
+    setIconVisible("Prize", activity.isQbSignShow());
     if (MainIcon* aim = anyIcon("Aim")) aim->showEffect(room.isToAim());
     if (MainIcon* autoFire = anyIcon("Auto")) autoFire->showEffect(room.isAutoFire());
 
     const auto show = [this](std::string_view name, bool shown, std::string_view hiddenBy) {
-        setVisible(name, shown && !playerStatus_.isOn(hiddenBy));
+        setIconVisible(name, shown && !playerStatus_.isOn(hiddenBy));
     };
     show("First", !activity.isFirstCharge(), Switch::first);
     show("Seven", !modelOf<SevenDayCtrl>().isGotAllAwards(), Switch::seven_day);
@@ -153,9 +150,9 @@ void CatchFishIcon::_updateIconState() {
         show(name, activity.isOpen(timed(name).activityId), timed(name).hiddenBy);
     }
     for (const auto& [name, hiddenBy] : SWITCHED_ICONS) {
-        if (playerStatus_.isOn(hiddenBy)) setVisible(name, false);
+        if (playerStatus_.isOn(hiddenBy)) setIconVisible(name, false);
     }
-    if (!modelOf<LoginCtrl>().isOpenDownload()) setVisible("Replace", false);
+    if (!modelOf<LoginCtrl>().isOpenDownload()) setIconVisible("Replace", false);
     for (int group = FIRST_LINE_GROUP; group <= iconTbNum; ++group) _refreshIconPos(group);
     if (menuView_ != nullptr) menuView_->updateIcons();
 }
@@ -197,7 +194,7 @@ void CatchFishIcon::handleUpdateFreeGold() {
 }
 
 void CatchFishIcon::updatePrizeState() {
-    setVisible("Prize", false);
+    setIconVisible("Prize", false);
 }
 
 void CatchFishIcon::handleUpdateRedPoint(const RedPoint& point) {
@@ -239,14 +236,7 @@ void CatchFishIcon::_addCardTip(const Node& cardLayer, int seatIndex) {
     // A layer that has had its tip never gets another.
     if (cardTipLayer_.lock().get() == &cardLayer) return;
     cardTipLayer_ = cardLayer.weak_from_this();
-    const float side = seatIndex == LEFT_SEAT ? -1 : 1;
-    const IconTip tip{.flip = {side, -1},
-                      .content = _LANG("FIGHT_CARD_TIP"),
-                      .offset = {side * (CARD_TIP_OFFSET.x - cardLayer.size().width), CARD_TIP_OFFSET.y},
-                      .isRemove = CARD_TIP_SECONDS};
-    // As in the live bar: the offset counts from the layer's end at the edge of the screen.
-    const Vec2 outerEnd{side > 0 ? cardLayer.size().width : 0, cardLayer.size().height / 2};
-    addChild(create<TipBubble>(tip, toLocal(cardLayer.toWorld(outerEnd))), TIP_Z);
+    addChild(TipBubble::forCardPanel(cardLayer, seatIndex, *this), TIP_Z);
 }
 
 void CatchFishIcon::addLeaveIcon(bool isVipRoom) {

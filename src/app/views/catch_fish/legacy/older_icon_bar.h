@@ -52,7 +52,7 @@ private:
     void _refreshIconPos(int group);
     void _addTip(MainIcon& icon, Vec2 at);
     /// Does nothing for an icon that the bar lacks.
-    void setVisible(std::string_view name, bool visible) const;
+    void setIconVisible(std::string_view name, bool visible) const;
     MainIcon* anyIcon(std::string_view name) const;
 
     MenuView* menuView_;

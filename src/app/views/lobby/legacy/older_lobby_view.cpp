@@ -51,9 +51,9 @@ void MainView::initUI() {
     });
     updateLayoutSize();
 
-    for (const auto& [button, view] : DOORS) hook(button, true, [view] { viewManager->showView(view); });
+    for (const auto& door : DOORS) hook(door.first, true, [view = door.second] { viewManager->showView(view); });
     for (const char* room : {"Button_normal", "Button_qiuckStart"}) {
-        hook(room, true, [this] { controller<GameCtrl>()->sendToEnterRoom(); });
+        hook(room, true, [] { controller<GameCtrl>()->sendToEnterRoom(); });
     }
     hook("Button_10000gun", true, [] { viewManager->showTip(_LANG("LEGACY_LOBBY_COMING_SOON")); });
     hook("btn_playerHead", false, [] { viewManager->showView(SETTING_VIEW); });
