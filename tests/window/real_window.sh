@@ -63,6 +63,9 @@ point_at() { xdotool mousemove --window "$window" $(($1 * width / 1024)) $(($2 *
 click() { point_at "$@" && xdotool click 1 && sleep 0.5; }
 # shot NAME: a picture of the window, when SHOTS names a folder.
 shot() { [[ -z ${SHOTS:-} ]] || import -window "$window" "$SHOTS/$language-$1.png" || true; }
+# A draw's prize pop-up comes once its animation has run, whose length depends on the prize, and any click closes it.
+# This point is empty on both draws' pages and on the lobby.
+click_prize_away() { for _ in {1..8}; do sleep 1.5 && click 700 445; done; }
 # type_into X Y TEXT: types into the field at that point.
 type_into() { click "$1" "$2" && xdotool type "$3" && sleep 0.3; }
 
@@ -129,17 +132,17 @@ repeat_until role.handleTreasureUpdate click 761 483
 shot joined
 click 957 40
 
-# A draw of the wishing well: its lights run round for a few seconds, then its prize is shown until it is clicked away.
-repeat_until wish_pool.getInfo click 376 520
-repeat_until wish_pool.makeWish click 215 360
-sleep 6 && shot wish
-click 512 300 && click 975 56
-
 # A lucky bag opened.
 repeat_until lucky_bag.getInfo click 648 520
 repeat_until lucky_bag.open click 130 381
 sleep 1 && shot lucky_bag
-click 953 60
+click_prize_away && click 953 60 && sleep 1
+
+# A draw of the wishing well: its lights run round for a few seconds before its prize is shown.
+repeat_until wish_pool.getInfo click 376 520
+repeat_until wish_pool.makeWish click 215 360
+sleep 4 && shot wish
+click_prize_away && click 975 56 && sleep 1
 shot lobby_again
 
 width=1400 height=680

@@ -106,7 +106,9 @@ void GoldShower::_addDropGold(const GoldDrop& drop) {
 }
 
 void GoldShower::prepare() {
-    coins_.prepare(COINS_AHEAD, MADE_PER_FRAME);
+    // The table is read on first use, which would otherwise be the first catch's frame.
+    if (coins_.size() == 0) static_cast<void>(_CONFIG<GoldEffectRow>());
+    coins_.prepare(COINS_AHEAD, MADE_PER_FRAME, [](AnimationView& coin) { coin.setAnimeId(BattleAnime::COIN); });
     labels_.prepare(LABELS_AHEAD, MADE_PER_FRAME);
 }
 

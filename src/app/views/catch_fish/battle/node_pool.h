@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -20,8 +21,12 @@ public:
     }
 
     /// Makes at most `most` nodes toward `count`, so that a burst later finds them made and no frame makes many.
-    void prepare(std::size_t count, std::size_t most) {
-        for (std::size_t made = 0; made < most && nodes_.size() < count; ++made) nodes_.push_back(create<T>());
+    /// `ready` gives each new node what every use of it needs.
+    void prepare(std::size_t count, std::size_t most, const std::function<void(T&)>& ready = {}) {
+        for (std::size_t made = 0; made < most && nodes_.size() < count; ++made) {
+            const Ref<T>& node = nodes_.emplace_back(create<T>());
+            if (ready) ready(*node);
+        }
     }
 
     std::size_t size() const { return nodes_.size(); }
