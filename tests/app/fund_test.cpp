@@ -43,7 +43,7 @@ protected:
 TEST_F(TreasureHunt, ASoldOutRoundOffersItsRemainderAndAJoinEndsTheGuide) {
     const auto& joins = hear(FundModel::EVENT_JOIN_SUC);
     join({FundError::itemSoldOut, 97});
-    EXPECT_TRUE(player.sees("该期仅剩3人次，是否参与?"));
+    EXPECT_TRUE(player.sees("Only 3 entries are left in this round. Take them?"));
     EXPECT_FALSE(modelOf<RoleCtrl>().getSetting().has("doGuide"));
 
     server.game().replaceReply(M_Fund.join, ROUND_SIZE);

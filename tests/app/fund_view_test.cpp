@@ -186,7 +186,10 @@ TEST_F(FundWindow, ASoldOutRoundIsOfferedItsRemainderAndThePanelMovesOnToTheNext
     open();
     player.tap("pnlShopItem2");
     hunt().fill(BARS, 50 - 12 - 3);
-    player.type("editNum", "5").tap("btnBuy").waitForText("该期仅剩3人次，是否参与?").tap("btnOk");
+    player.type("editNum", "5")
+        .tap("btnBuy")
+        .waitForText("Only 3 entries are left in this round. Take them?")
+        .tap("btnOk");
     player.waitFor([&] { return joins().size() == 2; });
     EXPECT_EQ(joins()[1].joinNum, 3);
     player.waitForText(formatText(_LANG("FUND_ROUND"), 2));

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(PayWindow, OnAndroidTheChannelsGetTheOrder) {
     start(Platform::Android);
-    EXPECT_TRUE(player.sees("商品名称：500,000 Gold") && player.sees("充值金额：100"));
+    EXPECT_TRUE(player.sees("Item: 500,000 Gold") && player.sees("Amount: 100 yuan"));
     player.tap("btn_alipay").tap("btn_qq");
     ASSERT_EQ(calls->size(), 2U);
     EXPECT_EQ(calls->at(0).method, "aliPay");

@@ -74,8 +74,8 @@ TEST_F(Settings, APastedCouponPaysOnce) {
     EXPECT_EQ(modelOf<RoleCtrl>().getGold(), goldBefore + 20000);
 
     open(Tab::GIFT_CODE);
-    player.type("boxGiftCode", "WELCOME").tap("btnEnterCode").waitForText("优惠券码已使用");
-    player.type("boxGiftCode", "AGAIN").tap("btnEnterCode").waitForText("已使用过相同类型的优惠券码");
+    player.type("boxGiftCode", "WELCOME").tap("btnEnterCode").waitForText("This code has been used.");
+    player.type("boxGiftCode", "AGAIN").tap("btnEnterCode").waitForText("You have already used a code of this kind.");
     EXPECT_EQ(role().gold, goldBefore + 20000);
     EXPECT_EQ(player.tap("clean_btn").textOf("boxGiftCode"), "");
 }

@@ -292,7 +292,7 @@ TEST_F(AppStore, EachPurchaseKeepsItsOwnIdsAndALostReceiptGoesAgainAfterLogin) {
     server.web().replyTo("/pay/kmplios/payCallback.php").hangUp().once();
     answerPurchase(1, true);
     answerPurchase(0, false);
-    EXPECT_TRUE(player.sees("充值失败"));
+    EXPECT_TRUE(player.sees("The purchase failed."));
     ASSERT_EQ(receipts().size(), 1U);
     EXPECT_EQ(receipts()[0].text("cpOrderId"), second);
     EXPECT_TRUE(protectedStore().get("appStoreReceipts").has_value());
@@ -309,7 +309,7 @@ TEST_F(AppStore, EachPurchaseKeepsItsOwnIdsAndALostReceiptGoesAgainAfterLogin) {
     payForAppstore::iosPay(100, "third");
     player.wait(0.2);
     EXPECT_THAT(*calls, IsEmpty()) << "item 100 has no App Store product";
-    EXPECT_TRUE(player.sees("充值失败"));
+    EXPECT_TRUE(player.sees("The purchase failed."));
 }
 
 }  // namespace

@@ -3,20 +3,16 @@
 #include "app/controllers/app_store_pay_ctrl.h"
 #include "app/controllers/pay/native_pay.h"
 #include "app/models/pay/pay_tables.h"
+#include "app/utils/lang.h"
 #include "app/views/view_manager.h"
 
 namespace reef {
-namespace {
-
-constexpr std::string_view PURCHASE_FAILED = "充值失败";
-
-}  // namespace
 
 void payForAppstore::iosPay(int itemid, const std::string& cpOrderId) {
     const std::string product = appStoreProductOf(itemid);
-    if (product.empty()) return viewManager->showTip(PURCHASE_FAILED);
+    if (product.empty()) return viewManager->showTip(_LANG("PAY_STORE_FAILED"));
     StorePayHelper::sharedInstance(product, [itemid, cpOrderId](bool purchased, const std::string& receipt) {
-        if (!purchased) return viewManager->showTip(PURCHASE_FAILED);
+        if (!purchased) return viewManager->showTip(_LANG("PAY_STORE_FAILED"));
         controller<AppStorePayCtrl>()->appstoreCallback(
             {.itemId = itemid, .receiptData = receipt, .cpOrderId = cpOrderId});
         StorePayHelper::release();

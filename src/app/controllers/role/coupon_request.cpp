@@ -18,11 +18,11 @@ constexpr int LAST_SIGN_COUPON = 3;
 std::string refusalText(std::optional<int> code) {
     switch (code.value_or(-1)) {
         case 27: return _LANG("ERRORCODE_MSG_TIPS_3");
-        case 28: return "优惠券码已被兑换";
-        case 29: return "优惠券码已核销";
-        case 30: return "游戏金币发放失败";
-        case 31: return "优惠券码已使用";
-        case 32: return "已使用过相同类型的优惠券码";
+        case 28: return _LANG("PROMO_CODE_REDEEMED");
+        case 29: return _LANG("PROMO_CODE_WRITTEN_OFF");
+        case 30: return _LANG("PROMO_CODE_GOLD_FAILED");
+        case 31: return _LANG("PROMO_CODE_USED");
+        case 32: return _LANG("PROMO_CODE_SAME_KIND");
         default: return _LANG("PROMO_CODE_FAIL");
     }
 }

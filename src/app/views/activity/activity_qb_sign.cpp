@@ -4,6 +4,7 @@
 #include "app/models/activity/activity_tables.h"
 #include "app/models/catalogues.h"
 #include "app/utils/display_text.h"
+#include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/views/activity/activity_page.h"
 #include "app/views/view_manager.h"
@@ -22,9 +23,6 @@ constexpr Size CELL_STEP{162, 172};
 constexpr Size LAST_DAY_BACKGROUND{162, 166};
 constexpr float GLOW_SECONDS = 4;
 constexpr int GLOW_ACTION = 1;
-// The page's own captions, as they stand in both languages.
-constexpr std::string_view CLAIMED_CAPTION = "已领取";
-constexpr std::string_view CLAIMABLE_CAPTION = "可领取";
 
 /// The prize currency that a day adds under the current coupon; null for none.
 const CurrencyRow* currencyOf(const QbSignRow& day, int codeType) {
@@ -109,14 +107,14 @@ private:
                 background.setImage("qb_activity/bg_disable.png");
                 button.setImages("qb_activity/btn_disable.png");
                 button.setTouchEnabled(false);
-                caption.setText(CLAIMED_CAPTION);
+                caption.setText(_LANG("QB_SIGN_CLAIMED"));
                 break;
             case QbStatus::CAN_GET:
                 background.setImage("qb_activity/bg_normal.png");
                 button.setVisible(true);
                 button.setImages("qb_activity/btn_normal.png");
                 button.setTouchEnabled(true);
-                caption.setText(CLAIMABLE_CAPTION);
+                caption.setText(_LANG("QB_SIGN_CLAIMABLE"));
                 glow.setVisible(true);
                 glow.runAction(act::repeatForever(act::rotateBy(GLOW_SECONDS, -360)), GLOW_ACTION);
                 break;

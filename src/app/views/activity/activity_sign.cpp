@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/buried_ctrl.h"
 #include "app/controllers/login_ctrl.h"
@@ -38,9 +40,10 @@ constexpr int GLOW_ACTION = 1;
 constexpr float SMALL_ICON = 0.5f;
 constexpr Color UNSELECTED_COLOR{81, 97, 124, 255};
 constexpr float RED_POINT_INSET = 10;
-// The tab's own texts, as they stand in both languages.
-constexpr std::string_view DAY_NAMES[DAYS] = {"第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天"};
-constexpr std::string_view NOTHING_TO_CLAIM = "暂无可领取的奖励!";
+/// "Day 1" to "Day 7", the same names as the daily sign-in's.
+std::string dayName(int day) {
+    return _LANG(fmt::format("DAILY_SIGN_NAME_{}", day));
+}
 
 /// The tab for typing or pasting a coupon code. The field keeps the code after a redemption through the web API.
 class SignInput : public ViewBase {
@@ -109,7 +112,7 @@ private:
         addModelEvent(ActivityModel::EVENT_GET_ONLINE_AWARD_INFO, &SignModel::onClaimed);
         for (int day = 1; day <= DAYS; ++day) {
             Widget& cell = this->cell(day);
-            cell.child<Text>("day_txt").setText(DAY_NAMES[day - 1]);
+            cell.child<Text>("day_txt").setText(dayName(day));
             cell.onTap([this, day] { ctrl_->getMiscOnlineAward({type_, day}); });
             if (const auto found = days_.find(day); found != days_.end()) fillAward(cell, found->second.award_info);
             drawDay(day);
@@ -219,7 +222,7 @@ private:
         for (int day = 1; day <= DAYS && days_.contains(day); ++day) {
             if (days_.at(day).status == QbStatus::CAN_GET) claimable.push_back(day);
         }
-        if (claimable.empty()) return viewManager->showTip(NOTHING_TO_CLAIM);
+        if (claimable.empty()) return viewManager->showTip(_LANG("SIGN_NOTHING_TO_CLAIM"));
         for (std::size_t k = 0; k < claimable.size(); ++k) {
             const int day = claimable[k];
             pending_[day] = after(static_cast<double>(k) * CLAIM_STEP_SECONDS, [this, day] {

@@ -3,6 +3,7 @@
 
 #include "app/controllers/activity_ctrl.h"
 #include "app/models/activity/activity_tables.h"
+#include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/views/activity/activity_page.h"
 #include "app/views/activity/sign_disk_page.h"
@@ -21,8 +22,6 @@ PageFolder<DailySignConfigRow>& dailyWelfarePages() {
 namespace {
 
 constexpr Color MUTED_COLOR = Color::rgb(0x9fd4ff);
-/// The days under a box, in the words of this window.
-constexpr std::string_view DAY_UNIT = "天";
 
 /// A smaller welfare window, with tabs from its own table and pages of its own. A page is made anew each time its
 /// tab is chosen.
@@ -99,7 +98,8 @@ private:
 /// The sign wheel, in this window's layout and words.
 class DailySignDisk : public SignDiskPage {
 public:
-    explicit DailySignDisk(const DailySignConfigRow& /*row*/) : SignDiskPage("daily_sign", std::string(DAY_UNIT)) {}
+    explicit DailySignDisk(const DailySignConfigRow& /*row*/)
+        : SignDiskPage("daily_sign", _LANG("ACTIVITY_DAY_SIGN_UNIT")) {}
 };
 
 /// A page that only shows its layout.

@@ -99,7 +99,7 @@ private:
                 item.child<ImageView>(image).setImage(row->icon + ".png");
             }
             auto& award = item.child<Text>("txtAward");
-            award.setText(std::to_string(row->award) + card);
+            award.setText(amountOf(row->award, card));
             award.setTextColor(AWARD_COLOUR);
         }
         child("imgHide").setVisible(true);

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/controllers/pay/native_pay.h"
+#include "app/utils/lang.h"
 #include "app/views/view_registry.h"
+#include "engine/base/format.h"
 #include "engine/system/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
@@ -26,8 +28,8 @@ void PayView::onCreate() {
     ctrl_->setGoodsName(order_.productName);
     steps_->getModel().setDataByIdAndVal(Steps::CLICK_ICON);
 
-    child<Text>("item_name").setText(fmt::format("商品名称：{}", order_.productName));
-    child<Text>("item_money").setText(fmt::format("充值金额：{}", formatYuan(yuan)));
+    child<Text>("item_name").setText(formatText(_LANG("PAY_WINDOW_ITEM"), order_.productName));
+    child<Text>("item_money").setText(formatText(_LANG("PAY_WINDOW_AMOUNT"), formatYuan(yuan)));
     enableMask(true);
     getMask().onTap([this] {
         steps_->getModel().setDataByIdAndVal(Steps::CLOSE);

@@ -1,4 +1,5 @@
 #include "app/controllers/login_ctrl.h"
+#include "app/utils/lang.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/ui/button.h"
@@ -26,9 +27,9 @@ private:
         const std::string current = child<TextField>("input_box_1").getText();
         const std::string wanted = child<TextField>("input_box_2").getText();
         const std::string repeated = child<TextField>("input_box_3").getText();
-        if (current.empty()) return viewManager->showTip("请输入密码");
-        if (wanted.empty()) return viewManager->showTip("请输入新密码");
-        if (repeated != wanted) return viewManager->showTip("新密码不一致，请重新输入");
+        if (current.empty()) return viewManager->showTip(_LANG("ROLE_PASSWORD_NEED_CURRENT"));
+        if (wanted.empty()) return viewManager->showTip(_LANG("ROLE_PASSWORD_NEED_NEW"));
+        if (repeated != wanted) return viewManager->showTip(_LANG("ROLE_PASSWORD_MISMATCH"));
         controller<LoginCtrl>()->changeOldPassword(current, wanted);
     }
 };
