@@ -94,14 +94,17 @@ void FundLatestView::onRecords(const std::vector<FundLatestRound>& rounds) {
     list.scrollToStart();
 }
 
-void FundLatestView::applyCountdown(Row& row) {
-    const bool counting = row.record.leftTime && *row.record.leftTime > 0;
-    row.widget->child("pnlLeftTime").setVisible(counting);
+void showLeftTime(Widget& row, std::optional<int> leftTime, std::initializer_list<const char*> shownOtherwise) {
+    const bool counting = leftTime && *leftTime > 0;
+    row.child("pnlLeftTime").setVisible(counting);
     if (counting) {
-        row.widget->child<Text>("txtLeftTime")
-            .setText(formatText(_LANG("FUND_LATEST_LEFT_TIME"), formatLeftTime(*row.record.leftTime)));
+        row.child<Text>("txtLeftTime").setText(formatText(_LANG("FUND_LATEST_LEFT_TIME"), formatLeftTime(*leftTime)));
     }
-    for (const char* name : {"txtTimes", "txtWinName", "txtTime"}) row.widget->child(name).setVisible(!counting);
+    for (const char* name : shownOtherwise) row.child(name).setVisible(!counting);
+}
+
+void FundLatestView::applyCountdown(Row& row) {
+    showLeftTime(*row.widget, row.record.leftTime, {"txtTimes", "txtWinName", "txtTime"});
 }
 
 void FundLatestView::onPicture(const FundImageRequest& picture) {

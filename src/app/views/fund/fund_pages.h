@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,9 @@ namespace reef {
 
 class FundCtrl;
 class Widget;
+
+/// Shows a round's time left on its row while it counts, and the widgets named `shownOtherwise` when it does not.
+void showLeftTime(Widget& row, std::optional<int> leftTime, std::initializer_list<const char*> shownOtherwise);
 
 /// The prize grid: every prize with an open round, three to a row, and over it the join panel, the past rounds and
 /// the calculation of a prize.

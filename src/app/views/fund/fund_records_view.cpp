@@ -192,15 +192,7 @@ Ref<Widget> FundRecordsView::makeRow(const FundJoinRecord& record, bool isNew) {
 }
 
 void FundRecordsView::applyCountdown(Row& row) {
-    const bool counting = row.record.leftTime && *row.record.leftTime > 0;
-    Widget& widget = *row.widget;
-    widget.child("pnlLeftTime").setVisible(counting);
-    if (counting) {
-        widget.child<Text>("txtLeftTime")
-            .setText(formatText(_LANG("FUND_LATEST_LEFT_TIME"), formatLeftTime(*row.record.leftTime)));
-    }
-    for (const char* name : {"btn_plus", "barJoinNum", "imgBarBg", "txtRemain"})
-        widget.child(name).setVisible(!counting);
+    showLeftTime(*row.widget, row.record.leftTime, {"btn_plus", "barJoinNum", "imgBarBg", "txtRemain"});
 }
 
 void FundRecordsView::tick() {
