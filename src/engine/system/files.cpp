@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,14 @@ bool succeeded(const std::error_code& error) {
 
 std::string asFolder(const fs::path& path) {
     return (fs::absolute(path.empty() ? "." : path) / "").lexically_normal();
+}
+
+/// Whether the path names its file without empty, "." or ".." steps, so that its last steps are the names it answers.
+bool isPlainlySpelt(std::string_view path) {
+    if (path.starts_with('/')) path.remove_prefix(1);
+    const std::string spelt = "/" + std::string(path) + "/";
+    return std::ranges::none_of(std::array{"//", "/./", "/../"},
+                                [&](const char* step) { return spelt.find(step) != std::string::npos; });
 }
 
 std::optional<std::uint64_t> sizeOfFile(const std::string& path) {
@@ -121,7 +130,8 @@ std::optional<std::string> Files::find(std::string_view name) const {
 
     auto path = variantPrefix_.empty() ? std::nullopt : search(variantPrefix_ + key);
     if (!path) path = search(key);
-    if (path) found_.emplace(std::move(key), *path);
+    // Only plainly spelt names are remembered, so that a change can tell which of them it touches.
+    if (path && isPlainlySpelt(key)) found_.emplace(std::move(key), *path);
     return path;
 }
 
@@ -191,6 +201,8 @@ bool Files::copy(const std::string& from, const std::string& to) {
 }
 
 bool Files::rename(const std::string& from, const std::string& to) {
+    forgetLookupsOf(from);
+    forgetLookupsOf(to);
     return change(FileOperation::Rename, from, [&] {
         if (!syncToDisk(from) || ::rename(from.c_str(), to.c_str()) != 0) return false;
         syncToDisk(asFolder(folderOf(to)));  // Not every file system can sync a folder, and the rename has happened.
@@ -199,10 +211,12 @@ bool Files::rename(const std::string& from, const std::string& to) {
 }
 
 bool Files::remove(const std::string& path) {
+    forgetLookupsOf(path);
     return change(FileOperation::Remove, path, [&] { return ::unlink(path.c_str()) == 0 || errno == ENOENT; });
 }
 
 bool Files::removeDirectory(const std::string& path) {
+    forgetLookups();
     return change(FileOperation::Remove, path, [&] {
         std::error_code error;
         fs::remove_all(path, error);
@@ -219,18 +233,25 @@ bool Files::createDirectory(const std::string& path) {
     });
 }
 
+void Files::forgetLookupsOf(std::string_view path) {
+    // The name of a hit ends its path, behind a search path and perhaps the variant prefix, so a file can only answer
+    // the names that its path ends in. A path that is spelt in a roundabout way may stand for any of them.
+    if (!path.starts_with('/') || !isPlainlySpelt(path)) return forgetLookups();
+    for (auto slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/', slash + 1))
+        found_.erase(std::string(path.substr(slash + 1)));
+}
+
 FileFault Files::faultOf(FileOperation operation, const std::string& path) const {
     return faultHook_ ? faultHook_(operation, path) : FileFault::None;
 }
 
 bool Files::change(FileOperation operation, const std::string& path, const std::function<bool()>& perform) {
-    forgetLookups();
     if (faultOf(operation, path) != FileFault::None) return reportFailure(operation, path, EIO);
     return perform() || reportFailure(operation, path, errno);
 }
 
 bool Files::put(FileOperation operation, const std::string& path, std::string_view bytes, FileAccess access) {
-    forgetLookups();
+    forgetLookupsOf(path);
     const FileFault fault = faultOf(operation, path);
     if (fault == FileFault::Refuse) return reportFailure(operation, path, EIO);
     if (fault == FileFault::CutShort) bytes = bytes.substr(0, bytes.size() / 2);

@@ -41,7 +41,8 @@ public:
     void setVariantPrefix(std::string prefix);
     const std::string& variantPrefix() const { return variantPrefix_; }
 
-    /// Hits are remembered. Changes made through this class are noticed; call this after any others.
+    /// Hits are remembered. Changes made through this class are noticed, each forgetting only the names that it could
+    /// answer differently now; call this after any others.
     void forgetLookups() { found_.clear(); }
 
     /// The path of the file of that name. A relative name cannot climb out of the search paths.
@@ -77,6 +78,8 @@ public:
 
 private:
     std::optional<std::string> search(const std::string& name) const;
+    /// Forgets the hits that a file appearing or going at the path could change.
+    void forgetLookupsOf(std::string_view path);
     FileFault faultOf(FileOperation operation, const std::string& path) const;
     bool change(FileOperation operation, const std::string& path, const std::function<bool()>& perform);
     bool put(FileOperation operation, const std::string& path, std::string_view bytes, FileAccess access);

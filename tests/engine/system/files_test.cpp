@@ -1,5 +1,8 @@
 #include "engine/system/files.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "support/system_probes.h"
 #include "support/system_test.h"
 
@@ -25,6 +28,48 @@ TEST_F(FileAccessTest, TheFirstSearchPathWinsAndChangesAreNoticed) {
     files().addSearchPath(root + "extra/");
     EXPECT_EQ(files().find("b.txt"), root + "extra/b.txt");
     EXPECT_EQ(files().searchPaths().size(), 3U);
+}
+
+TEST_F(FileAccessTest, AChangeForgetsOnlyTheNamesThatItsPathCouldAnswer) {
+    // The hit of "sound/a.mp3" is remembered; the file then goes behind the cache's back, so a lookup that still names
+    // it shows that the change left the hit alone.
+    const std::string hit = root + "package/sound/a.mp3";
+    const struct {
+        const char* change;
+        std::function<bool()> make;
+        bool forgets;
+    } cases[] = {
+        {"a log elsewhere",
+         [&] { return files().createDirectory(root + "logs") && files().append(root + "logs/today.txt", "x"); }, false},
+        {"a sibling", [&] { return files().write(root + "update/sound/b.mp3", "b"); }, false},
+        {"a folder of the same name's", [&] { return files().write(root + "update/resound/a.mp3", "x"); }, false},
+        {"a folder where a copy could be", [&] { return files().createDirectory(root + "update/sound/a.mp3"); }, false},
+        {"a cut file", [&] { return files().truncate(root + "package/sound/b.mp3", 0); }, false},
+        {"an earlier copy", [&] { return files().write(root + "update/sound/a.mp3", "new"); }, true},
+        {"an earlier variant", [&] { return files().write(root + "update/English/sound/a.mp3", "new"); }, true},
+        {"a roundabout spelling", [&] { return files().write(root + "update/sound/../x", "x"); }, true},
+        {"the removal", [&] { return files().remove(hit); }, true},
+        {"a move onto an earlier path",
+         [&] {
+             return files().write(root + "update/sound/a.part", "x") &&
+                    files().rename(root + "update/sound/a.part", root + "update/sound/a.mp3");
+         },
+         true},
+        {"a move away", [&] { return files().rename(hit, root + "old.mp3"); }, true},
+        {"a removed folder", [&] { return files().removeDirectory(root + "update"); }, true},
+    };
+    files().setSearchPaths({root + "update", root + "package"});
+    files().setVariantPrefix("English/");
+    for (const auto& test : cases) {
+        std::filesystem::remove_all(root + "update");
+        put("package/sound/a.mp3", "a");
+        put("package/sound/b.mp3", "b");
+        ASSERT_EQ(files().find("sound/a.mp3"), hit);
+        const bool moves = std::string_view(test.change) == "a move away";
+        if (!moves) std::filesystem::remove(hit);
+        ASSERT_TRUE(test.make()) << test.change;
+        EXPECT_EQ(files().find("sound/a.mp3") != hit, test.forgets) << test.change;
+    }
 }
 
 TEST_F(FileAccessTest, AVariantOnAnyPathBeatsThePlainName) {
