@@ -43,6 +43,10 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     painter_->draw(renderer, brushOf(*this, state), layout_, style_);
 }
 
+void Label::rasteriseAhead(std::string_view characters, Vec2 scale, Vec2 window) const {
+    TextPainter().rasteriseAhead(layOutText(characters, style_), style_, scale, window);
+}
+
 void Label::layOut() {
     layout_ = layOutText(text_, style_, box_);
     painter_->invalidate();

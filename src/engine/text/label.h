@@ -32,6 +32,9 @@ public:
     Size textSize() const { return layout_.textSize; }
     const TextLayout& layout() const { return layout_; }
 
+    /// Rasterises the glyphs of `characters` in the label's style as `TextPainter::rasteriseAhead` does.
+    void rasteriseAhead(std::string_view characters, Vec2 scale, Vec2 window) const;
+
     std::string shownText() const override { return text_; }
     bool overflows() const override { return !text_.empty() && layout_.overflows(); }
 

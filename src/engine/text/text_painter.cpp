@@ -30,6 +30,12 @@ Vec2 nearestDoubling(Vec2 scale) {
     return {doubling, doubling};
 }
 
+/// What a glyph is rasterised at: the window's pixels for the zoom, up to the largest size that the atlas keeps.
+Vec2 pixelsPerPoint(const TextLayout& layout, Vec2 zoom, Vec2 window) {
+    const float limit = MAX_EM_PIXELS / layout.fontSize;
+    return {std::min(zoom.x * window.x, limit), std::min(zoom.y * window.y, limit)};
+}
+
 int toSteps(float pixels) {
     return static_cast<int>(std::lround(pixels * GlyphShape::STEPS_PER_PIXEL));
 }
@@ -44,9 +50,7 @@ void TextPainter::draw(Renderer& renderer, Brush brush, const TextLayout& layout
     const bool atRest = sameScale(scale, std::exchange(lastScale_, scale));
     if (scale.x < SCALE_TOLERANCE || scale.y < SCALE_TOLERANCE) return;
 
-    const Vec2 zoom = atRest ? scale : nearestDoubling(scale);
-    const float limit = MAX_EM_PIXELS / layout.fontSize;
-    const Vec2 wanted{std::min(zoom.x * window.x, limit), std::min(zoom.y * window.y, limit)};
+    const Vec2 wanted = pixelsPerPoint(layout, atRest ? scale : nearestDoubling(scale), window);
     if (!sameScale(wanted, rasterScale_)) {
         rasterScale_ = wanted;
         rasterise(layout, style);
@@ -59,6 +63,21 @@ void TextPainter::draw(Renderer& renderer, Brush brush, const TextLayout& layout
     for (const Stamp& stamp : stamps_) {
         Quad& quad = renderer.addQuad({stamp.page.get(), brush.program, brush.blend});
         placeQuad(quad, world, stamp.area, stamp.uv, premultiplied(tinted(stamp.color, brush.color)));
+    }
+}
+
+void TextPainter::rasteriseAhead(const TextLayout& layout, const TextStyle& style, Vec2 scale, Vec2 window) {
+    if (layout.glyphs.empty() || layout.fontSize <= 0) return;
+    if (scale.x < SCALE_TOLERANCE || scale.y < SCALE_TOLERANCE) return;
+    for (const Vec2 zoom : {scale, nearestDoubling(scale)}) {
+        const Vec2 wanted = pixelsPerPoint(layout, zoom, window);
+        if (sameScale(wanted, std::exchange(rasterScale_, wanted))) continue;
+        rasterise(layout, style);
+        // Small letters are set on half pixels too, and a text that is set later may put any glyph on either.
+        if (layout.fontSize * wanted.x >= WHOLE_PIXEL_EM) continue;
+        TextLayout halfAPixelOn = layout;
+        for (PlacedGlyph& placed : halfAPixelOn.glyphs) placed.pen.x += 0.5f / wanted.x;
+        rasterise(halfAPixelOn, style);
     }
 }
 

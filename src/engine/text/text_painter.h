@@ -16,6 +16,9 @@ public:
     /// To be called whenever the layout or the style has changed.
     void invalidate() { rasterScale_ = {}; }
     void draw(Renderer& renderer, Brush brush, const TextLayout& layout, const TextStyle& style);
+    /// Rasterises the glyphs that `draw` will want for the layout at this scale on the screen, at rest and moving, so
+    /// that the frame that first shows them finds them in the atlas.
+    void rasteriseAhead(const TextLayout& layout, const TextStyle& style, Vec2 scale, Vec2 window);
 
 private:
     /// One pass over all glyphs. Lengths are in points.

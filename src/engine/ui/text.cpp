@@ -1,6 +1,9 @@
 #include "engine/ui/text.h"
 
+#include <cmath>
+
 #include "engine/render/program_cache.h"
+#include "engine/render/renderer.h"
 #include "engine/text/label.h"
 
 namespace reef {
@@ -60,6 +63,12 @@ void Text::setBox(const TextBox& box) {
 
 Size Text::textSize() const {
     return label_->textSize();
+}
+
+void Text::rasteriseAhead(std::string_view characters) const {
+    const Affine world = worldTransform();
+    label_->rasteriseAhead(characters, {std::hypot(world.a, world.b), std::hypot(world.c, world.d)},
+                           renderer().pixelsPerPoint());
 }
 
 bool Text::overflows() const {

@@ -28,6 +28,10 @@ public:
     /// Of the letters alone, whatever the box.
     Size textSize() const;
 
+    /// Rasterises the glyphs that `characters` take at the size that the widget has on the screen now, so that the
+    /// frame that first shows them in it does not: for the digits of a number that appears in a busy moment.
+    void rasteriseAhead(std::string_view characters) const;
+
     std::string shownText() const override { return text(); }
     bool overflows() const override;
 

@@ -4,6 +4,7 @@
 #include "engine/text/bitmap_label.h"
 #include "engine/text/font_library.h"
 #include "engine/text/letter_label.h"
+#include "engine/ui/text.h"
 #include "support/picture_test.h"
 
 namespace reef::test {
@@ -114,6 +115,27 @@ TEST_F(Labels, ShareOneBatchAndRasteriseLittleWhileTheyAreScaled) {
         display().draw();
     }
     EXPECT_EQ(fonts().atlas().glyphCount(), atRest);
+}
+
+TEST_F(Labels, ATextRasterisedAheadShowsItsDigitsWithoutRasterisingThem) {
+    // Small letters fall on half pixels as well; the number pops up from nothing and then rests in a scaled parent.
+    for (const float size : {20.f, 34.f}) {
+        Node& parent = place<Node>({100, 100});
+        parent.setScale(0.8f);
+        Text& amount = parent.add<Text>("", TextStyle{.size = size, .color = color::RED, .outline = TextOutline{}});
+        display().draw();
+        amount.rasteriseAhead("0123456789+");
+        const size_t ahead = fonts().atlas().glyphCount();
+
+        amount.setText("+90817263541");
+        for (int step = 0; step <= 10; ++step) {
+            amount.setScale(static_cast<float>(step) / 10);
+            display().draw();
+        }
+        display().draw();
+        EXPECT_EQ(fonts().atlas().glyphCount(), ahead) << size;
+        parent.removeFromParent();
+    }
 }
 
 TEST_F(Labels, KeepTheirLettersWhenTheAtlasStartsAfresh) {

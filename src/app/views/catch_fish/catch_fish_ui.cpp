@@ -154,6 +154,9 @@ void CatchFishUI::listenToRedPackets() {
 
 void CatchFishUI::update(float dt) {
     if (skillIcon_ != nullptr) skillIcon_->update(dt);
+    for (std::optional<SeatPanel>& seat : playerTb_) {
+        if (seat) seat->banner().prepare();
+    }
 }
 
 void CatchFishUI::setRoomTitle() {

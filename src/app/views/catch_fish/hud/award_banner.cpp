@@ -35,6 +35,12 @@ void AwardBanner::play(std::int64_t gold) {
         act::sequence({act::scaleTo(POP_SECONDS, 1, ease::bounceOut()), act::call([this] { celebrate(); })}));
 }
 
+void AwardBanner::prepare() {
+    if (nextDigit_ > '9') return;
+    txtGoldAward_.rasteriseAhead(std::string(1, nextDigit_));
+    ++nextDigit_;
+}
+
 void AwardBanner::celebrate() {
     txtGoldAward_.runAction(act::sequence({notices::wobble(WOBBLE_DEGREES, WOBBLES), act::call([this] { stop(); })}));
     imgBg_.runAction(act::repeatForever(act::rotateBy(SPIN_SECONDS, 360)));

@@ -14,6 +14,9 @@ public:
     AwardBanner(const AwardBanner&) = delete;
 
     void play(std::int64_t gold);
+    /// Rasterises one more of the digits that an award shows, so that the first award of a room, which comes with a
+    /// bomb or a great catch, finds them made; called each frame.
+    void prepare();
 
 private:
     void celebrate();
@@ -24,6 +27,7 @@ private:
     Node& awardLight1_;
     Node& awardLight2_;
     Text& txtGoldAward_;
+    char nextDigit_ = '0';
 };
 
 }  // namespace reef
