@@ -7,8 +7,6 @@
 namespace reef {
 namespace {
 
-/// Enough for a crowded battle in which a bomb throws its coins, so that no such frame grows the queue.
-constexpr std::size_t FIRST_CAPACITY = 4096;
 /// How many batches a run looks back over, which bounds the cost of sorting a scene that cannot be sorted.
 constexpr std::size_t LOOK_BACK = 24;
 

@@ -12,6 +12,9 @@ namespace reef {
 /// captioned buttons costs two batches. The buffers are kept from frame to frame.
 class QuadQueue {
 public:
+    /// Enough for a crowded battle in which a bomb throws its coins, so that no such frame grows the queue.
+    static constexpr std::size_t FIRST_CAPACITY = 4096;
+
     struct Batch {
         Material material;
         std::size_t first = 0;

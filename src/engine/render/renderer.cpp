@@ -38,7 +38,11 @@ struct Renderer::Step {
 };
 
 Renderer::Renderer(ProgramCache& programs)
-    : sprite_(programs.sharedState(ProgramCache::SPRITE)), alphaTest_(programs.find(ProgramCache::ALPHA_TEST)) {}
+    : sprite_(programs.sharedState(ProgramCache::SPRITE)), alphaTest_(programs.find(ProgramCache::ALPHA_TEST)) {
+    // As large as the queue's, so that the busiest frame of a room, its first bomb, does not grow the frame's lists.
+    frameQuads_.reserve(QuadQueue::FIRST_CAPACITY);
+    frameBatches_.reserve(QuadQueue::FIRST_CAPACITY);
+}
 
 Renderer::~Renderer() = default;
 

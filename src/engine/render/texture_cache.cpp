@@ -90,6 +90,12 @@ void TextureCache::loadAsync(std::string_view name, Callback callback) {
     request.decoded = std::async(std::launch::async, decodeOnWorker, *path);
 }
 
+void TextureCache::sendAhead(TexturePtr texture) {
+    if (!texture || !renderer().attached()) return;
+    std::string name = texture->name();
+    requests_.emplace_back(new Request{.name = std::move(name), .opened = true, .texture = std::move(texture)});
+}
+
 void TextureCache::loadAllAsync(const std::vector<std::string>& names,
                                 std::function<void(std::vector<TexturePtr>)> callback) {
     struct Batch {

@@ -29,6 +29,9 @@ public:
     void loadAsync(std::string_view name, Callback callback);
     /// `loadAsync` of every name; the callback runs once all have been delivered, with the textures that loaded.
     void loadAllAsync(const std::vector<std::string>& names, std::function<void(std::vector<TexturePtr>)> callback);
+    /// Sends a texture that nothing has drawn yet to the graphics card in the coming frames, after the loads asked for
+    /// before, so that the frame that first draws it does not.
+    void sendAhead(TexturePtr texture);
     /// None, silently, when it is not cached.
     TexturePtr find(std::string_view name) const;
 

@@ -110,6 +110,7 @@ void CatchFishView::update(float engineDt) {
     room().update();
     stage_.effects.prepare();
     goldShower_.prepare();
+    drops_.prepare();
     // An interface that somebody else has closed is let go.
     if (stage_.hud && stage_.hud->parent() == nullptr) stage_.hud = nullptr;
     if (stage_.hud) stage_.hud->update(static_cast<float>(dt));

@@ -41,6 +41,9 @@ void FishObject::resetFish(const FishParams& params) {
     setCascadeOpacity(true);
     setAnchor(fishConfig_->anchor);
     setVisible(false);
+    // A bomb kills dozens of fish in one frame, which must not also be the first playing of their deaths.
+    if (fishConfig_->dieAnim != DIE_BY_THRASHING) AnimationView::prepareRow(fishConfig_->dieAnim);
+    AnimationView::prepareRow(fishConfig_->deadEffect);
 }
 
 void FishObject::resetFishState() {

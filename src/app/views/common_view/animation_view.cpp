@@ -64,6 +64,10 @@ void AnimationView::setAnimeId(int id) {
     if (id != animeId_) loadRow(id);
 }
 
+void AnimationView::prepareRow(int id) {
+    if (const AnimationRow* row = _CONFIG<AnimationRow>().find(id)) app->lasting<FramesByRow>().of(*row);
+}
+
 void AnimationView::setCallback(std::function<void()> callback) {
     animation_.setCallback([this, callback = std::move(callback)] {
         const Ref<Node> alive = ref();

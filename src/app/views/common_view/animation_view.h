@@ -51,6 +51,9 @@ public:
     void updateAnimation();
     /// Loads that row unless it is the current one.
     void setAnimeId(int id);
+    /// Looks the frames of the row up now, so that its first playing does not: for what plays in a busy moment. A row
+    /// that the table lacks is left alone.
+    static void prepareRow(int id);
     std::optional<int> animeId() const { return animeId_; }
     void setCallback(std::function<void()> callback);
 

@@ -6,9 +6,11 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/models/login/player_status.h"
 #include "app/my_app.h"
+#include "app/utils/res_path.h"
 #include "app/views/catch_fish/award_fish_object.h"
 #include "app/views/catch_fish/catch_award_drop.h"
 #include "app/views/view_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/base/numbers.h"
 #include "engine/time/random.h"
 
@@ -18,6 +20,7 @@ namespace {
 /// From this sum of multipliers on, a catch gets a banner.
 constexpr std::int64_t AWARD_MULTIPLIER = 30;
 constexpr int CRY_COUNT = 17;
+constexpr std::string_view GREAT_CATCH_SOUND = "bingo";
 
 /// A fish that is not to be seen pays from the middle of the room.
 Vec2 dropPoint(const FishObject* fish) {
@@ -57,7 +60,11 @@ void Drops::handleDrop(const msg::catch_fish::DropInfo& info) {
     }
     if (multiplier < AWARD_MULTIPLIER || gold == 0) return;
     stage_.model.dispatchEvent(CatchFishModel::EVENT_PLAY_AWARD, {stage_.model.getViewPosOfPlayer(catcher->pos), gold});
-    playSound("bingo");
+    playSound(GREAT_CATCH_SOUND);
+}
+
+void Drops::prepare() {
+    if (framesToPreload_ > 0 && --framesToPreload_ == 0) audio().preloadEffect(ResPath::getSound(GREAT_CATCH_SOUND));
 }
 
 void Drops::handleDropTreasure(const msg::catch_fish::TreasureDrop& drop) {

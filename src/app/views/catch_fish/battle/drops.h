@@ -13,6 +13,11 @@ public:
     /// `addDrop` pays out one fish.
     Drops(Stage& stage, std::function<void(const GoldDrop&)> addDrop);
 
+    /// Decodes the sound of a great catch, which the battle's loading leaves out, a second into the room: after its
+    /// fade from black, and long before the bomb or the great catch whose frame it would otherwise slow. Called each
+    /// frame.
+    void prepare();
+
 private:
     void handleDrop(const msg::catch_fish::DropInfo& info);
     void handleDropTreasure(const msg::catch_fish::TreasureDrop& drop);
@@ -21,6 +26,9 @@ private:
 
     Stage& stage_;
     std::function<void(const GoldDrop&)> addDrop_;
+    int framesToPreload_ = PRELOAD_FRAMES;
+
+    static constexpr int PRELOAD_FRAMES = 60;
 };
 
 }  // namespace reef

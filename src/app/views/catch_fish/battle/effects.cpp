@@ -1,5 +1,7 @@
 #include "app/views/catch_fish/battle/effects.h"
 
+#include <utility>
+
 #include "app/utils/res_path.h"
 #include "engine/audio/audio.h"
 #include "engine/render/program_cache.h"
@@ -51,6 +53,7 @@ void Effects::prepare() {
     constexpr std::size_t EFFECTS_AHEAD = 160;
     constexpr std::size_t MADE_PER_FRAME = 8;
     pool_.prepare(EFFECTS_AHEAD, MADE_PER_FRAME);
+    if (!std::exchange(chainPrepared_, true)) AnimationView::prepareRow(BattleAnime::CHAIN);
 }
 
 void Effects::playConnectEffect(Node& layer, Vec2 from, Vec2 to) {

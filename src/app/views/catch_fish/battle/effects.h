@@ -32,11 +32,13 @@ public:
     AnimationView& play(int animeId, Node& layer, Vec2 position, int z = 0);
     /// Lightning between two points of the layer.
     void playConnectEffect(Node& layer, Vec2 from, Vec2 to);
-    /// Makes a few of the lightnings and deaths that a bomb over a crowded sea plays at once; called each frame.
+    /// Makes a few of the lightnings and deaths that a bomb over a crowded sea plays at once, and looks up the
+    /// lightning's frames; called each frame.
     void prepare();
 
 private:
     NodePool<AnimationView> pool_;
+    bool chainPrepared_ = false;
 };
 
 }  // namespace reef

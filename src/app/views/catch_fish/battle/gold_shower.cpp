@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/utils/table.h"
 #include "engine/actions/actions.h"
+#include "engine/render/texture_cache.h"
 #include "engine/text/bitmap_label.h"
+#include "engine/text/font_library.h"
 
 namespace reef {
 namespace {
@@ -26,6 +29,7 @@ constexpr float COIN_SPEED = 500;
 constexpr std::size_t COINS_AHEAD = 400;
 constexpr std::size_t LABELS_AHEAD = 80;
 constexpr std::size_t MADE_PER_FRAME = 8;
+constexpr std::string_view AMOUNT_FONT = "fonts/number4-export.fnt";
 
 constexpr float LABEL_RISE = 70;
 constexpr float LABEL_GROW_SECONDS = 0.5f;
@@ -46,6 +50,17 @@ struct GoldEffectRow {
     int high = 0;
 };
 
+/// Sends the pictures of the font's letters to the graphics card in the coming frames.
+void sendLettersAhead(const BitmapFont& font) {
+    std::vector<const Texture*> sent;
+    for (const auto& [character, letter] : font.letters) {
+        const TexturePtr& page = letter.page->texture;
+        if (std::ranges::find(sent, page.get()) != sent.end()) continue;
+        sent.push_back(page.get());
+        textures().sendAhead(page);
+    }
+}
+
 int coinCount(int multiplier) {
     for (const GoldEffectRow& row : _CONFIG<GoldEffectRow>()) {
         if (multiplier >= row.low && multiplier <= row.high) return row.num;
@@ -62,7 +77,7 @@ void GoldLabel::onCreate() {
     auto& word = critMark_->add<Sprite>("catch_fish_ui/txt_crit.png");
     word.setAnchor(anchor::RIGHT);
     word.setPosition(critMark_->size().center());
-    amount_ = &add<BitmapLabel>("fonts/number4-export.fnt");
+    amount_ = &add<BitmapLabel>(AMOUNT_FONT);
     badge_ = &add<Sprite>();
     badge_->setName("multiplierBadge");
 }
@@ -110,6 +125,9 @@ void GoldShower::prepare() {
     if (coins_.size() == 0) static_cast<void>(_CONFIG<GoldEffectRow>());
     coins_.prepare(COINS_AHEAD, MADE_PER_FRAME, [](AnimationView& coin) { coin.setAnimeId(BattleAnime::COIN); });
     labels_.prepare(LABELS_AHEAD, MADE_PER_FRAME);
+    // Once the labels are made, their font has been decoded; the first catch would otherwise send it to the card.
+    if (labels_.size() == LABELS_AHEAD && !std::exchange(lettersSent_, true))
+        sendLettersAhead(*fonts().bitmapFont(AMOUNT_FONT));
 }
 
 void GoldShower::throwCoin(Node& layer, Vec2 from, Vec2 rest, float delay, Vec2 purse) {

@@ -51,6 +51,7 @@ private:
     Stage& stage_;
     NodePool<AnimationView> coins_;
     NodePool<GoldLabel> labels_;
+    bool lettersSent_ = false;
 };
 
 }  // namespace reef
