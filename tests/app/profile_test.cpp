@@ -55,7 +55,7 @@ TEST_F(Profile, AnAvatarShowsAtOnceAndGoesBackWhenRefused) {
 
 TEST_F(Profile, ABoundPhoneRaisesTheLobbysBalanceAndIsTheNextLogin) {
     const std::string phone = "13800138000";
-    options.language = "cn";
+    setLanguage("cn");
     logInToLobby();
     const auto goldBefore = role().gold;
     player.tap("btn_playerHead").tap("btnBindPhone").type("boxPhone", phone).tap("btn_get_code");
@@ -89,7 +89,7 @@ TEST_F(Profile, ThePasswordChangesOnceAPhoneIsBound) {
     open();
     for (const char* name : {"btnBindPhone", "btnChangePassword", "txt_tips"}) EXPECT_FALSE(player.seesWidget(name));
 
-    options.language = "cn";
+    setLanguage("cn");
     open();
     player.tap("btnChangePassword").waitForText(_LANG("FUND_JOIN_BIND_PHONE"));
     modelOf<RoleCtrl>().setBindPhone(13800138000);
