@@ -244,6 +244,7 @@ TEST_F(LocalServerTest, SpeaksItsPlayersLanguageInEveryText) {
               "getfundCustomer", "getShowOffInfo", "getShareInfo", "getInviteInfo"}) {
             EXPECT_EQ(hasChinese(call(method)), chinese) << language << ": " << method;
         }
+        EXPECT_EQ(hasChinese(get("/pay/checkout?cpOrderId=none")), chinese) << language << ": the gateway's page";
         const RoleId bob = server->roles().create({.account = std::string("bob_") + language}).id;
         const auto& welcome = server->feature<server::MailService>().mailsOf(bob).front();
         EXPECT_EQ(hasChinese(welcome.title + welcome.content), chinese) << language << ": the welcome mail";
