@@ -8,11 +8,12 @@
 namespace reef::test {
 namespace {
 
-/// These windows open over a fishing room, so they are drawn over one, with two other players at work.
+/// These windows open over a fishing room, so they are drawn over one: two other players at work, fish coming in.
 void enterRoom(Game& game) {
     Battle battle(game);
-    battle.rules().robots = 2;
+    battle.rules() = {.seat = 3, .robots = 2};
     battle.enter();
+    game.player.wait(2);
 }
 
 void showPacketSign(Game& game, bool packet) {
