@@ -5,7 +5,7 @@
 
 namespace reef {
 
-/// The two lists of latest wins that a draw shows: everybody's and the player's own.
+/// The two lists of latest wins that a draw shows, and that the local server keeps: everybody's and the player's own.
 enum class DrawRecordList { SYS = 1, SELF = 2 };
 
 /// Wins that go on top of one of a draw's lists.
