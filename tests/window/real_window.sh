@@ -2,11 +2,11 @@
 # Plays `./dev play` in a real X window with real mouse and keyboard events, from a new account through every feature
 # that a player reaches from the lobby: the first-recharge offer and a purchase in the shop, both paid on the desktop
 # payment sheet; the daily wheel of the activity centre; a join of the treasure hunt once an address is given, and an
-# exchange of cards for a prize; a lucky bag and a wish; in a room, a catch, the crazy box that two payments opened,
-# the fruit machine and the running arena match through to its results; a VIP room, first refused for its lowest rate;
-# and a catch in a resized window and back to the lobby. It sees the game only through what the server is asked and
-# what it refuses. Run it with `./dev window` (English) or `./dev window cn`; with SHOTS=DIR set, it leaves a screenshot
-# of every step there. A failure names the step that failed.
+# exchange of cards for a prize; a draw of the hunt board, a lucky bag and a wish; in a room, a catch, the crazy box
+# that two payments opened, the fruit machine and the running arena match through to its results; a VIP room, first
+# refused for its lowest rate; and a catch in a resized window and back to the lobby. It sees the game only through
+# what the server is asked and what it refuses. Run it with `./dev window` (English) or `./dev window cn`; with
+# SHOTS=DIR set, it leaves a screenshot of every step there. A failure names the step that failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 readonly language=${1:-English}
@@ -111,7 +111,7 @@ readonly VIP_PASSWORD=reef7 RATE_ANY=290 RATE_500=394
 
 # Without robots, every catch is the player's; without guides, a treasure card from the daily wheel leaves the sea
 # open to shots. Its new roles get cards for the treasure hunt, the wishing well and an exchange, and bags to open.
-./dev server --trace --robots 0 --guides-off --language "$language" --new-role-cards 120 --new-role-bags 3 >"$trace" 2>&1 &
+./dev server --trace --robots 0 --guides-off --language "$language" --new-role-cards 150 --new-role-bags 3 >"$trace" 2>&1 &
 timeout $PATIENCE bash -c "until grep -q listens '$trace'; do sleep 0.2; done" || give_up "no server"
 ./dev play --language "$language" >"$XDG_DATA_HOME/client" 2>&1 &
 client=$!
@@ -182,6 +182,17 @@ refused_since_mark fund.exchange && give_up "the exchange was refused"
 repeat_until getExchangeRecords click 791 498
 sleep 1 && shot exchange_orders
 click 906 58 && sleep 0.5 && click 906 58
+
+# The hunt board, which only the profile's Gold Gun leads to: one draw, to the address saved above. It has no close
+# button; a tap beside its content closes it.
+step "the hunt board"
+repeat_until lottery.getInfo eval 'click 50 40 && sleep 1.5 && click 551 330 && sleep 1 && click 512 419'
+mark
+repeat_until lottery.lottery click 238 342
+refused_since_mark lottery.lottery && give_up "the draw was refused"
+sleep 4 && shot hunt_board
+click_prize_away && shot hunt_board_won
+click 512 569 && sleep 0.5 && click 936 44
 
 # A lucky bag opened.
 step "a lucky bag"
@@ -266,5 +277,5 @@ kill -0 "$client" || give_up "the client has ended"
 grep -q Nemo "$XDG_DATA_HOME/reefshot-server/state.json" || give_up "the typed nickname did not reach the server"
 ! grep -qF "$VIP_PASSWORD" "$trace" "$XDG_DATA_HOME/client" || give_up "a log holds the VIP room's password"
 echo "Played from a new account through the first-recharge offer, the shop, the activity centre, the treasure hunt" \
-    "and its exchange, two draws, a catch, the crazy box, the fruit machine, an arena match and a VIP room, and back" \
+    "and its exchange, three draws, a catch, the crazy box, the fruit machine, an arena match and a VIP room, and back" \
     "($SECONDS s)."
