@@ -104,14 +104,18 @@ spin_skip_and_fire() { click 512 301 && click 512 370 && sleep 1 && click 512 37
 # The lobby's first-recharge icon, its Recharge now and the payment chooser's WeChat Pay.
 open_offer_and_choose() { click 60 150 && sleep 1 && click 512 446 && sleep 1 && click 397 335; }
 open_more_and_exchange() { click 770 515 && sleep 0.7 && click 730 410; }
-open_fruit_machine() { click 130 100 && sleep 1.5 && click 288 96 && sleep 0.7 && click 148 363 && sleep 0.7 && click 860 497; }
+# The room's Events, their Events tab, the fruit machine's page and its Go.
+open_fruit_machine() {
+    click 130 100 && sleep 1.5 && click 288 96 && sleep 0.7 && click 148 363 && sleep 0.7 && click 860 497
+}
 # The VIP room's form: its password field, and its lowest rate from the list that the field below opens.
 choose_rate() { click 547 288 && sleep 0.5 && click 792 "$1"; }
 readonly VIP_PASSWORD=reef7 RATE_ANY=290 RATE_500=394
 
 # Without robots, every catch is the player's; without guides, a treasure card from the daily wheel leaves the sea
 # open to shots. Its new roles get cards for the treasure hunt, the wishing well and an exchange, and bags to open.
-./dev server --trace --robots 0 --guides-off --language "$language" --new-role-cards 150 --new-role-bags 3 >"$trace" 2>&1 &
+./dev server --trace --robots 0 --guides-off --language "$language" --new-role-cards 150 --new-role-bags 3 \
+    >"$trace" 2>&1 &
 timeout $PATIENCE bash -c "until grep -q listens '$trace'; do sleep 0.2; done" || give_up "no server"
 ./dev play --language "$language" >"$XDG_DATA_HOME/client" 2>&1 &
 client=$!
@@ -277,5 +281,5 @@ kill -0 "$client" || give_up "the client has ended"
 grep -q Nemo "$XDG_DATA_HOME/reefshot-server/state.json" || give_up "the typed nickname did not reach the server"
 ! grep -qF "$VIP_PASSWORD" "$trace" "$XDG_DATA_HOME/client" || give_up "a log holds the VIP room's password"
 echo "Played from a new account through the first-recharge offer, the shop, the activity centre, the treasure hunt" \
-    "and its exchange, three draws, a catch, the crazy box, the fruit machine, an arena match and a VIP room, and back" \
-    "($SECONDS s)."
+    "and its exchange, three draws, a catch, the crazy box, the fruit machine, an arena match and a VIP room," \
+    "and back ($SECONDS s)."
