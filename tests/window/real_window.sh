@@ -3,10 +3,11 @@
 # that a player reaches from the lobby: the first-recharge offer and a purchase in the shop, both paid on the desktop
 # payment sheet; the daily wheel of the activity centre; a join of the treasure hunt once an address is given, and an
 # exchange of cards for a prize; a draw of the hunt board, a lucky bag and a wish; in a room, a catch, the crazy box
-# that two payments opened, the fruit machine and the running arena match through to its results; a VIP room, first
-# refused for its lowest rate; and a catch in a resized window and back to the lobby. It sees the game only through
-# what the server is asked and what it refuses. Run it with `./dev window` (English) or `./dev window cn`; with
-# SHOTS=DIR set, it leaves a screenshot of every step there. A failure names the step that failed.
+# that two payments opened, the fruit machine and the running arena match through to its results; a VIP room of one's
+# own refused for its lowest rate, and a second player's VIP room, refused for a wrong password and entered with the
+# right one; and a catch in a resized window and back to the lobby. It sees the game only through what the server is
+# asked and what it refuses. Run it with `./dev window` (English) or `./dev window cn`; with SHOTS=DIR set, it leaves
+# a screenshot of every step there. A failure names the step that failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 readonly language=${1:-English}
@@ -85,15 +86,20 @@ point_at() { xdotool mousemove --window "$window" $(($1 * width / 1024)) $(($2 *
 click() { point_at "$@" && xdotool click 1 && sleep 0.5; }
 # shot NAME: a picture of the window, when SHOTS names a folder.
 shot() { [[ -z ${SHOTS:-} ]] || import -window "$window" "$SHOTS/$language-$1.png" || true; }
-# A draw's prize pop-up comes once its animation has run, whose length depends on the prize, and any click closes it.
-# This point is empty on both draws' pages and on the lobby.
-click_prize_away() { for _ in {1..8}; do sleep 1.5 && click 700 445; done; }
-# type_into X Y TEXT: types into the field at that point.
-type_into() { click "$1" "$2" && xdotool type "$3" && sleep 0.3; }
+# A prize pop-up comes once its draw's animation has run, whose length depends on the prize, and any click closes it
+# once it has settled. tap_away X Y TIMES: taps that point, which is empty on the page below, until the pop-up is
+# surely gone.
+tap_away() { for ((i = 0; i < $3; ++i)); do sleep 1.5 && click "$1" "$2"; done; }
+# This point is empty on the lucky bag's, the well's and the hunt board's pages, and on the lobby.
+click_prize_away() { tap_away 700 445 8; }
+# Keys go to the window that has the focus, which a second window takes as it opens.
+focus() { xdotool windowfocus --sync "$window"; }
+# type_into X Y TEXT: types into the field at that point, in place of what it held.
+type_into() { focus && click "$1" "$2" && xdotool key ctrl+a type "$3" && sleep 0.3; }
 fire_for() { point_at $((300 + RANDOM % 400)) 230 && xdotool mousedown 1 sleep "$1" mouseup 1; }
 
 close_notices_and_play() { click 897 46 && click 512 457; }
-name_the_role() { sleep 2 && click 512 361 && xdotool key ctrl+a type Nemo && click 512 428; }
+name_the_role() { sleep 2 && type_into 512 361 "$1" && click 512 428; }
 # A new role's next-day gift waits for tomorrow: its pop-up greets the first lobby, where its button only closes it, and
 # steps in when a room is left, where the same button leaves.
 close_gift_and_enter() { click 512 440 && click 262 300; }
@@ -110,7 +116,27 @@ open_fruit_machine() {
 }
 # The VIP room's form: its password field, and its lowest rate from the list that the field below opens.
 choose_rate() { click 547 288 && sleep 0.5 && click 792 "$1"; }
-readonly VIP_PASSWORD=reef7 RATE_ANY=290 RATE_500=394
+readonly VIP_PASSWORD=reef7 WRONG_PASSWORD=reef8 RATE_500=394
+
+# The second player, in a small window beside the first, makes the VIP room that the first joins.
+start_second_player() {
+    local before deadline=$((SECONDS + PATIENCE))
+    before=$(xdotool search --onlyvisible --name Reefshot)
+    ./dev play --language "$language" --data-dir "$XDG_DATA_HOME/second" >"$XDG_DATA_HOME/second_client" 2>&1 &
+    second_client=$!
+    until second=$(xdotool search --onlyvisible --name Reefshot | grep -vxF "$before"); do
+        ((SECONDS < deadline)) || give_up "no second window"
+        sleep 0.3
+    done
+    xdotool windowmove "$second" 1030 0 windowsize --sync "$second" 560 315
+}
+# as_second COMMAND...: runs it on the second player's window.
+as_second() {
+    local first=$window
+    window=$second width=560 height=315
+    "$@"
+    window=$first width=1024 height=576
+}
 
 # Without robots, every catch is the player's; without guides, a treasure card from the daily wheel leaves the sea
 # open to shots. Its new roles get cards for the treasure hunt, the wishing well and an exchange, and bags to open.
@@ -120,10 +146,12 @@ timeout $PATIENCE bash -c "until grep -q listens '$trace'; do sleep 0.2; done" |
 ./dev play --language "$language" >"$XDG_DATA_HOME/client" 2>&1 &
 client=$!
 window=$(timeout $PATIENCE xdotool search --sync --onlyvisible --name Reefshot) || give_up "no window"
+# Room for the second player's window beside it.
+xdotool windowmove "$window" 0 0
 
 step "a new account"
 repeat_until auth.login close_notices_and_play
-repeat_until auth.createRole name_the_role
+repeat_until auth.createRole name_the_role Nemo
 repeat_until marquee.getMessage click 512 522
 # The first lobby shows the pending next-day gift, which asks for its record as it opens; its OK closes it.
 wait_for_count morrow_gift.getInfo 2
@@ -226,14 +254,15 @@ repeat_until crazy_box.getInfo click 210 100
 sleep 1 && click 821 423
 repeat_until crazy_box.openBox eval 'sleep 2 && click 280 185'
 sleep 1.5 && shot crazy_box
-click 512 300 && click 953 60
+tap_away 512 60 3 && click 953 60
 
 # The fruit machine, through the activity centre's events and their Go: one of the day's free spins.
 step "the fruit machine"
 repeat_until fruit.getInfo open_fruit_machine
 repeat_until fruit.roll click 621 440
 sleep 4 && shot fruit_machine
-click 963 76
+# Three of a kind win cards, and their prize pop-up.
+tap_away 600 180 3 && click 963 76
 
 # The running match, entered from its banner and played until the server ends it; a tap on the results leads to a
 # classic room with the arena's list, whose Back closes it.
@@ -241,6 +270,26 @@ step "the arena match"
 repeat_until catch_fish.enterArena click 615 97
 fire_for 3
 shot arena
+
+# While the match runs, a second player comes, with a new account, and makes a VIP room with a password, in which it
+# stays.
+step "a second player's VIP room"
+start_second_player
+repeat_until auth.login as_second close_notices_and_play
+repeat_until auth.createRole as_second name_the_role Dory
+gifts=$(grep -cF morrow_gift.getInfo "$trace")
+repeat_until marquee.getMessage as_second click 512 522
+wait_for_count morrow_gift.getInfo $((gifts + 2))
+sleep 1 && as_second click 512 440
+repeat_until catch_fish.getVipRoomList as_second click 762 300
+as_second click 512 520
+as_second type_into 547 218 "$VIP_PASSWORD"
+mark
+repeat_until role.loadOver as_second click 512 414
+refused_since_mark catch_fish.createVipRoom && give_up "the second player's VIP room was refused"
+as_second shot second_player
+
+step "the arena match's results"
 wait_for_count catch_fish.handleArenaOver 1 150
 sleep 1.5 && shot arena_results
 repeat_until catch_fish.getArenaList click 512 300
@@ -248,23 +297,30 @@ shot arena_list
 click 108 42
 repeat_until catch_fish.leaveRoom leave_room
 
-# A VIP room made with a password: refused first for a lowest rate above the player's gun, then made and entered.
+# The VIP rooms: a room of one's own is refused for a lowest rate above the player's gun; the second player's room,
+# with its lock, leads the list, and lets the player in with its password only.
 step "a VIP room"
 repeat_until catch_fish.getVipRoomList click 762 300
-click 512 520 && type_into 547 218 "$VIP_PASSWORD"
-choose_rate $RATE_500
+click 512 520 && choose_rate $RATE_500
 repeat_until "refused catch_fish.createVipRoom" click 512 414
 shot vip_refused
-choose_rate $RATE_ANY
+# A tap beside the form closes it.
+click 150 520 && sleep 0.5 && click 262 148
+type_into 557 268 "$WRONG_PASSWORD"
+repeat_until "refused catch_fish.enterVipRoom" click 512 375
+shot vip_wrong_password
+type_into 557 268 "$VIP_PASSWORD"
 mark
-repeat_until role.loadOver click 512 414
-refused_since_mark catch_fish.createVipRoom && give_up "the VIP room was refused"
+repeat_until role.loadOver click 512 375
+refused_since_mark catch_fish.enterVipRoom && give_up "the right password was refused"
 sleep 1 && shot vip_room
 # Leaving a VIP room reopens the list of VIP rooms.
 mark
 repeat_until catch_fish.leaveRoom leave_room
 seen_since_mark catch_fish.getVipRoomList
 click 125 45
+kill -- "-$second_client"
+wait "$second_client" 2>/dev/null || true
 
 step "a catch in a resized window"
 width=1400 height=680
@@ -279,7 +335,8 @@ repeat_until catch_fish.enterRoom click 262 300
 step "the end"
 kill -0 "$client" || give_up "the client has ended"
 grep -q Nemo "$XDG_DATA_HOME/reefshot-server/state.json" || give_up "the typed nickname did not reach the server"
-! grep -qF "$VIP_PASSWORD" "$trace" "$XDG_DATA_HOME/client" || give_up "a log holds the VIP room's password"
+! grep -qF -e "$VIP_PASSWORD" -e "$WRONG_PASSWORD" "$trace" "$XDG_DATA_HOME/client" "$XDG_DATA_HOME/second_client" ||
+    give_up "a log holds a typed VIP room password"
 echo "Played from a new account through the first-recharge offer, the shop, the activity centre, the treasure hunt" \
     "and its exchange, three draws, a catch, the crazy box, the fruit machine, an arena match and a VIP room," \
     "and back ($SECONDS s)."
