@@ -21,16 +21,6 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 trace=$XDG_DATA_HOME/trace
 width=1024 height=576
 
-# Each job in a process group of its own, so that it can be stopped with all that it started.
-set -m
-stop_all() {
-    local job
-    for job in $(jobs -p); do kill -- "-$job" 2>/dev/null || true; done
-    wait 2>/dev/null
-    rm -rf "$XDG_DATA_HOME" || true
-}
-trap stop_all EXIT
-
 # step NAME: names the part of the road that follows, for the report of a failure.
 step=start
 step() {
@@ -38,11 +28,28 @@ step() {
     echo "== $step (${SECONDS} s)"
 }
 
-give_up() {
+reported=0
+report_failure() {
     echo "FAILED at the step \"$step\": $1" >&2
     tail -n 15 "$trace" "$XDG_DATA_HOME/client" >&2
+    reported=1
+}
+give_up() {
+    report_failure "$1"
     exit 1
 }
+
+# Each job in a process group of its own, so that it can be stopped with all that it started. A command that fails
+# unasked, such as a click on a window that has gone, fails the step too.
+set -m
+stop_all() {
+    local status=$? job
+    ((status == 0 || reported)) || report_failure "\"$BASH_COMMAND\" failed with status $status"
+    for job in $(jobs -p); do kill -- "-$job" 2>/dev/null || true; done
+    wait 2>/dev/null
+    rm -rf "$XDG_DATA_HOME" || true
+}
+trap stop_all EXIT
 
 # repeat_until TEXT COMMAND...: until the server prints a new line with that text.
 repeat_until() {
