@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 
 #include "app/models/activity/activity_const.h"
+#include "app/models/catalogues.h"
 #include "app/models/invite/invite_records.h"
 #include "engine/base/strings.h"
 #include "engine/system/crypto.h"
@@ -18,10 +19,12 @@ namespace {
 using namespace INVITE_ERRORCODE;
 
 constexpr int YUAN_A_CARD = 10;
-constexpr int TREASURE = 2;
 constexpr int IN_REVIEW = 1, CLAIMABLE = 2, CLAIMED = 3;
 
 const FeatureRegistration<InviteService> registration;
+
+/// The client fills in the inviter's id and the address.
+constexpr Words INVITATION{"一起来捕鱼吧！ID：%s %s", "Come fishing with me! ID: %s %s"};
 
 std::string formatDate(std::int64_t seconds) {
     return fmt::format("{:%Y-%m-%d %H:%M}", fmt::localtime(static_cast<std::time_t>(seconds)));
@@ -41,8 +44,7 @@ InviteService::InviteService(LocalServer& server) : Feature(server) {
     onWeb("getInviteOrderByRole", &InviteService::earningsOf);
     onWeb("getInviteRanking", &InviteService::ranking);
     onWeb("getInviteInfo", [this](const HttpRequest&) {
-        return Json::object(
-            {{"content", "一起来捕鱼吧！Come fishing with me! ID: %s %s"}, {"url", web().url() + "invite"}});
+        return Json::object({{"content", say(INVITATION)}, {"url", web().url() + "invite"}});
     });
 }
 
@@ -84,7 +86,8 @@ ApiReply InviteService::claimEarning(const HttpRequest& request) {
     if (earning->claimed) return ApiReply::error(HAS_GOT_AWARD);
     if (now() - earning->time < REVIEW_SECONDS) return ApiReply::error(REVIEW);
     earning->claimed = true;
-    feature<Wallet>().grant(*inviter, Json::array({Json::object({{"goodsId", TREASURE}, {"amount", earning->cards}})}));
+    feature<Wallet>().grant(*inviter,
+                            Json::array({Json::object({{"goodsId", GoodsId::TREASURE}, {"amount", earning->cards}})}));
     return Json::object({{"treasure_num", earning->cards}});
 }
 

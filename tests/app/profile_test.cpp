@@ -5,6 +5,7 @@
 #include "app/views/role/bag_item.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
+#include "server/draws.h"
 #include "server/sms_codes.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
@@ -55,7 +56,7 @@ TEST_F(Profile, AnAvatarShowsAtOnceAndGoesBackWhenRefused) {
 
 TEST_F(Profile, ABoundPhoneRaisesTheLobbysBalanceAndIsTheNextLogin) {
     const std::string phone = "13800138000";
-    options.language = "cn";
+    setLanguage("cn");
     logInToLobby();
     const auto goldBefore = role().gold;
     player.tap("btn_playerHead").tap("btnBindPhone").type("boxPhone", phone).tap("btn_get_code");
@@ -89,7 +90,7 @@ TEST_F(Profile, ThePasswordChangesOnceAPhoneIsBound) {
     open();
     for (const char* name : {"btnBindPhone", "btnChangePassword", "txt_tips"}) EXPECT_FALSE(player.seesWidget(name));
 
-    options.language = "cn";
+    setLanguage("cn");
     open();
     player.tap("btnChangePassword").waitForText(_LANG("FUND_JOIN_BIND_PHONE"));
     modelOf<RoleCtrl>().setBindPhone(13800138000);
@@ -99,7 +100,7 @@ TEST_F(Profile, ThePasswordChangesOnceAPhoneIsBound) {
     player.tap("btnChangePassword").tap("btn_confirm").waitForText("请输入密码");
     player.type("input_box_1", "wrong").tap("btn_confirm").waitForText("请输入新密码");
     player.type("input_box_2", " x").type("input_box_3", "x").tap("btn_confirm").waitForText("新密码不一致");
-    player.type("input_box_3", " x").tap("btn_confirm").waitForText("原始密码不正确");
+    player.type("input_box_3", " x").tap("btn_confirm").waitForText(_LANG("LOGIN_TOAST_OLD_PWD_WRONG"));
     player.type("input_box_1", PASSWORD).tap("btn_confirm").waitForClosed(ROLE_CHANGE_PASSWORD);
     EXPECT_TRUE(accountOf(*this).password.matches(" x"));
 }
@@ -131,6 +132,18 @@ TEST_F(Profile, DetailsOfferTheWayToAnItem) {
     }
     player.tap("bagTab2").tap(_CONFIG<ShopGiftRow>().at(201).name);
     EXPECT_THAT(shownButtons(), ElementsAre("btn_go_to_buy"));
+}
+
+TEST_F(Profile, BalancesFollowADrawOpenedFromAGunsGetLink) {
+    role().treasure = 25;
+    open();
+    const std::int64_t gold = role().gold;
+    server.feature<server::Draws>().fixNext("lucky_bag", {18});
+    player.tap(gunName(8)).tap("btn_go_to_get").waitFor(LUCKY_BAG).tap("btnOpen1").waitFor(AWARD_VIEW);
+    viewManager->closeAll({ROLE_INFO_VIEW});
+    player.waitForClosed(LUCKY_BAG);
+    EXPECT_EQ(player.textOf("ROLE_INFO_VIEW/Text_card"), "15");
+    EXPECT_EQ(player.textOf("ROLE_INFO_VIEW/Text_gold"), std::to_string(gold + 10000));
 }
 
 TEST_F(Profile, ATimedGunCountsDownAndCanThenNoLongerBeEquipped) {
