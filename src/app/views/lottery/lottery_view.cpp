@@ -74,7 +74,7 @@ private:
         Node* slot = getUIChild("pnlItem_" + std::to_string(row.id));
         if (slot == nullptr) return;
         slot->child<ImageView>("imgIcon").setImage(iconFile(row.icon));
-        slot->child<Text>("txtName").setText(row.content);
+        showSlotName(slot->child<Text>("txtName"), row.content);
     }
 
     void setTexts() {

@@ -62,7 +62,7 @@ private:
             Node& slot = slotOf(row.id);
             slot.child<ImageView>("imgIcon").setImage(iconFile(row.icon));
             auto& name = slot.child<Text>("txtName");
-            name.setText(row.content);
+            showSlotName(name, row.content);
             name.setFontSize(NAME_FONT_SIZE);
             name.setTextColor(NAME_COLOUR);
         }
