@@ -69,7 +69,7 @@ private:
         if (row.display >= 1 && row.display <= PRIZE_PANELS) {
             Node& panel = child("pnlAward_" + std::to_string(row.display));
             panel.child<ImageView>("imgIcon").setImage(iconFile(row.icon));
-            panel.child<Text>("txtName").setText(row.content);
+            showSlotName(panel.child<Text>("txtName"), row.content);
         }
     }
 
