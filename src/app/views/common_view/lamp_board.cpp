@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global.h"
 #include "app/utils/res_path.h"
 #include "engine/actions/actions.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
-#include "engine/ui/text.h"
 
 namespace reef {
 namespace {
@@ -26,16 +24,6 @@ constexpr float GLOW_SECONDS = 0.6f;
 constexpr float GLOW_SCALE = 1.08f;
 
 }  // namespace
-
-void showSlotName(Text& name, const std::string& text) {
-    name.setText(text);
-    if (!global().isEnglish()) return;
-    TextBox box = name.box();
-    // Without a height to keep to, the lines grow about the name's centre.
-    box.wrap = true;
-    box.size.height = 0;
-    name.setBox(box);
-}
 
 int LampBoard::litSlot(double elapsed, int slot, int slots) {
     const double progress = std::clamp(elapsed / runSeconds(slot, slots), 0.0, 1.0);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/time/scope.h"
@@ -9,11 +8,6 @@
 namespace reef {
 
 class Node;
-class Text;
-
-/// Writes a prize's name into its slot of a board. English breaks a long name between its words onto a second line
-/// rather than shrink it out of reading; Chinese, which may break between any two characters, keeps one line.
-void showSlotName(Text& name, const std::string& text);
 
 /// The lamps of a prize board, one a slot, slot k showing prize k. A single draw runs a light round the board, four
 /// laps and on to the won slot, speeding up and slowing down; several draws flash every lamp three times and then
