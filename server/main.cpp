@@ -91,8 +91,10 @@ int main(int argc, char** argv) try {
     command.add_option("--robots", robots, "How many robots play in each room")
         ->capture_default_str()
         ->check(CLI::Range(0, 3));
-    command.add_flag("--trace", options.trace,
-                     "Prints the name of every request and push, and of every web call, on standard error");
+    command.add_flag(
+        "--trace", options.trace,
+        "Prints the name of every request and push, of every refusal with its code, and of every web call, on "
+        "standard error");
     bool offersRunningMatch = true;
     command.add_flag("--running-match,!--no-running-match", offersRunningMatch,
                      "Holds back the client's question about a running match until it sits in a room, and then "

@@ -139,7 +139,7 @@ TEST_F(ShopWindow, AGoldPackBoughtByWeChatIsAwardedAndClosingSendsOneStepLog) {
     EXPECT_EQ(calls->at(0).arguments.size(), 4U);
     ASSERT_TRUE(payments().settle(payments().latest()->id));
     player.waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("60000 Gold"));
+    EXPECT_TRUE(player.sees("60,000 Gold"));
 
     viewManager->closeAll();
     player.wait(0.5);
