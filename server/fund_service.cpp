@@ -8,10 +8,11 @@
 
 #include "app/error_code.h"
 #include "engine/base/error.h"
-#include "engine/base/strings.h"
 #include "engine/system/crypto.h"
 #include "engine/system/files.h"
 #include "server/content_service.h"
+#include "server/delivery_addresses.h"
+#include "server/fund_prizes.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -38,32 +39,11 @@ struct Prize {
     int seeded;
 };
 
-constexpr Words PHONE{"智能手机", "Smartphone"}, GOLD_BAR{"金条 10克", "Gold Bar 10 g"},
-    CREDIT_100{"话费卡 100元", "100 Phone Credit"}, CREDIT_50{"话费卡 50元", "50 Phone Credit"},
-    CARD_300{"购物卡 300元", "300 Gift Card"}, CARD_500{"购物卡 500元", "500 Gift Card"},
-    Q_COINS{"Q币 100个", "100 Q Coins"};
+constexpr Prize PRIZES[] = {{1, fund::PHONE, 10, "prize_01", 7},      {2, fund::GOLD_BAR, 50, "prize_02", 12},
+                            {3, fund::CREDIT_100, 20, "prize_03", 5}, {4, fund::CARD_300, 30, "prize_04", 18},
+                            {5, fund::Q_COINS, 15, "prize_05", 2},    {6, fund::CARD_500, 60, "prize_06", 41},
+                            {7, fund::CREDIT_50, 10, "prize_07", 0}};
 
-constexpr Prize PRIZES[] = {{1, PHONE, 10, "prize_01", 7},      {2, GOLD_BAR, 50, "prize_02", 12},
-                            {3, CREDIT_100, 20, "prize_03", 5}, {4, CARD_300, 30, "prize_04", 18},
-                            {5, Q_COINS, 15, "prize_05", 2},    {6, CARD_500, 60, "prize_06", 41},
-                            {7, CREDIT_50, 10, "prize_07", 0}};
-
-struct Goods {
-    int itemId;
-    Words title;
-    std::int64_t price;
-    const char* picture;
-};
-
-constexpr Goods GOODS[] = {{101, CREDIT_50, 60, "prize_07"},  {102, CREDIT_100, 115, "prize_03"},
-                           {103, Q_COINS, 100, "prize_05"},   {104, CARD_300, 330, "prize_04"},
-                           {105, GOLD_BAR, 3800, "prize_02"}, {106, PHONE, 2999, "prize_01"},
-                           {107, CARD_500, 540, "prize_06"}};
-
-constexpr const char* ADDRESS_FIELDS[] = {"phoneNum", "name", "province", "city", "address", "qq"};
-
-/// Nothing is shipped from here, so every order and every won prize waits for it.
-constexpr Words NOT_SHIPPED{"待发货", "Awaiting shipment"};
 /// Takes the prize's name.
 constexpr Words SHOW_OFF{"我在夺宝中赢得了{}！", "I won {} in the treasure hunt!"};
 
@@ -96,11 +76,6 @@ const Prize* prizeOf(int itemId) {
     return found != std::end(PRIZES) ? found : nullptr;
 }
 
-const Goods* goodsOf(int itemId) {
-    const auto* found = std::ranges::find(GOODS, itemId, &Goods::itemId);
-    return found != std::end(GOODS) ? found : nullptr;
-}
-
 int takenIn(const FundService::Round& round) {
     int taken = 0;
     for (const auto& entry : round.entries) taken += entry.count;
@@ -131,9 +106,7 @@ std::int64_t termValue(const DeviceClock& clock, std::int64_t time, int millis) 
 }  // namespace
 
 FundService::FundService(LocalServer& server) : Feature(server) {
-    keep("addresses", addresses_);
     keep("fundRounds", rounds_);
-    keep("exchangeOrders", orders_);
     keep("fundUnread", unread_);
     for (const Prize& prize : PRIZES) {
         if (std::ranges::any_of(rounds_, [&](const Round& round) { return round.itemId == prize.itemId; })) continue;
@@ -144,7 +117,6 @@ FundService::FundService(LocalServer& server) : Feature(server) {
     }
 
     on(M_Fund.join, &FundService::join);
-    on(M_Fund.exchange, &FundService::exchange);
     on(M_Fund.readFundRecord, &FundService::markRead);
     onWeb("getShopItems", &FundService::shopItems);
     onWeb("getHistoryRounds", &FundService::historyRounds);
@@ -153,10 +125,6 @@ FundService::FundService(LocalServer& server) : Feature(server) {
     onWeb("getRoleFinishRounds", &FundService::finishedRounds);
     onWeb("getRoleLuckyRounds", &FundService::wonRounds);
     onWeb("getLastFinishRounds", &FundService::latestRounds);
-    onWeb("getExchangeItemInfos", &FundService::exchangeItems);
-    onWeb("getExchangeRecords", &FundService::exchangeOrders);
-    onWeb("getAddressInfo", &FundService::address);
-    onWeb("saveAddressInfo", &FundService::saveAddress);
     onWeb("getShowOffInfo", [this](const HttpRequest& request) {
         return Json::object({{"url", "https://reefshot.example/share"},
                              {"content", fmt::format(fmt::runtime(say(SHOW_OFF)), request.text("itemName"))}});
@@ -190,24 +158,12 @@ void FundService::fill(int itemId, int entries, const std::string& nickname) {
     if (count > 0) enter(round, OTHERS, nickname, count);
 }
 
-std::optional<ErrorCode> FundService::addressProblem(RoleId role) const {
-    const auto stored = addresses_.find(std::to_string(role));
-    if (stored == addresses_.end()) return FundError::addressEmpty;
-    const auto field = [&](const char* name) {
-        const auto value = stored->second.find(name);
-        return value != stored->second.end() ? value->second : std::string();
-    };
-    const double phone = parseNumber<double>(field("phoneNum")).value_or(0);
-    if (!std::isfinite(phone) || std::round(phone) == 0 || field("address").empty()) return FundError::addressError;
-    return std::nullopt;
-}
-
 Reply<std::int32_t> FundService::join(Role& role, const msg::fund::Join& request) {
     const Prize* prize = prizeOf(request.itemId);
     if (prize == nullptr) return FundError::itemClose;
     Round& round = openRound(prize->itemId);
     if (request.round != round.round) return FundError::roundClose;
-    if (const auto problem = addressProblem(role.id)) return *problem;
+    if (const auto problem = feature<DeliveryAddresses>().problemOf(role.id)) return *problem;
     const int taken = takenIn(round);
     if (request.joinNum <= 0) return FundError::serverError;
     if (request.joinNum > prize->roundSize - taken) return {FundError::itemSoldOut, taken};
@@ -293,15 +249,6 @@ void FundService::tellUnread(RoleId role) {
     push(role, M_Fund.onSyncFundRecord, body);
 }
 
-Reply<> FundService::exchange(Role& role, std::int32_t itemId) {
-    const Goods* goods = goodsOf(itemId);
-    if (goods == nullptr) return FundError::itemClose;
-    if (const auto problem = addressProblem(role.id)) return *problem;
-    if (!feature<Wallet>().addTreasure(role, -goods->price)) return FundError::serverError;
-    orders_[role.id].push_back({itemId, now()});
-    return {};
-}
-
 void FundService::markRead(Role& role, std::int32_t list) {
     if (list == FINISHED_LIST) unread_[role.id].finished.clear();
     if (list == WON_LIST) unread_[role.id].won.clear();
@@ -311,10 +258,6 @@ const FundService::Round* FundService::findRound(int itemId, int number) const {
     const auto found = std::ranges::find_if(
         rounds_, [&](const Round& round) { return round.itemId == itemId && round.round == number; });
     return found != rounds_.end() ? &*found : nullptr;
-}
-
-std::string FundService::timeText(std::int64_t time) const {
-    return clock().formatDate("%Y-%m-%d %H:%M:%S", time);
 }
 
 Json FundService::pictureOf(const std::string& name) const {
@@ -360,7 +303,7 @@ ApiReply FundService::historyRounds(const HttpRequest& request) {
                                 {"nickname", round->winnerName},
                                 {"count", heldBy(*round, round->winner)},
                                 {"ticketId", round->luckyNumber},
-                                {"logTime", timeText(round->drawnAt)}}));
+                                {"logTime", fund::dateTimeText(clock(), round->drawnAt)}}));
     }
     return list;
 }
@@ -410,7 +353,7 @@ ApiReply FundService::finishedRounds(const HttpRequest& request) {
         record.set("winNickname", round->winnerName);
         record.set("winNum", round->luckyNumber);
         record.set("winRoleId", round->winner);
-        record.set("endTime", timeText(round->drawnAt));
+        record.set("endTime", fund::dateTimeText(clock(), round->drawnAt));
         list.push(std::move(record));
     }
     return list;
@@ -424,8 +367,8 @@ ApiReply FundService::wonRounds(const HttpRequest& request) {
         Json record = joinedFields(*round);
         record.set("winJoinNum", heldBy(*round, role));
         record.set("winNum", round->luckyNumber);
-        record.set("endTime", timeText(round->drawnAt));
-        record.set("status", say(NOT_SHIPPED));
+        record.set("endTime", fund::dateTimeText(clock(), round->drawnAt));
+        record.set("status", say(fund::NOT_SHIPPED));
         list.push(std::move(record));
     }
     return list;
@@ -444,47 +387,11 @@ ApiReply FundService::latestRounds(const HttpRequest& request) {
         Json record = joinedFields(*round);
         record.set("winJoinNum", heldBy(*round, round->winner));
         record.set("winNickname", round->winnerName);
-        record.set("endTime", timeText(round->drawnAt));
+        record.set("endTime", fund::dateTimeText(clock(), round->drawnAt));
         if (!round->announced) record.set("leftTime", std::max<std::int64_t>(0, round->drawnAt + DRAW_DELAY - now()));
         list.push(std::move(record));
     }
     return list;
-}
-
-ApiReply FundService::exchangeItems(const HttpRequest&) {
-    Json list = Json::array();
-    for (const Goods& goods : GOODS) {
-        Json item = pictureOf(goods.picture);
-        item.set("itemId", goods.itemId);
-        item.set("title", say(goods.title));
-        item.set("price", goods.price);
-        list.push(std::move(item));
-    }
-    return list;
-}
-
-ApiReply FundService::exchangeOrders(const HttpRequest& request) {
-    Json list = Json::array();
-    const auto& orders = orders_[static_cast<RoleId>(request.number("roleId"))];
-    for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
-        const Goods* goods = goodsOf(order->itemId);
-        if (goods == nullptr) continue;
-        list.push(Json::object({{"title", say(goods->title)},
-                                {"price", std::to_string(goods->price)},
-                                {"cTime", timeText(order->time)},
-                                {"status", say(NOT_SHIPPED)}}));
-    }
-    return list;
-}
-
-ApiReply FundService::address(const HttpRequest& request) {
-    const auto stored = addresses_.find(request.text("roleId"));
-    return stored != addresses_.end() ? recordJson(stored->second) : Json();
-}
-
-ApiReply FundService::saveAddress(const HttpRequest& request) {
-    for (const char* field : ADDRESS_FIELDS) addresses_[request.text("roleId")][field] = request.text(field);
-    return {};
 }
 
 }  // namespace reef::server

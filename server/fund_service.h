@@ -12,9 +12,9 @@
 
 namespace reef::server {
 
-/// The treasure hunt and the exchange shop. Each prize runs numbered rounds; a player buys entries with treasure
-/// cards, each entry a ticket number. A full round draws its lucky number at once, opens the next round and announces
-/// the result after a wait. The shop sells goods for cards outright. It also keeps the delivery addresses.
+/// The treasure hunt. Each prize runs numbered rounds; a player buys entries with treasure cards, each entry a ticket
+/// number. A full round draws its lucky number at once, opens the next round and announces the result after a wait.
+/// It also serves the prizes' pictures, which the exchange shop shows too, and the fund window's help.
 class FundService : public Feature {
 public:
     /// Seconds between a round filling and its result being shown.
@@ -85,16 +85,6 @@ public:
         }
     };
 
-    struct Order {
-        int itemId = 0;
-        std::int64_t time = 0;
-
-        static void forEachField(auto& self, auto&& visit) {
-            visit("itemId", self.itemId);
-            visit("time", self.time);
-        }
-    };
-
     struct RoundRef {
         int itemId = 0;
         int round = 0;
@@ -124,25 +114,16 @@ public:
     void fixWinner(RoleId role) { fixedWinner_ = role; }
     /// The open round of a prize.
     Round& openRound(int itemId);
-    void setAddress(RoleId role, std::map<std::string, std::string> address) {
-        addresses_[std::to_string(role)] = std::move(address);
-    }
-
-    /// A role's exchanges, oldest first.
-    std::vector<Order> ordersOf(RoleId role) const {
-        const auto found = orders_.find(role);
-        return found != orders_.end() ? found->second : std::vector<Order>{};
-    }
+    /// The picture of a prize or of the shop's goods, with its checksum.
+    Json pictureOf(const std::string& name) const;
 
     /// A player has bought tickets of a round.
     Hook<Role&> joined;
 
 private:
     Reply<std::int32_t> join(Role& role, const msg::fund::Join& request);
-    Reply<> exchange(Role& role, std::int32_t itemId);
     void markRead(Role& role, std::int32_t list);
 
-    std::optional<ErrorCode> addressProblem(RoleId role) const;
     void enter(Round& round, RoleId role, const std::string& nickname, int count);
     void draw(Round& round);
     void announce(int itemId, int round);
@@ -157,20 +138,12 @@ private:
     ApiReply finishedRounds(const HttpRequest& request);
     ApiReply wonRounds(const HttpRequest& request);
     ApiReply latestRounds(const HttpRequest& request);
-    ApiReply exchangeItems(const HttpRequest& request);
-    ApiReply exchangeOrders(const HttpRequest& request);
-    ApiReply address(const HttpRequest& request);
-    ApiReply saveAddress(const HttpRequest& request);
 
     HttpResponse picture(const HttpRequest& request) const;
-    Json pictureOf(const std::string& name) const;
     Json joinedFields(const Round& round) const;
-    std::string timeText(std::int64_t time) const;
     const Round* findRound(int itemId, int number) const;
 
     std::vector<Round> rounds_;
-    std::map<std::string, std::map<std::string, std::string>> addresses_;
-    std::map<RoleId, std::vector<Order>> orders_;
     std::map<RoleId, Unread> unread_;
     std::optional<RoleId> fixedWinner_;
 };

@@ -9,6 +9,7 @@
 #include "engine/system/crypto.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
+#include "server/delivery_addresses.h"
 #include "server/fund_service.h"
 #include "server/wallet.h"
 #include "support/game_test.h"
@@ -27,12 +28,12 @@ protected:
     server::FundService& hunt() { return server.feature<server::FundService>(); }
 
     void withAddress() {
-        hunt().setAddress(role().id, {{"phoneNum", "13800138000"},
-                                      {"address", "7 Coral Lane"},
-                                      {"name", "Marina"},
-                                      {"province", "河北省"},
-                                      {"city", "石家庄市"},
-                                      {"qq", "10001"}});
+        server.feature<server::DeliveryAddresses>().set(role().id, {{"phoneNum", "13800138000"},
+                                                                    {"address", "7 Coral Lane"},
+                                                                    {"name", "Marina"},
+                                                                    {"province", "河北省"},
+                                                                    {"city", "石家庄市"},
+                                                                    {"qq", "10001"}});
     }
 
     void open(FundViewParams params = {}) {

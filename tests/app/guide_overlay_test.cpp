@@ -2,7 +2,7 @@
 #include "app/controllers/guide_ctrl.h"
 #include "app/protocol/fund.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
-#include "server/fund_service.h"
+#include "server/delivery_addresses.h"
 #include "server/wallet.h"
 #include "support/battle.h"
 #include "support/game_test.h"
@@ -16,8 +16,8 @@ protected:
     /// Seat 3 is the own seat whose side is drawn mirrored.
     void startChain(int seat = 3) {
         role().treasure = 0;
-        server.feature<server::FundService>().setAddress(role().id,
-                                                         {{"phoneNum", "13800138000"}, {"address", "7 Coral Lane"}});
+        server.feature<server::DeliveryAddresses>().set(role().id,
+                                                        {{"phoneNum", "13800138000"}, {"address", "7 Coral Lane"}});
         Battle battle(*this);
         battle.rules().seat = seat;
         battle.enter();

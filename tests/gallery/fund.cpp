@@ -1,5 +1,6 @@
 #include "app/controllers/fund_ctrl.h"
 #include "gallery/gallery.h"
+#include "server/delivery_addresses.h"
 #include "server/fund_service.h"
 #include "server/wallet.h"
 #include "support/role_record.h"
@@ -11,13 +12,12 @@ constexpr int PHONE = 1;
 constexpr int CARD = 7;
 
 void withHistory(Game& game) {
-    auto& hunt = game.server.feature<server::FundService>();
-    hunt.setAddress(game.role().id, {{"phoneNum", "13800138000"},
-                                     {"address", "珊瑚路7号"},
-                                     {"name", "Marina"},
-                                     {"province", "河北省"},
-                                     {"city", "石家庄市"},
-                                     {"qq", "10001"}});
+    game.server.feature<server::DeliveryAddresses>().set(game.role().id, {{"phoneNum", "13800138000"},
+                                                                          {"address", "珊瑚路7号"},
+                                                                          {"name", "Marina"},
+                                                                          {"province", "河北省"},
+                                                                          {"city", "石家庄市"},
+                                                                          {"qq", "10001"}});
     game.role().treasure = 120;
 }
 

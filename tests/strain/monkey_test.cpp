@@ -8,7 +8,7 @@
 #include "app/controllers/role_ctrl.h"
 #include "engine/base/format.h"
 #include "engine/ui/list_view.h"
-#include "server/fund_service.h"
+#include "server/exchange_shop.h"
 #include "support/game_test.h"
 #include "support/screen.h"
 
@@ -43,7 +43,7 @@ protected:
         player.wait(1);
         const auto& rows = viewManager->getViewByName(EXCHANGE_RECORDS_VIEW)->child<ListView>("listRecords").items();
         EXPECT_EQ(std::ranges::count_if(rows, [](const Ref<Node>& row) { return row->isVisible(); }),
-                  std::ssize(server.feature<server::FundService>().ordersOf(played->id)));
+                  std::ssize(server.feature<server::ExchangeShop>().ordersOf(played->id)));
         viewManager->close(EXCHANGE_RECORDS_VIEW);
         player.wait(0.5);
     }

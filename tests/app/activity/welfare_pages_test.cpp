@@ -23,7 +23,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "server/activity_service.h"
-#include "server/fund_service.h"
+#include "server/delivery_addresses.h"
 #include "server/welfare_service.h"
 #include "support/activity_test.h"
 #include "support/battle.h"
@@ -155,7 +155,7 @@ TEST_F(WelfarePages, TheServerRefusesWhatIsNotClaimableAndPaysNothing) {
 TEST_F(WelfarePages, JoiningTheTreasureHuntMovesItsTasks) {
     today().tasks.tasks = {{1027, GotType::CANNT_GET, 0}, {1028, GotType::CANNT_GET, 0}};
     role().treasure = 5;
-    server.feature<server::FundService>().setAddress(
+    server.feature<server::DeliveryAddresses>().set(
         role().id, {{"phoneNum", "13800138000"}, {"address", "7 Coral Lane"}, {"name", "Marina"}});
     controller<FundCtrl>()->join(1, 1, 1, 10);
     player.wait(0.3);
