@@ -110,9 +110,20 @@ void GameCtrl::loadResCompleted() {
     const std::string layout = std::string(LOBBY_LAYOUT).append(".layout");
     textures().loadAllAsync(layouts().imagesOf(layout), guard([this](std::vector<TexturePtr> images) {
                                 lobbyImages_ = std::move(images);
-                                viewManager->close(GAME_LOADING_VIEW);
-                                enterHome();
+                                // The lobby is built behind the loading screen, which goes a frame later: the frame
+                                // that first draws the lobby's texts is then not the one that shows it.
+                                if (!isReviewMode()) addLobby();
+                                nextFrame([this] {
+                                    viewManager->close(GAME_LOADING_VIEW);
+                                    enterHome();
+                                });
                             }));
+}
+
+void GameCtrl::addLobby() {
+    if (inScene(lobby_) != nullptr) return;
+    showMarquee();
+    lobby_ = addBackgroundView(LOBBY_PATH, LOBBY_NAME);
 }
 
 void GameCtrl::enterHome() {
@@ -120,10 +131,7 @@ void GameCtrl::enterHome() {
         sendToEnterRoom();
     } else {
         removeCatchFishView();
-        if (inScene(lobby_) == nullptr) {
-            showMarquee();
-            lobby_ = addBackgroundView(LOBBY_PATH, LOBBY_NAME);
-        }
+        addLobby();
     }
     addMaskLayout();
 }
