@@ -9,7 +9,7 @@
 #include "app/views/view_config.h"
 #include "app/views/view_manager.h"
 #include "bench/bench.h"
-#include "engine/window/display.h"
+#include "bench/shown_game.h"
 #include "support/battle.h"
 
 // The worst frame that a player sees while a screen opens: the frame of the touch and those that follow it.
@@ -20,14 +20,6 @@ namespace {
 constexpr int FRAMES_AFTER = 40;
 /// Long enough for the loading screen, the lobby's start-up requests and its opening fade.
 constexpr int FRAMES_TO_LOBBY = 180;
-
-struct ShownGame : test::Game {
-    ShownGame() {
-        options.switches.DEBUG = 0;
-        options.beforeStart = [] { display().open({.offscreen = true}); };
-        tolerateUnbuiltViews();
-    }
-};
 
 /// The time that this thread has run, which a loaded machine stretches far less than the wall clock.
 double threadMilliseconds() {
@@ -49,8 +41,7 @@ WorstFrame worstFrameOf(ShownGame& game, const std::function<void()>& open, int 
         const double start = threadMilliseconds();
         worst.ms = std::max(worst.ms, millisecondsOf([&] {
                                 before();
-                                game.server.step(test::Player::FRAME);
-                                playFrame();
+                                game.frame();
                             }));
         worst.threadMs = std::max(worst.threadMs, threadMilliseconds() - start);
     };
