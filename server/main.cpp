@@ -99,7 +99,7 @@ int main(int argc, char** argv) try {
                      "answers with one (the default)");
     bool guidesOff = false;
     command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
-    command.add_option("--language", options.language, "The language in which prizes are named")
+    command.add_option("--language", options.language, "The language of every text that players are sent")
         ->capture_default_str()
         ->check(CLI::IsMember({"cn", "English"}));
     StartingGift gift;

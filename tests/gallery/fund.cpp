@@ -59,8 +59,9 @@ const GalleryEntry help{FUND_HELP_VIEW, [](Game& game) {
                         }};
 const GalleryEntry notice{CONGRATULATION_VIEW, [](Game& game) {
                               startWithRecord(game);
-                              viewManager->showView(CONGRATULATION_VIEW,
-                                                    CongratulationParams{.round = 12, .name = "智能手机"});
+                              viewManager->showView(
+                                  CONGRATULATION_VIEW,
+                                  CongratulationParams{.round = 12, .name = game.say({"智能手机", "Smartphone"})});
                           }};
 
 void openShop(Game& game) {
