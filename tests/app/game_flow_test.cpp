@@ -2,6 +2,8 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/error_code.h"
 #include "app/protocol/role.h"
+#include "engine/text/font_library.h"
+#include "engine/window/display.h"
 #include "support/battle_test.h"
 
 namespace reef::test {
@@ -40,6 +42,24 @@ TEST_F(GameFlow, WithoutThePlayersRecordTheGameDoesNotStart) {
     EXPECT_FALSE(inLobby());
     EXPECT_FALSE(player.seesWidget(GAME_LOADING_VIEW.name));
     EXPECT_EQ(server.game().connectionCount(), 0);
+}
+
+TEST_F(GameFlow, TheLobbysTextsAreDrawnBehindTheLoadingScreenBeforeItGoes) {
+    options.beforeStart = [] { display().open({.offscreen = true}); };
+    startConnected();
+    controller<GameCtrl>()->authSuccess(role().id);
+    player.waitFor(GAME_LOADING_VIEW);
+
+    // Each frame is drawn after its step, as the running game does.
+    std::size_t drawnFirst = SIZE_MAX;
+    player.waitFor([&] {
+        const std::size_t glyphs = fonts().atlas().glyphCount();
+        display().draw();
+        drawnFirst = fonts().atlas().glyphCount() - glyphs;
+        return !viewManager->isOpen(GAME_LOADING_VIEW);
+    });
+    EXPECT_TRUE(inLobby());
+    EXPECT_EQ(drawnFirst, 0U) << "glyphs rasterised in the frame that takes the loading screen down";
 }
 
 TEST_F(GameFlow, ANewRoleReadsTheHelpBeforeAnythingIsLoaded) {

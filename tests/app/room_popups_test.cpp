@@ -79,7 +79,7 @@ TEST_F(DailyWheel, AReturningPlayerIsOfferedItsGiftOnceTheWheelHasStopped) {
 }
 
 TEST_F(DailyWheel, ThePointerStopsOnTheServersPrizeAndStaysThere) {
-    const std::tuple<int, float, const char*> cases[] = {{1, 3622.5f, "Goldx1000"}, {8, 3937.5f, "Cardsx5"}};
+    const std::tuple<int, float, const char*> cases[] = {{1, 3622.5f, "Gold\nx1000"}, {8, 3937.5f, "Cards\nx5"}};
     for (const auto& [index, degrees, caption] : cases) {
         server.game().replaceReply(M_Disk.roll, {index});
         logInAndRoll();

@@ -1,4 +1,5 @@
 #include "app/controllers/game_ctrl.h"
+#include "app/views/view_manager.h"
 #include "support/game.h"
 
 namespace reef::test {
@@ -15,7 +16,11 @@ void Game::startInLobby() {
 }
 
 void Game::waitForLobby() {
-    player.waitFor([] { return Player::seesWidget(GameCtrl::LOBBY_NAME) && !Player::seesWidget("cover"); });
+    // The lobby is built and drawn behind the loading screen before that goes.
+    player.waitFor([] {
+        return Player::seesWidget(GameCtrl::LOBBY_NAME) && !Player::seesWidget("cover") &&
+               !viewManager->isOpen(GAME_LOADING_VIEW);
+    });
 }
 
 }  // namespace reef::test

@@ -110,9 +110,33 @@ void GameCtrl::loadResCompleted() {
     const std::string layout = std::string(LOBBY_LAYOUT).append(".layout");
     textures().loadAllAsync(layouts().imagesOf(layout), guard([this](std::vector<TexturePtr> images) {
                                 lobbyImages_ = std::move(images);
-                                viewManager->close(GAME_LOADING_VIEW);
-                                enterHome();
+                                buildLobbyBehindLoading();
                             }));
+}
+
+void GameCtrl::buildLobbyBehindLoading() {
+    // Over three frames behind the loading screen, so that none of them does much: the lobby is built hidden, then
+    // drawn for the first time, which rasterises the glyphs of its texts, then shown as the loading screen goes.
+    // A timer set outside the scheduler's pass runs in this frame's pass, so each step is set from the one before.
+    nextFrame([this] {
+        Node* lobby = isReviewMode() ? nullptr : &addLobby();
+        if (lobby != nullptr) lobby->setVisible(false);
+        nextFrame([this, lobby] {
+            if (lobby != nullptr && lobby == inScene(lobby_)) lobby->setVisible(true);
+            nextFrame([this] {
+                viewManager->close(GAME_LOADING_VIEW);
+                enterHome();
+            });
+        });
+    });
+}
+
+Node& GameCtrl::addLobby() {
+    if (Node* lobby = inScene(lobby_)) return *lobby;
+    showMarquee();
+    Ref<Node> lobby = addBackgroundView(LOBBY_PATH, LOBBY_NAME);
+    lobby_ = lobby;
+    return *lobby;
 }
 
 void GameCtrl::enterHome() {
@@ -120,10 +144,7 @@ void GameCtrl::enterHome() {
         sendToEnterRoom();
     } else {
         removeCatchFishView();
-        if (inScene(lobby_) == nullptr) {
-            showMarquee();
-            lobby_ = addBackgroundView(LOBBY_PATH, LOBBY_NAME);
-        }
+        addLobby();
     }
     addMaskLayout();
 }

@@ -59,6 +59,9 @@ private:
     void addCatchFishView(const msg::catch_fish::RoomInfo& roomInfo, bool isVipRoom, std::string_view catchViewName);
     void removeCatchFishView();
     void removeMainUI();
+    void buildLobbyBehindLoading();
+    /// The lobby and its notice bar, unless the lobby is there already.
+    Node& addLobby();
 
     GameRes res_;
     /// The lobby's pictures, held so that they stay on the graphics card between visits.

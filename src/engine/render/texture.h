@@ -46,6 +46,8 @@ private:
 
     /// The first content, handed over once; transparent for a blank texture or a damaged file.
     Image takeImage();
+    /// Whether the first content is known to be all transparent without making it, as a blank texture's is.
+    bool startsTransparent() const { return image_.empty() && encoded_.empty() && !decoding_.valid(); }
 
     std::string name_;
     PixelSize size_;

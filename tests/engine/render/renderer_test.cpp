@@ -160,6 +160,22 @@ TEST_F(Rendering, WritesToATextureShowBeforeAndAfterItsFirstUse) {
     EXPECT_THROW(atlas->write(30, 0, Image({20, 10})), Error);
 }
 
+TEST_F(Rendering, ABlankTextureIsClearedOnTheCardWithoutTouchingTheFrameOrItsClip) {
+    auto& background = scene->add<ColorPanel>(color::GREEN);
+    const TexturePtr page = Texture::blank({40, 20});
+    page->write(0, 0, Image({10, 10}, RED));
+    page->write(30, 0, Image({10, 10}, RED));
+    // First drawn inside a clip, after the background.
+    auto& clip = place<RectClip>({0, 0}, Size{30, 20});
+    clip.add<Sprite>(frameOf(page)).setAnchor(anchor::BOTTOM_LEFT);
+
+    shoot();
+    EXPECT_THAT((std::array{at(5, 15), at(20, 5), at(35, 15), at(100, 100)}), ElementsAre(RED, GREEN, GREEN, GREEN));
+    background.removeFromParent();
+    shoot();
+    EXPECT_THAT((std::array{at(5, 15), at(100, 100)}), ElementsAre(RED, BLACK));
+}
+
 TEST_F(Rendering, AProgramFoundBrokenOnlyWhenDrawnIsReportedOnceAndPassedOver) {
     writeFile("bad.glsl", "void main() { nonsense }");
     const ProgramPtr program = programs().load("bad", "bad.glsl", "bad.glsl");

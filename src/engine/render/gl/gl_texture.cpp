@@ -3,12 +3,42 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/texture.h"
 
 namespace reef {
+namespace {
+
+/// Makes the bound texture transparent on the card, which spares sending it a picture of zeros: a glyph page's is 4 MB.
+/// False where the card cannot draw into it.
+bool clearOnCard(GLuint texture) {
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // The frame being drawn may have set both.
+        const GLboolean scissors = glIsEnabled(GL_SCISSOR_TEST);
+        std::array<GLfloat, 4> clearColor{};
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor.data());
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+        if (scissors == GL_TRUE) glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glDeleteFramebuffers(1, &framebuffer);
+    return complete;
+}
+
+}  // namespace
 
 GlTexture::GlTexture(const GlDevice& device) : device_(device.weak_from_this()) {
     glGenTextures(1, &id_);
@@ -28,6 +58,11 @@ bool GlTexture::sendBand(Texture& texture, const GlDevice& device, std::size_t p
         glBindTexture(GL_TEXTURE_2D, texture.uploaded_->id_);
     } else {
         texture.uploaded_ = std::make_unique<GlTexture>(device);
+        if (texture.startsTransparent()) {
+            const auto [width, height] = texture.size();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            if (clearOnCard(texture.uploaded_->id_)) return true;
+        }
         Image image = texture.takeImage();
         const auto [width, height] = image.size();
         if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <= pixels) {
