@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -52,6 +54,13 @@ void measureLobby(Mode mode) {
     report("lobby.cpu_percent", 100 * cost.medianMs / (1000 * test::Player::FRAME));
 }
 
+/// What the game holds in RAM, once the allocator has given back the pages that it only keeps free: a freed page that
+/// stays resident until the next allocation is no growth, and it comes and goes in steps from run to run.
+double settledResidentMegabytes() {
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
 void measureSoak(Mode mode) {
     if (mode != Mode::rasterising) return;
     ShownGame game;
@@ -68,11 +77,12 @@ void measureSoak(Mode mode) {
         controller<GameCtrl>()->enterHome();
         game.waitForLobby();
         playFrame();
-        // The test server's record of the requests is no part of the game.
+        // The test server's records of the requests are no part of the game.
         game.server.game().forgetReceived();
-        if (entry == EARLY_ENTRIES) early = residentMegabytes();
+        game.server.web().forgetReceived();
+        if (entry == EARLY_ENTRIES) early = settledResidentMegabytes();
     }
-    report("soak.growth_percent", 100 * (residentMegabytes() / early - 1));
+    report("soak.growth_percent", 100 * (settledResidentMegabytes() / early - 1));
 }
 
 const Registration start("start", measureStart);
