@@ -63,6 +63,9 @@ double settledResidentMegabytes() {
 
 void measureSoak(Mode mode) {
     if (mode != Mode::rasterising) return;
+    // One heap for every thread. Otherwise each drawing thread keeps the peak of whichever heap it happened to take,
+    // which changes with the machine's load and rises in steps of megabytes; the game's own growth shows either way.
+    mallopt(M_ARENA_MAX, 1);
     ShownGame game;
     test::Battle battle(game);
     battle.rules() = {};
