@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/models/catalogues.h"
+#include "app/models/shop/shop_tables.h"
 #include "app/utils/table.h"
 #include "app/views/role/bag_item.h"
 #include "app/views/view_config.h"
