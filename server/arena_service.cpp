@@ -98,6 +98,13 @@ ArenaService::Lobby& ArenaService::openLobby(int type, int level, std::string pa
     return opened;
 }
 
+void ArenaService::openLobbiesToTry() {
+    openLobby(2, 1, "", 2);
+    openLobby(2, 3, "pearl", 1);
+    openLobby(2, 2, "", 3);
+    openLobby(2, 4, "", 1);
+}
+
 ArenaList ArenaService::list(Role& role) {
     ArenaList listed{.myRoomId = 0};
     for (const Lobby& room : lobbies_) {

@@ -19,9 +19,14 @@ namespace {
 constexpr double FRAME = 1.0 / 30;
 constexpr double TROUBLE_CHANCE = 0.04;
 constexpr double CURIOSITY = 0.8;
+/// How often a player who has tried all in reach goes back through a door to where something is left to try.
+constexpr double STEERING = 0.7;
 /// How often it looks at which screens are open; shorter than most screens stay.
 constexpr double GLANCE = 0.25;
-/// Longer than any request waits for its reply.
+/// A reply this late comes after the client has given up on it, which happens after a few seconds.
+constexpr float LONG_DELAY_MIN = 6;
+constexpr float LONG_DELAY_MAX = 30;
+/// Longer than any request waits for its reply, and than the longest delay.
 constexpr double LONGEST_TIMEOUT = 35;
 constexpr int TRIES_FOR_HOME = 300;
 constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
@@ -63,6 +68,7 @@ bool Monkey::findWayHome() {
 }
 
 void Monkey::act() {
+    lastTap_.clear();
     Player& player = game_.player;
     const int roll = random_.between(1, 100);
     if (const auto hole = guideHole(); hole && roll <= 30) {
@@ -98,6 +104,18 @@ void Monkey::troubleServer() {
         web.hangUp().once();
     } else if (roll <= 53) {
         game_.server.game().dropConnections();
+    } else if (roll <= 58) {
+        // The connection stays open, but the next request is never answered.
+        game.withhold().once();
+        web.withhold().once();
+    } else if (roll <= 61) {
+        // The server falls silent on an open connection until it is calmed; what it is asked meanwhile is handled but
+        // never answered.
+        game.withhold();
+        web.withhold();
+    } else if (roll <= 66) {
+        game.delay(random_.uniform(LONG_DELAY_MIN, LONG_DELAY_MAX));
+        web.delay(random_.uniform(LONG_DELAY_MIN, LONG_DELAY_MAX));
     }
 }
 
@@ -107,7 +125,9 @@ void Monkey::calmServer() {
 }
 
 void Monkey::tap(const Widget& widget) {
-    tried_.insert(screen::pathOf(widget));
+    lastTap_ = screen::pathOf(widget);
+    openBeforeTap_ = openScreens();
+    tried_.insert(lastTap_);
     game_.player.press(screen::reach(widget).point).release();
 }
 
@@ -120,23 +140,59 @@ void Monkey::pause(double seconds) {
 }
 
 Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
-    if (random_.chance(CURIOSITY)) {
-        std::vector<Widget*> untried;
+    std::vector<Widget*> untried;
+    std::map<std::string, int, std::less<>> untriedOn;
+    for (Widget* widget : widgets) {
+        int& count = untriedOn[screenOf(*widget)];
+        if (tried_.contains(screen::pathOf(*widget))) continue;
+        untried.push_back(widget);
+        ++count;
+    }
+    for (const auto& [screen, count] : untriedOn) untriedOn_[screen] = count;
+
+    if (!untried.empty() && random_.chance(CURIOSITY)) return *random_.pick(untried);
+    if (random_.chance(STEERING)) {
+        std::vector<Widget*> doors;
         for (Widget* widget : widgets) {
-            if (!tried_.contains(screen::pathOf(*widget))) untried.push_back(widget);
+            if (leadsToUntried(*widget)) doors.push_back(widget);
         }
-        if (!untried.empty()) return *random_.pick(untried);
+        if (!doors.empty()) return *random_.pick(doors);
     }
     return *random_.pick(widgets);
 }
 
+bool Monkey::leadsToUntried(const Widget& widget) const {
+    const auto led = leadsTo_.find(screen::pathOf(widget));
+    if (led == leadsTo_.end()) return false;
+    return std::ranges::any_of(led->second, [this](const std::string& screen) {
+        const auto untried = untriedOn_.find(screen);
+        return untried == untriedOn_.end() || untried->second > 0;
+    });
+}
+
 void Monkey::noteScreens() {
+    for (const std::string& screen : openScreens()) {
+        reached_.insert(screen);
+        if (!lastTap_.empty() && !openBeforeTap_.contains(screen)) leadsTo_[lastTap_].insert(screen);
+    }
+}
+
+std::set<std::string, std::less<>> Monkey::openScreens() {
+    std::set<std::string, std::less<>> open;
     for (Node* node : screen::shownNodes()) {
         const auto* view = dynamic_cast<const ViewBase*>(node);
-        if (view != nullptr && !reached_.contains(view->name()) && ViewConfig::find(view->name()) != nullptr) {
-            reached_.emplace(view->name());
-        }
+        if (view != nullptr && ViewConfig::find(view->name()) != nullptr) open.insert(view->name());
     }
+    return open;
+}
+
+std::string Monkey::screenOf(const Widget& widget) {
+    std::string_view outermost;
+    for (const Node* above = &widget; above != nullptr; above = above->parent()) {
+        if (ViewConfig::find(above->name()) != nullptr) return above->name();
+        if (!above->name().empty()) outermost = above->name();
+    }
+    return std::string(outermost);
 }
 
 Vec2 Monkey::anywhere() {

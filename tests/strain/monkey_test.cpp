@@ -6,9 +6,14 @@
 #include <iostream>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/models/shop/shop_model.h"
+#include "app/utils/lang.h"
 #include "engine/base/format.h"
 #include "engine/ui/list_view.h"
+#include "server/arena_service.h"
 #include "server/fund_service.h"
+#include "server/lucky_bag.h"
+#include "server/shop_service.h"
 #include "support/game_test.h"
 #include "support/screen.h"
 
@@ -32,12 +37,24 @@ constexpr int LONG_GAME_MINUTES = 30;
 
 class Strain : public GameTest {
 protected:
-    /// At rest, what the lobby shows of the role equals the server's record: its gold, its cards and its exchanges.
+    /// As the server that people try the game on: a running match is offered to whoever sits in a room, arena rooms
+    /// wait for players, and the role has cards and bags to draw with.
+    Strain() {
+        auto& arena = server.feature<server::ArenaService>();
+        arena.offersRunningMatch = true;
+        arena.openLobbiesToTry();
+        role().treasure += 200;
+        server.feature<server::LuckyBagGame>().giveBags(role().id, 5);
+    }
+
+    /// At rest, what the lobby shows of the role equals the server's record: its gold, its cards, its exchanges and
+    /// what the shop shows as bought.
     void expectShownAsOnServer() {
         const server::Role* played = server.roles().find(modelOf<RoleCtrl>().getRoleId());
         ASSERT_NE(played, nullptr);
         EXPECT_EQ(player.textOf("Text_gold"), std::to_string(played->gold));
         EXPECT_EQ(player.textOf("Text_card"), std::to_string(played->treasure));
+        expectShopAsOnServer(*played);
 
         viewManager->showView(EXCHANGE_RECORDS_VIEW);
         player.wait(1);
@@ -46,6 +63,28 @@ protected:
                   std::ssize(server.feature<server::FundService>().ordersOf(played->id)));
         viewManager->close(EXCHANGE_RECORDS_VIEW);
         player.wait(0.5);
+    }
+
+    void expectShopAsOnServer(const server::Role& played) {
+        const auto countOnServer = [this](const char* items, auto&& owns) {
+            return std::ranges::count_if(server.table(items),
+                                         [&](const Json& item) { return owns(item["id"].asInt()); });
+        };
+        const auto countShown = [this](ShopConst::Tab tab, std::initializer_list<const char*> captions) {
+            viewManager->showView(SHOP_VIEW, ShopParams{tab});
+            player.wait(1);
+            const auto texts = player.textsIn(SHOP_VIEW.name);
+            std::ptrdiff_t count = 0;
+            for (const char* caption : captions) count += std::ranges::count(texts, _LANG(caption));
+            viewManager->close(SHOP_VIEW);
+            player.wait(0.5);
+            return count;
+        };
+        auto& shop = server.feature<server::ShopService>();
+        EXPECT_EQ(countShown(ShopConst::Tab::GIFT, {"SHOP_BOUGHT"}),
+                  countOnServer("shop_gift", [&](int id) { return shop.hasBought(played.id, id); }));
+        EXPECT_EQ(countShown(ShopConst::Tab::GUN, {"SHOP_EQUIP", "SHOP_EQUIPPED"}),
+                  countOnServer("shop_gun", [&](int id) { return std::ranges::count(played.guns, id) > 0; }));
     }
 };
 
