@@ -183,6 +183,9 @@ Reply<RoomInfo> ArenaService::enter(Role& role, int roomId) {
     } else if (match == nullptr || !match->isMatch() || match->playerCount() >= SEAT_COUNT) {
         return CatchFishError::roomNotFound;
     }
+    // Asked again, as after an answer that came too late: the seat is kept. Leaving first would close the room that
+    // the player alone sits in.
+    if (match->sitter(role.id) != nullptr) return match->describe();
     rooms.leave(role);
     return match->enter(role);
 }
