@@ -32,10 +32,10 @@ constexpr int TRIES_FOR_HOME = 300;
 constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
 
 constexpr std::array WORDS{"Finn", "13800138000", "WELCOME", "小丑鱼", "<font size=99>", "  ", "0", "-1", "{}%s\\'\""};
-/// What a lost player tries first, the likeliest first.
-constexpr std::array<std::string_view, 12> WAYS_OUT{"btnOk",      "btnClose", "close_btn",      "btn_close",
-                                                    "cancel_btn", "btnStart", "btnBack",        "btnNext",
-                                                    "btnCreate",  "btnLeave", "btnLeaveNormal", "btnMenu"};
+/// What a lost player tries first, the likeliest first. The last one brings a collapsed icon bar back.
+constexpr std::array<std::string_view, 14> WAYS_OUT{
+    "btnOk",   "btnClose", "close_btn", "btn_close", "Button_close",   "cancel_btn", "btnStart",
+    "btnBack", "btnNext",  "btnCreate", "btnLeave",  "btnLeaveNormal", "btnMenu",    "btnHide"};
 
 }  // namespace
 
@@ -60,7 +60,9 @@ bool Monkey::findWayHome() {
             // Some pop-ups close at a tap beside them.
             game_.player.press(anywhere()).release();
         } else {
-            tap(*(random_.chance(0.8) ? std::ranges::min(widgets, {}, rank) : random_.pick(widgets)));
+            Widget* likeliest = std::ranges::min(widgets, {}, rank);
+            const bool seesWayOut = rank(likeliest) != WAYS_OUT.end();
+            tap(seesWayOut && random_.chance(0.8) ? *likeliest : choose(widgets));
         }
         pause(1);
     }
@@ -68,6 +70,7 @@ bool Monkey::findWayHome() {
 }
 
 void Monkey::act() {
+    noteRevealed();
     lastTap_.clear();
     Player& player = game_.player;
     const int roll = random_.between(1, 100);
@@ -127,6 +130,8 @@ void Monkey::calmServer() {
 void Monkey::tap(const Widget& widget) {
     lastTap_ = screen::pathOf(widget);
     openBeforeTap_ = openScreens();
+    inReachBeforeTap_.clear();
+    for (const Widget* inReach : widgetsInReach()) inReachBeforeTap_.insert(screen::pathOf(*inReach));
     tried_.insert(lastTap_);
     game_.player.press(screen::reach(widget).point).release();
 }
@@ -162,12 +167,26 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
 }
 
 bool Monkey::leadsToUntried(const Widget& widget) const {
-    const auto led = leadsTo_.find(screen::pathOf(widget));
+    const std::string path = screen::pathOf(widget);
+    if (const auto shown = revealed_.find(path); shown != revealed_.end()) {
+        if (std::ranges::any_of(shown->second, [this](const std::string& it) { return !tried_.contains(it); }))
+            return true;
+    }
+    const auto led = leadsTo_.find(path);
     if (led == leadsTo_.end()) return false;
     return std::ranges::any_of(led->second, [this](const std::string& screen) {
         const auto untried = untriedOn_.find(screen);
         return untried == untriedOn_.end() || untried->second > 0;
     });
+}
+
+void Monkey::noteRevealed() {
+    // A tap that opened a screen is remembered as a door instead.
+    if (lastTap_.empty() || openScreens() != openBeforeTap_) return;
+    for (const Widget* widget : widgetsInReach()) {
+        std::string path = screen::pathOf(*widget);
+        if (!inReachBeforeTap_.contains(path)) revealed_[lastTap_].insert(std::move(path));
+    }
 }
 
 void Monkey::noteScreens() {

@@ -42,6 +42,8 @@ private:
     /// Notes the screens that have opened, and which of them the last tap opened.
     void noteScreens();
     bool leadsToUntried(const Widget& widget) const;
+    /// Notes what the last tap brought into reach.
+    void noteRevealed();
     Vec2 anywhere();
     static std::vector<Widget*> widgetsInReach();
     /// The middle of the hole that the step guide leaves over what it points at, while it does.
@@ -61,9 +63,12 @@ private:
     std::map<std::string, std::set<std::string, std::less<>>, std::less<>> leadsTo_;
     /// By screen, how many widgets in reach were still untried when it was last seen.
     std::map<std::string, int, std::less<>> untriedOn_;
-    /// The last tap, and the screens that were open before it.
+    /// By the path of a tapped widget, the widgets that it brought into reach on its own screen, as a menu button does.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> revealed_;
+    /// The last tap, and the screens that were open and the widgets that were in reach before it.
     std::string lastTap_;
     std::set<std::string, std::less<>> openBeforeTap_;
+    std::set<std::string, std::less<>> inReachBeforeTap_;
 };
 
 }  // namespace reef::test
