@@ -3,8 +3,8 @@
 
 #include "app/controllers/game_ctrl.h"
 #include "bench/bench.h"
+#include "bench/shown_game.h"
 #include "engine/base/error.h"
-#include "engine/window/display.h"
 #include "main/code_package.h"
 #include "support/battle.h"
 
@@ -16,15 +16,6 @@ constexpr int LOBBY_FRAMES = 600;
 constexpr int EARLY_ENTRIES = 10;
 constexpr int ALL_ENTRIES = 100;
 constexpr double SECONDS_IN_ROOM = 4;
-
-/// A client as it is shipped: with a window, and without the log.
-struct ShownGame : test::Game {
-    ShownGame() {
-        options.switches.DEBUG = 0;
-        options.beforeStart = [] { display().open({.offscreen = true}); };
-        tolerateUnbuiltViews();
-    }
-};
 
 void measureStart(Mode mode) {
     if (mode != Mode::rasterising) return;

@@ -7,7 +7,7 @@
 #include "app/views/view_config.h"
 #include "app/views/view_manager.h"
 #include "bench/bench.h"
-#include "engine/window/display.h"
+#include "bench/shown_game.h"
 #include "support/battle.h"
 
 // The worst frame that a player sees while a screen opens: the frame of the touch and those that follow it.
@@ -19,25 +19,13 @@ constexpr int FRAMES_AFTER = 40;
 /// Long enough for the loading screen, the lobby's start-up requests and its opening fade.
 constexpr int FRAMES_TO_LOBBY = 180;
 
-struct ShownGame : test::Game {
-    ShownGame() {
-        options.switches.DEBUG = 0;
-        options.beforeStart = [] { display().open({.offscreen = true}); };
-        tolerateUnbuiltViews();
-    }
-};
-
 /// The slowest of the frames from the one in which `open` runs on.
 double worstFrameOf(ShownGame& game, const std::function<void()>& open, int framesAfter = FRAMES_AFTER) {
-    const auto frame = [&] {
-        game.server.step(test::Player::FRAME);
-        playFrame();
-    };
     double worst = millisecondsOf([&] {
         open();
-        frame();
+        game.frame();
     });
-    for (int i = 0; i < framesAfter; ++i) worst = std::max(worst, millisecondsOf(frame));
+    for (int i = 0; i < framesAfter; ++i) worst = std::max(worst, millisecondsOf([&] { game.frame(); }));
     return worst;
 }
 

@@ -8,8 +8,8 @@
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "bench/bench.h"
+#include "bench/shown_game.h"
 #include "engine/render/texture_cache.h"
-#include "engine/window/display.h"
 #include "support/battle.h"
 
 // How long a player waits for each view to show: from the call that opens it to the end of its first drawn frame,
@@ -26,34 +26,22 @@ bool opensOverLobby(const ViewKey& key) {
            key.name != LOGIN_VIEW.name && key.name != LOGIN_SCENE.name;
 }
 
-struct ShownGame : test::Game {
-    ShownGame() {
-        options.switches.DEBUG = 0;
-        options.beforeStart = [] { display().open({.offscreen = true}); };
-        tolerateUnbuiltViews();
-    }
-};
-
 void measureViewOpening(Mode mode) {
     if (mode != Mode::rasterising) return;
     ShownGame game;
     game.startInLobby();
-    const auto frame = [&] {
-        game.server.step(test::Player::FRAME);
-        playFrame();
-    };
     std::vector<double> times;
     std::string slowest;
     for (const ViewKey& key : ViewConfig::all()) {
         if (!opensOverLobby(key) || !ViewRegistry::has(key.path)) continue;
         viewManager->closeAll();
-        for (int i = 0; i < FRAMES_BETWEEN; ++i) frame();
+        for (int i = 0; i < FRAMES_BETWEEN; ++i) game.frame();
         textures().removeUnused();
         double ms = 0;
         try {
             ms = millisecondsOf([&] {
                 viewManager->showView(key);
-                frame();
+                game.frame();
             });
         } catch (const std::exception& error) {
             fmt::print(stderr, "  {} did not open: {}\n", key.name, error.what());

@@ -96,6 +96,14 @@ int heldBy(const FundService::Round& round, RoleId role) {
     return held;
 }
 
+/// The ticket numbers that the role holds in the round, in the order they were bought.
+Json ticketsOf(const FundService::Round& round, RoleId role) {
+    Json numbers = Json::array();
+    for (const auto& entry : round.entries)
+        for (int n = 0; entry.role == role && n < entry.count; ++n) numbers.push(entry.firstTicket + n);
+    return numbers;
+}
+
 /// The moment as a whole number of the form HHMMSSmmm.
 std::int64_t termValue(const DeviceClock& clock, std::int64_t time, int millis) {
     const LocalDate at = clock.localDate(time);
@@ -364,12 +372,9 @@ ApiReply FundService::runningRounds(const HttpRequest& request) {
     for (const Round& round : rounds_) {
         if (round.announced || heldBy(round, role) == 0) continue;
         Json record = joinedFields(round);
-        Json numbers = Json::array();
-        for (const Entry& entry : round.entries)
-            for (int n = 0; entry.role == role && n < entry.count; ++n) numbers.push(entry.firstTicket + n);
         record.set("joinNum", heldBy(round, role));
         record.set("leftNum", prizeOf(round.itemId)->roundSize - takenIn(round));
-        record.set("cardNums", std::move(numbers));
+        record.set("cardNums", ticketsOf(round, role));
         if (round.drawnAt > 0) record.set("leftTime", std::max<std::int64_t>(0, round.drawnAt + DRAW_DELAY - now()));
         list.push(std::move(record));
     }
@@ -382,11 +387,8 @@ ApiReply FundService::finishedRounds(const HttpRequest& request) {
     for (auto round = rounds_.rbegin(); round != rounds_.rend(); ++round) {
         if (!round->announced || heldBy(*round, role) == 0) continue;
         Json record = joinedFields(*round);
-        Json numbers = Json::array();
-        for (const Entry& entry : round->entries)
-            for (int n = 0; entry.role == role && n < entry.count; ++n) numbers.push(entry.firstTicket + n);
         record.set("joinNum", heldBy(*round, role));
-        record.set("cardNums", std::move(numbers));
+        record.set("cardNums", ticketsOf(*round, role));
         record.set("winJoinNum", heldBy(*round, round->winner));
         record.set("winNickname", round->winnerName);
         record.set("winNum", round->luckyNumber);

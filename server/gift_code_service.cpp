@@ -1,6 +1,7 @@
 #include "server/gift_code_service.h"
 
 #include "app/error_code.h"
+#include "app/models/catalogues.h"
 #include "app/models/login/login_const.h"
 #include "engine/base/strings.h"
 #include "engine/system/crypto.h"
@@ -9,8 +10,6 @@
 namespace reef::server {
 namespace {
 
-constexpr int GOLD = 1;
-constexpr int TREASURE = 2;
 constexpr int GOLD_GUN = 7;
 constexpr int ONE_HOUR = 3600;
 
@@ -23,12 +22,12 @@ const FeatureRegistration<GiftCodeService> registration;
 }  // namespace
 
 GiftCodeService::GiftCodeService(LocalServer& server) : Feature(server) {
-    gifts["WELCOME"] = {1, {{.goodsId = GOLD, .amount = 20000}}};
-    gifts["PEARLS"] = {2, {{.goodsId = TREASURE, .amount = 10}}};
+    gifts["WELCOME"] = {1, {{.goodsId = GoodsId::GOLD, .amount = 20000}}};
+    gifts["PEARLS"] = {2, {{.goodsId = GoodsId::TREASURE, .amount = 10}}};
     gifts["GOLDGUN"] = {4, {{.gunId = GOLD_GUN, .time = ONE_HOUR}}};
-    gifts["QBWEEK"] = {2, {{.goodsId = GOLD, .amount = 5000}}};
-    gifts["CALLWEEK"] = {3, {{.goodsId = GOLD, .amount = 5000}}};
-    gifts["LOYALTY"] = {5, {{.goodsId = GOLD, .amount = 3000}}};
+    gifts["QBWEEK"] = {2, {{.goodsId = GoodsId::GOLD, .amount = 5000}}};
+    gifts["CALLWEEK"] = {3, {{.goodsId = GoodsId::GOLD, .amount = 5000}}};
+    gifts["LOYALTY"] = {5, {{.goodsId = GoodsId::GOLD, .amount = 3000}}};
     keep("giftCodes", used_);
     onWeb("useCoupon", &GiftCodeService::useCoupon);
     on(M_Misc.useMiscCode, &GiftCodeService::useMiscCode);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/error_code.h"
+#include "app/models/draw_records.h"
 #include "app/protocol/lottery.h"
 #include "server/draws.h"
 #include "server/wallet.h"
@@ -87,8 +88,8 @@ private:
                 feature<Wallet>().grant(role, Json().push(award));
             player.award += award["amount"].asInt64();
             const msg::lottery::BoardRecord record{role.nickname, name};
-            remember(records_[std::to_string(role.id)], record);
-            remember(records_["all"], record);
+            putOnTop(records_[std::to_string(role.id)], {record}, RECORDS_KEPT);
+            putOnTop(records_["all"], {record}, RECORDS_KEPT);
             wins.push_back(record);
         }
         after(count == 1 ? SINGLE_DRAW_SECONDS : TEN_DRAWS_SECONDS, [this, wins] {
@@ -96,11 +97,6 @@ private:
         });
         drawn.totalAward = total_;
         return drawn;
-    }
-
-    static void remember(std::vector<msg::lottery::BoardRecord>& list, const msg::lottery::BoardRecord& record) {
-        list.insert(list.begin(), record);
-        if (list.size() > RECORDS_KEPT) list.resize(RECORDS_KEPT);
     }
 
     std::int64_t total_ = STARTING_TOTAL;

@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 
 #include "app/models/activity/activity_const.h"
+#include "app/models/catalogues.h"
 #include "app/models/invite/invite_records.h"
 #include "engine/base/strings.h"
 #include "engine/system/crypto.h"
@@ -18,7 +19,6 @@ namespace {
 using namespace INVITE_ERRORCODE;
 
 constexpr int YUAN_A_CARD = 10;
-constexpr int TREASURE = 2;
 constexpr int IN_REVIEW = 1, CLAIMABLE = 2, CLAIMED = 3;
 
 const FeatureRegistration<InviteService> registration;
@@ -84,7 +84,8 @@ ApiReply InviteService::claimEarning(const HttpRequest& request) {
     if (earning->claimed) return ApiReply::error(HAS_GOT_AWARD);
     if (now() - earning->time < REVIEW_SECONDS) return ApiReply::error(REVIEW);
     earning->claimed = true;
-    feature<Wallet>().grant(*inviter, Json::array({Json::object({{"goodsId", TREASURE}, {"amount", earning->cards}})}));
+    feature<Wallet>().grant(*inviter,
+                            Json::array({Json::object({{"goodsId", GoodsId::TREASURE}, {"amount", earning->cards}})}));
     return Json::object({{"treasure_num", earning->cards}});
 }
 

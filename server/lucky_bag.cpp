@@ -1,6 +1,7 @@
 #include "server/lucky_bag.h"
 
 #include "app/error_code.h"
+#include "app/models/draw_records.h"
 #include "app/protocol/lucky_bag.h"
 #include "server/draws.h"
 #include "server/wallet.h"
@@ -16,11 +17,6 @@ constexpr int SINGLE_KIND = 1, TENFOLD_KIND = 2;
 constexpr int SINGLE_RECORD = 1, TENFOLD_RECORD = 2;
 
 const FeatureRegistration<LuckyBagGame> registration;
-
-void remember(std::vector<msg::lucky_bag::LuckyRecord>& list, const msg::lucky_bag::LuckyRecord& record) {
-    list.insert(list.begin(), record);
-    if (list.size() > RECORDS_KEPT) list.resize(RECORDS_KEPT);
-}
 
 }  // namespace
 
@@ -81,9 +77,9 @@ void LuckyBagGame::pay(Role& role, const Json& row, int recordType) {
         feature<Wallet>().grant(role, Json().push(award));
     }
     const Record record{role.nickname, name, recordType};
-    remember(records_[std::to_string(role.id)], record);
+    putOnTop(records_[std::to_string(role.id)], {record}, RECORDS_KEPT);
     if (!row["lucky_msg"].asBool()) return;
-    remember(records_["all"], record);
+    putOnTop(records_["all"], {record}, RECORDS_KEPT);
     game().pushToAll(M_LuckyBag.handleSysBagOpen, record);
 }
 

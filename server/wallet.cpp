@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "app/models/catalogues.h"
 #include "app/protocol/role.h"
 
 namespace reef::server {
 namespace {
 
-constexpr int GOLD = 1;
-constexpr int TREASURE = 2;
 constexpr int DEFAULT_GUN = 1;
 constexpr int GOLD_GUN = 7;
 
@@ -50,8 +49,8 @@ void Wallet::addGun(Role& role, int gunId, std::int64_t seconds) {
 
 void Wallet::grant(Role& role, const Awards& awards) {
     for (const auto& award : awards) {
-        if (award.goodsId == GOLD) addGold(role, award.amount);
-        if (award.goodsId == TREASURE) addTreasure(role, award.amount);
+        if (award.goodsId == GoodsId::GOLD) addGold(role, award.amount);
+        if (award.goodsId == GoodsId::TREASURE) addTreasure(role, award.amount);
         if (award.gunId != 0) addGun(role, award.gunId, award.time);
     }
 }

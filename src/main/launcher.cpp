@@ -13,10 +13,6 @@
 namespace reef {
 namespace {
 
-std::string asFolder(const std::filesystem::path& path) {
-    return (std::filesystem::absolute(path) / "").lexically_normal();
-}
-
 /// Runs one code package after another in the same window, until the game ends for good.
 int launch(const std::string& writablePath, const std::string& platform, const std::string& paymentDesk) {
     const std::string packagePath = asFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package");

@@ -21,10 +21,6 @@
 namespace reef {
 namespace {
 
-std::string asFolder(const std::filesystem::path& path) {
-    return (std::filesystem::absolute(path) / "").lexically_normal();
-}
-
 /// Like the game's, but in a folder of its own and without any code: the editor loads none.
 std::vector<std::string> editorSearchPaths(const std::string& writableRoot, const std::string& packagePath) {
     std::vector<std::string> paths{writableRoot};

@@ -7,13 +7,6 @@
 #include "utils/skeleton_data.h"
 
 namespace reef {
-namespace {
-
-std::string textureOf(const std::string& atlasPath) {
-    return atlasPath.substr(0, atlasPath.rfind("atlas")) + "png";
-}
-
-}  // namespace
 
 SkeletonPtr AnimationCache::loadSkeleton(const std::string& skeletonPath, const std::string& atlasPath, float scale) {
     if (const auto cached = skeletons_.find(skeletonPath); cached != skeletons_.end()) {
@@ -59,6 +52,10 @@ AtlasPtr AnimationCache::loadAtlas(const std::string& atlasPath) {
     AtlasEntry& entry = atlases_.at(atlasPath);
     ++entry.references;
     return entry.data;
+}
+
+std::string AnimationCache::textureOf(const std::string& atlasPath) {
+    return atlasPath.substr(0, atlasPath.rfind("atlas")) + "png";
 }
 
 void AnimationCache::releaseAtlas(const std::string& atlasPath) {

@@ -30,6 +30,9 @@ public:
     AtlasPtr loadAtlas(const std::string& atlasPath);
     void releaseAtlas(const std::string& atlasPath);
 
+    /// The picture that an atlas cuts up: the atlas's path with "png" for its last "atlas".
+    static std::string textureOf(const std::string& atlasPath);
+
 private:
     struct AtlasEntry {
         AtlasPtr data;

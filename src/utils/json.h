@@ -55,7 +55,7 @@ public:
     std::int64_t asInt64(std::int64_t fallback = 0) const;
     double asDouble(double fallback = 0) const;
     float asFloat(float fallback = 0) const { return static_cast<float>(asDouble(fallback)); }
-    /// A text, or a number in decimal.
+    /// A text, or a number in decimal; the fallback for anything else.
     std::string asString(std::string_view fallback = {}) const;
     /// A boolean, or whether a number is other than 0.
     bool asBool(bool fallback = false) const;

@@ -99,7 +99,7 @@ TEST_F(Profile, ThePasswordChangesOnceAPhoneIsBound) {
     player.tap("btnChangePassword").tap("btn_confirm").waitForText("请输入密码");
     player.type("input_box_1", "wrong").tap("btn_confirm").waitForText("请输入新密码");
     player.type("input_box_2", " x").type("input_box_3", "x").tap("btn_confirm").waitForText("新密码不一致");
-    player.type("input_box_3", " x").tap("btn_confirm").waitForText("原始密码不正确");
+    player.type("input_box_3", " x").tap("btn_confirm").waitForText(_LANG("LOGIN_TOAST_OLD_PWD_WRONG"));
     player.type("input_box_1", PASSWORD).tap("btn_confirm").waitForClosed(ROLE_CHANGE_PASSWORD);
     EXPECT_TRUE(accountOf(*this).password.matches(" x"));
 }

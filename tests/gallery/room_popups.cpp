@@ -3,18 +3,26 @@
 #include "gallery/gallery.h"
 #include "msg/disk.h"
 #include "msg/red_money.h"
-#include "support/role_record.h"
+#include "support/battle.h"
 
 namespace reef::test {
 namespace {
 
+/// These windows open over a fishing room, so they are drawn over one: two other players at work, fish coming in.
+void enterRoom(Game& game) {
+    Battle battle(game);
+    battle.rules() = {.seat = 3, .robots = 2};
+    battle.enter();
+    game.player.wait(2);
+}
+
 void showPacketSign(Game& game, bool packet) {
-    startWithRecord(game);
+    enterRoom(game);
     static_cast<RedPacketIcon&>(viewManager->showView(RED_PACKET_ICON)).showRedPacket(packet);
 }
 
 void openPacket(Game& game, std::int64_t amount) {
-    startWithRecord(game);
+    enterRoom(game);
     msg::red_money::OpenedPacket packet{.awardInfo = msg::red_money::Share{amount}};
     for (const char* name : {"Captain Barnacles", "深海里的大白鲨", "Finn", "Marina", "Old Salt", "Pearl"}) {
         packet.rankInfo.push_back({name, "20:14:07", 128000 >> packet.rankInfo.size()});
@@ -29,18 +37,18 @@ void showTakers(Game& game) {
 }
 
 void showWheel(Game& game) {
-    startWithRecord(game);
+    enterRoom(game);
     viewManager->showView(DISK_VIEW, msg::disk::Roll{5});
 }
 
 void offerPackage(Game& game) {
-    startWithRecord(game);
+    enterRoom(game);
     modelOf<LoginCtrl>().setDownType({.flag = DownType::Flag::REMIND});
     viewManager->showView(REPLACE_PACKAGE_VIEW);
 }
 
 void offerAward(Game& game) {
-    startWithRecord(game);
+    enterRoom(game);
     viewManager->showView(REPLACE_AWARD_VIEW);
 }
 

@@ -16,7 +16,6 @@
 #include "app/protocol/shop.h"
 #include "app/utils/lang.h"
 #include "engine/base/error.h"
-#include "engine/system/device.h"
 
 namespace reef {
 namespace {
@@ -79,20 +78,13 @@ void ShopCtrl::buy(ShopConst::Tab type, int id) {
 void ShopCtrl::addOrderInfoLog(ShopConst::Tab itype, int id, std::function<void(const PayParams&)> callback) {
     const ShopRow* item = getModel().findItem(itype, id);
     if (item == nullptr) fail("the shop has no item {}", id);
-    const LoginModel& login = modelOf<LoginCtrl>();
-    request({{"method", "aliPrepay"},
-             {"url", global().AUTH_URL},
-             {"itemId", id},
-             {"roleId", modelOf<RoleCtrl>().getRoleId()},
-             {"roleLevel", 1},
-             {"serverId", login.getServerId().value_or(0)},
-             {"accounts", login.getAccountName()},
-             {"os", platformName(device().platform())}},
-            [item, callback = std::move(callback)](const Json& order) {
-                const PayParams params = payParamsOf(*item, order);
-                if (callback) callback(params);
-                if (app->cdnStatus) sdk()->pay(params);
-            });
+    HttpParams payInfo = PayRoads::payInfoOf(id);
+    payInfo["method"] = "aliPrepay";
+    request(std::move(payInfo), [item, callback = std::move(callback)](const Json& order) {
+        const PayParams params = payParamsOf(*item, order);
+        if (callback) callback(params);
+        if (app->cdnStatus) sdk()->pay(params);
+    });
 }
 
 void ShopCtrl::payInAppStore(ShopConst::Tab itype, int id) {

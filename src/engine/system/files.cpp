@@ -48,10 +48,6 @@ bool succeeded(const std::error_code& error) {
     return !error;
 }
 
-std::string asFolder(const fs::path& path) {
-    return (fs::absolute(path.empty() ? "." : path) / "").lexically_normal();
-}
-
 std::optional<std::uint64_t> sizeOfFile(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
@@ -93,7 +89,9 @@ bool syncToDisk(const std::string& path) {
 }  // namespace
 
 Files::Files(std::string_view packagePath, std::string_view writablePath)
-    : packagePath_(asFolder(packagePath)), writablePath_(asFolder(writablePath)), searchPaths_{packagePath_} {}
+    : packagePath_(asFolder(std::string(packagePath))),
+      writablePath_(asFolder(std::string(writablePath))),
+      searchPaths_{packagePath_} {}
 
 void Files::setSearchPaths(const std::vector<std::string>& folders) {
     searchPaths_.clear();
@@ -258,6 +256,10 @@ bool isSafeRelativePath(std::string_view path) {
 
 std::string folderOf(std::string_view path) {
     return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
+std::string asFolder(const std::string& path) {
+    return (fs::absolute(path.empty() ? fs::path(".") : fs::path(path)) / "").lexically_normal();
 }
 
 std::string userDataPath(std::string_view program) {

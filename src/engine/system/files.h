@@ -100,6 +100,9 @@ bool isSafeRelativePath(std::string_view path);
 /// The path up to and including its last "/"; empty when it has none.
 std::string folderOf(std::string_view path);
 
+/// A folder's path made absolute and normal, ending in "/"; the current folder for an empty path.
+std::string asFolder(const std::string& path);
+
 /// The folder for a program's own data by the XDG rules, such as "/home/ann/.local/share/reefshot/".
 std::string userDataPath(std::string_view program);
 

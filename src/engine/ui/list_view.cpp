@@ -11,12 +11,6 @@ void ListView::insertItem(std::size_t index, Ref<Node> item) {
     content().insertChild(std::move(item), index);
 }
 
-void ListView::setItemGap(float gap) {
-    Flow flow = itemFlow();
-    flow.gap = {gap, gap};
-    setItemFlow(flow);
-}
-
 Ref<Widget> ListView::createCopy() const {
     const auto copy = create<ListView>();
     copyScrollingTo(*copy);

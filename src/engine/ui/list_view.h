@@ -17,7 +17,6 @@ public:
 
     const Flow& itemFlow() const { return *content().flow(); }
     void setItemFlow(const Flow& flow) { content().setFlow(flow); }
-    void setItemGap(float gap);
 
 protected:
     Ref<Widget> createCopy() const override;

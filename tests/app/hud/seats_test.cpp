@@ -205,8 +205,8 @@ TEST_F(Hud, AReviewerSeesNoCardsAndNoWayToTheShop) {
     options.switches.IS_SUBMIT = true;
     enterWith(1, 10);
     player.tap(hud().getSelfPlayer().gun());
-    EXPECT_EQ(player.textOf("txtInfo"), "捕鱼场");
-    EXPECT_THAT(infoAt(3), ElementsAre("100000", "捕鱼高手"));
+    EXPECT_EQ(player.textOf("txtInfo"), "Fishing Grounds");
+    EXPECT_THAT(infoAt(3), ElementsAre("100000", "Ace Angler"));
     EXPECT_FALSE(player.seesWidget("change_gun"));
     EXPECT_FLOAT_EQ(player.find("btnChat").worldBounds().center().x, hud().toWorld(hud().getPoints()[3]).x);
 }

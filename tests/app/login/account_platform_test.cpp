@@ -39,7 +39,9 @@ TEST_F(AccountPlatform, AWrongPasswordIsResetBySmsAndOnlyTheNextLoginChangesTheS
     switchTo("New-pass-2");
     player.waitFor(LOGIN_INFO_FAIL_VIEW).tap("Try Again").tap("forget_pwd").waitFor(GET_LOGIN_INFO_VIEW);
     player.type("phone_bg/box", PHONE).tap("code_btn").type("text_bg/box", "wrong");
-    player.type("password_bg/box", "New-pass-2").tap("GET_LOGIN_INFO_VIEW/confirm_btn").waitForText("验证码输入错误");
+    player.type("password_bg/box", "New-pass-2")
+        .tap("GET_LOGIN_INFO_VIEW/confirm_btn")
+        .waitForText(_LANG("LOGIN_TOAST_CODE_WRONG"));
     EXPECT_TRUE(accounts.find("finn")->password.matches("Old-pass-1"));
 
     player.type("text_bg/box", code()).tap("GET_LOGIN_INFO_VIEW/confirm_btn").waitFor(GET_LOGIN_INFO_SUC_VIEW);

@@ -69,10 +69,10 @@ TEST_F(AccountRequests, APasswordIsChangedOnlyWithTheOldOne) {
     int changes = 0;
     model().addEventListener(LoginModel::EVENT_UPDATE_CHANGE_PASSWORD, [&] { ++changes; });
     ctrl().changeOldPassword("guess", "Anchor-9");
-    player.waitForText("原始密码不正确");
+    player.waitForText(_LANG("LOGIN_TOAST_OLD_PWD_WRONG"));
     EXPECT_EQ(changes, 0);
     ctrl().changeOldPassword(std::string(PASSWORD), "Anchor-9");
-    player.waitForText("修改密码成功");
+    player.waitForText(_LANG("LOGIN_TOAST_PWD_CHANGED"));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(accounts.find("tester")->password.matches("Anchor-9"));
     EXPECT_FALSE(accounts.find("tester")->password.matches(PASSWORD));

@@ -150,7 +150,7 @@ TEST_F(LoginRoad, EveryStopSaysWhyAndFreesTheStartButton) {
         {reply("not JSON"), noData},
         {reply(R"("errorCode":5)"), _LANG("API_METHOD_NOT_SUPPORT")},
         {reply(R"("errorCode":0)"), noData},
-        {reply(R"("errorCode":1003,"data":"no")"), "用户不存在"},
+        {reply(R"("errorCode":1003,"data":"no")"), _LANG("LOGIN_TOAST_NO_SUCH_USER")},
         {listing(""), noData},
         {listing(R"({"addr":"127.0.0.1","port":1,"allowStatus":true})"), _LANG("CONNECT_SERVER_FAILURE")},
         {listing(R"({"name":"Closed"})"), "08:00"},

@@ -1,4 +1,5 @@
 #include "app/error_code.h"
+#include "app/views/login/login_params.h"
 #include "engine/system/crypto.h"
 #include "engine/system/key_value_store.h"
 #include "engine/ui/check_box.h"
@@ -7,6 +8,15 @@
 
 namespace reef::test {
 namespace {
+
+/// Whether a text has a Chinese character in it.
+bool hasHan(std::string_view text) {
+    // Their UTF-8 forms begin with the bytes 0xE4 to 0xE9.
+    return std::ranges::any_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xE4 && byte <= 0xE9;
+    });
+}
 
 class LoginScreens : public LoginTest {
 protected:
@@ -143,7 +153,7 @@ TEST_F(LoginScreens, RegistrationIsCheckedInOrderAndThenLogsIn) {
                                Entry{"珊瑚", "12345", "x", _LANG("PASSWORD_INVALID")},
                                Entry{"珊瑚", "123456", "", _LANG("LOGIN_INPUT_TIP_7")},
                                Entry{"珊瑚", "123456", "123457", _LANG("LOGIN_INPUT_TIP_8")},
-                               Entry{"tester", "123456", "123456", "用户已存在"}}) {
+                               Entry{"tester", "123456", "123456", _LANG("LOGIN_TOAST_USER_EXISTS")}}) {
         send(entry);
         player.waitForText(entry.toast);
     }
@@ -175,7 +185,9 @@ TEST_F(LoginScreens, AnotherAccountIsStoredOnlyOnceItHasLoggedIn) {
     }
 
     server.web().replyTo("setPwd").refuse(21).once();
-    player.type("password_bg/box", "No-Idiot").tap("GET_LOGIN_INFO_VIEW/confirm_btn").waitForText("验证码输入错误");
+    player.type("password_bg/box", "No-Idiot")
+        .tap("GET_LOGIN_INFO_VIEW/confirm_btn")
+        .waitForText(_LANG("LOGIN_TOAST_CODE_WRONG"));
     server.web().replaceReply("setPwd", {});
     accounts.setPassword(other, "No-Idiot");
     player.tap("GET_LOGIN_INFO_VIEW/confirm_btn").tap("GET_LOGIN_INFO_SUC_VIEW/confirm_btn");
@@ -189,6 +201,27 @@ TEST_F(LoginScreens, AnotherAccountIsStoredOnlyOnceItHasLoggedIn) {
     player.waitFor(CREATE_ROLE_VIEW);
     EXPECT_EQ(storedAccounts::current().account, "sailor");
     EXPECT_EQ(storedAccounts::current().pwd, "No-Idiot");
+}
+
+TEST_F(LoginScreens, TheAccountWindowsSpeakEnglishToAnEnglishPlayer) {
+    startAtLoginView();
+    struct Window {
+        const ViewKey& key;
+        std::any params;
+        const char* tab = nullptr;
+    };
+    for (const Window& window :
+         {Window{LOGIN_INFO_FAIL_VIEW}, Window{GET_LOGIN_INFO_SUC_VIEW},
+          Window{GET_LOGIN_INFO_FAIL_VIEW, GetLoginInfoFailParams{"800123456"}}, Window{SDK_LOGIN_VIEW},
+          Window{SDK_REG_VIEW, {}, "pnlTabPhone"}, Window{SDK_SEARCH_PWD_VIEW}}) {
+        viewManager->showView(window.key, window.params);
+        player.wait(0.6);
+        if (window.tab != nullptr) player.tap(window.tab);
+        const auto texts = Player::textsIn(window.key.name);
+        EXPECT_FALSE(texts.empty()) << window.key.name;
+        for (const std::string& text : texts) EXPECT_FALSE(hasHan(text)) << window.key.name << " shows " << text;
+        viewManager->close(window.key);
+    }
 }
 
 }  // namespace

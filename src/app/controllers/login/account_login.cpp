@@ -23,8 +23,8 @@ void showRefusal(int errorCode) {
     switch (errorCode) {
         case EC_NOT_SUPPORT_API_METHOD:
             return viewManager->showTip(_LANG("API_METHOD_NOT_SUPPORT"), LOGIN_TIP_POSITION);
-        case EC_HTTP_USER_IS_EXIST: return viewManager->showTip("用户已存在", LOGIN_TIP_POSITION);
-        case EC_USER_NOT_EXIST: return viewManager->showTip("用户不存在", LOGIN_TIP_POSITION);
+        case EC_HTTP_USER_IS_EXIST: return viewManager->showTip(_LANG("LOGIN_TOAST_USER_EXISTS"), LOGIN_TIP_POSITION);
+        case EC_USER_NOT_EXIST: return viewManager->showTip(_LANG("LOGIN_TOAST_NO_SUCH_USER"), LOGIN_TIP_POSITION);
         default: return HttpCtrl::showRefusal(errorCode);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/controllers/login_ctrl.h"
 #include "app/global.h"
 #include "app/models/login/login_const.h"
+#include "app/utils/lang.h"
 #include "app/views/login/login_params.h"
 #include "app/views/view_manager.h"
 #include "engine/system/crypto.h"
@@ -13,34 +14,36 @@ namespace {
 
 using namespace LoginConst::ErrorCode;
 
-/// These texts are the same in every language.
+/// A reply's toast, by the key of its text.
 struct Toast {
     int errorCode;
-    std::string_view text;
+    const char* textKey;
 };
 
 constexpr Toast CODE_TOASTS[] = {
-    {EC_SUCCESS, "获取验证码成功，请输入验证码"},
-    {EC_PHONE_NOT_BOUND, "未找到该手机号码，请检查输入是否正确"},
-    {EC_CODE_TOO_FREQUENT, "获取验证码过于频繁，请稍后再试"},
+    {EC_SUCCESS, "LOGIN_TOAST_CODE_SENT"},
+    {EC_PHONE_NOT_BOUND, "LOGIN_TOAST_PHONE_UNKNOWN"},
+    {EC_CODE_TOO_FREQUENT, "LOGIN_TOAST_CODE_TOO_OFTEN"},
 };
 constexpr Toast RESET_TOASTS[] = {
-    {EC_CODE_IS_WRONG, "验证码输入错误"},
-    {EC_PHONE_OF_OTHER_ACCOUNT, "手机绑定的账号与当前的账号不匹配"},
-    {EC_PWD_CHANGE_FAIL, "修改密码失败"},
-    {EC_PHONE_NOT_BOUND, "未绑定手机号"},
+    {EC_CODE_IS_WRONG, "LOGIN_TOAST_CODE_WRONG"},
+    {EC_PHONE_OF_OTHER_ACCOUNT, "LOGIN_TOAST_PHONE_OF_OTHER"},
+    {EC_PWD_CHANGE_FAIL, "LOGIN_TOAST_PWD_CHANGE_FAILED"},
+    {EC_PHONE_NOT_BOUND, "LOGIN_TOAST_PHONE_NOT_BOUND"},
 };
 constexpr Toast CHANGE_TOASTS[] = {
-    {EC_SUCCESS, "修改密码成功"},         {EC_PARAM_INVILD, "请求参数出错"},
-    {EC_PHONE_NOT_BOUND, "未绑定手机号"}, {EC_OLD_PWD_IS_WRONG, "原始密码不正确"},
-    {EC_PWD_CHANGE_FAIL, "操作失败"},
+    {EC_SUCCESS, "LOGIN_TOAST_PWD_CHANGED"},
+    {EC_PARAM_INVILD, "LOGIN_TOAST_BAD_REQUEST"},
+    {EC_PHONE_NOT_BOUND, "LOGIN_TOAST_PHONE_NOT_BOUND"},
+    {EC_OLD_PWD_IS_WRONG, "LOGIN_TOAST_OLD_PWD_WRONG"},
+    {EC_PWD_CHANGE_FAIL, "LOGIN_TOAST_FAILED"},
 };
 
-void showToast(std::span<const Toast> toasts, std::optional<int> errorCode, std::string_view otherwise = {}) {
+void showToast(std::span<const Toast> toasts, std::optional<int> errorCode, const char* otherwiseKey = nullptr) {
     for (const Toast& toast : toasts) {
-        if (toast.errorCode == errorCode) return viewManager->showTip(toast.text, LOGIN_TIP_POSITION);
+        if (toast.errorCode == errorCode) return viewManager->showTip(_LANG(toast.textKey), LOGIN_TIP_POSITION);
     }
-    if (!otherwise.empty()) viewManager->showTip(otherwise, LOGIN_TIP_POSITION);
+    if (otherwiseKey != nullptr) viewManager->showTip(_LANG(otherwiseKey), LOGIN_TIP_POSITION);
 }
 
 /// Proves that a form which sets a password comes from the client.
@@ -55,7 +58,7 @@ void LoginCtrl::getChangeCode(const std::string& phoneNum) {
         {"method", "sendActiveCodeByMobile"}, {"mobile", phoneNum}, {"udId", device().identifier()}};
     call(params, [this](const ApiReply& reply) {
         if (!reply.ok()) getModel().sendChangeLoginStatus(false);
-        showToast(CODE_TOASTS, reply.errorCode, "获取验证码失败，请重试");
+        showToast(CODE_TOASTS, reply.errorCode, "LOGIN_TOAST_CODE_FAILED");
     });
 }
 
@@ -68,7 +71,7 @@ void LoginCtrl::changePwd(const PasswordReset& reset) {
     call(params, [this](const ApiReply& reply) {
         if (reply.ok()) return getModel().resetPwd(EC_SUCCESS);
         getModel().sendChangeLoginStatus(false);
-        showToast(RESET_TOASTS, reply.errorCode, "修改密码失败，请重试");
+        showToast(RESET_TOASTS, reply.errorCode, "LOGIN_TOAST_RESET_FAILED");
     });
 }
 

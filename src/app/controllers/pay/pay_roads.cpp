@@ -19,11 +19,6 @@ bool isAndroid() {
     return device().platform() == Platform::Android;
 }
 
-/// A field of a reply as the native part takes it: a text, or a number in decimal; "" for anything else.
-std::string textOf(const Json& value) {
-    return value.isString() || value.isNumber() ? value.asString() : "";
-}
-
 /// Ends the road for a reply that is absent, empty or no path.
 std::optional<std::string> pathOf(const Json& data) {
     if (!data.isString() || data.asString().empty()) return std::nullopt;
@@ -31,7 +26,7 @@ std::optional<std::string> pathOf(const Json& data) {
 }
 
 void onGooglePlayOrder(const Json& data, int roleId) {
-    const std::string orderId = textOf(data["cpOrderId"]);
+    const std::string orderId = data["cpOrderId"].asString();
     const int itemId = data["itemId"].asInt();
     const PayPointRow* point = _CONFIG<PayPointRow>().find(itemId);
     if (orderId.empty() || point == nullptr || !isAndroid()) return;
@@ -60,8 +55,8 @@ void PayRoads::send(const HttpParams& payInfo, HttpCtrl::Callback onOrder, const
 }
 
 void PayRoads::payWithWeChat(const Json& data) {
-    const std::string noncestr = textOf(data["noncestr"]), paySign = textOf(data["paySign"]);
-    const std::string prepayid = textOf(data["prepayid"]), timestamp = textOf(data["timestamp"]);
+    const std::string noncestr = data["noncestr"].asString(), paySign = data["paySign"].asString();
+    const std::string prepayid = data["prepayid"].asString(), timestamp = data["timestamp"].asString();
     if (noncestr.empty() || paySign.empty() || prepayid.empty() || timestamp.empty()) return;
     if (isAndroid()) PayHelper::wxPay(noncestr, paySign, prepayid, timestamp);
 }

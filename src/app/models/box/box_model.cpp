@@ -1,5 +1,6 @@
 #include "app/models/box/box_model.h"
 
+#include "app/models/numbered.h"
 #include "app/utils/lang.h"
 #include "engine/base/numbers.h"
 
@@ -20,15 +21,12 @@ void BoxModel::setInfo(msg::box::BoxInfo info) {
 }
 
 int BoxModel::countOf(int id) const {
-    if (!info_ || id < 1 || static_cast<std::size_t>(id) > info_->data.size()) return 0;
-    return info_->data[static_cast<std::size_t>(id) - 1];
+    const int* left = info_ ? numbered(info_->data, id) : nullptr;
+    return left != nullptr ? *left : 0;
 }
 
 void BoxModel::openSuc(int cards, int id) {
-    if (info_ && id >= 1 && static_cast<std::size_t>(id) <= info_->data.size()) {
-        int& left = info_->data[static_cast<std::size_t>(id) - 1];
-        left = saturatingSubtract(left, 1);
-    }
+    if (int* left = info_ ? numbered(info_->data, id) : nullptr) *left = saturatingSubtract(*left, 1);
     dispatchEvent(EVENT_OPEN, cards);
 }
 

@@ -28,10 +28,7 @@ void LotteryModel::openSuc(const msg::lottery::Drawn& drawn) {
         if (row->award.gunId != 0) role.addGun(row->award.gunId);
     }
     if (info_) {
-        auto& own = info_->selfRecords;
-        own.insert(own.begin(), added.records.rbegin(), added.records.rend());
-        added.remove = own.size() > RECORDS_KEPT;
-        if (added.remove) own.resize(RECORDS_KEPT);
+        added.remove = putOnTop(info_->selfRecords, added.records, RECORDS_KEPT);
         info_->totalAward = drawn.totalAward;
     }
     dispatchEvent(EVENT_LOTTERY_SUC,
@@ -40,10 +37,7 @@ void LotteryModel::openSuc(const msg::lottery::Drawn& drawn) {
 
 void LotteryModel::addRecord(const BoardRecord& record) {
     if (!info_) return;
-    auto& all = info_->sysRecords;
-    all.insert(all.begin(), record);
-    const bool isFull = all.size() > RECORDS_KEPT;
-    if (isFull) all.pop_back();
+    const bool isFull = putOnTop(info_->sysRecords, {record}, RECORDS_KEPT);
     dispatchEvent(EVENT_LOTTERY_RECORDS, {{record}, isFull, Type::SYS});
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/models/award_item.h"
+#include "app/models/draw_records.h"
 #include "app/models/model_base.h"
 #include "msg/lottery.h"
 
@@ -29,14 +30,8 @@ struct LotteryRow {
 /// The hunt board's award total and its two record lists: everybody's wins and the player's own.
 class LotteryModel : public ModelBase {
 public:
-    enum class Type { SYS = 1, SELF = 2 };
-    struct NewRecords {
-        /// In the order in which they were added, so the last goes on top.
-        std::vector<BoardRecord> records;
-        /// The list was cut to its length.
-        bool remove = false;
-        Type type = Type::SYS;
-    };
+    using Type = DrawRecordList;
+    using NewRecords = NewDrawRecords<BoardRecord>;
     struct Drawn {
         /// The prizes as the server drew them, repeats included.
         std::vector<int> awards;

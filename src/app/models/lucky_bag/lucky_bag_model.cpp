@@ -8,8 +8,6 @@
 namespace reef {
 namespace {
 
-constexpr std::size_t RECORDS_KEPT = 10;
-
 AwardParams celebrationOf(const std::vector<const LuckyBagRow*>& drawn) {
     if (drawn.size() == 1) {
         const LuckyBagRow& row = *drawn.front();
@@ -61,18 +59,12 @@ void LuckyBagModel::openSuc(const std::vector<int>& ids, int num) {
     }
     if (!drawn.empty()) viewManager->showAwards(celebrationOf(drawn));
 
-    auto& own = info_.selfRecords;
-    own.insert(own.begin(), added.records.rbegin(), added.records.rend());
-    added.remove = own.size() > RECORDS_KEPT;
-    if (added.remove) own.resize(RECORDS_KEPT);
+    added.remove = putOnTop(info_.selfRecords, added.records, RECORDS_KEPT);
     dispatchEvent(EVENT_LUCKY_BAG_RECORDS, added);
 }
 
 void LuckyBagModel::addRecord(const LuckyRecord& record) {
-    auto& all = info_.sysRecords;
-    all.insert(all.begin(), record);
-    const bool isFull = all.size() > RECORDS_KEPT;
-    if (isFull) all.pop_back();
+    const bool isFull = putOnTop(info_.sysRecords, {record}, RECORDS_KEPT);
     dispatchEvent(EVENT_LUCKY_BAG_RECORDS, {{record}, isFull, Type::SYS});
 }
 

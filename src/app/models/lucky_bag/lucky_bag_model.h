@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/models/award_item.h"
+#include "app/models/draw_records.h"
 #include "app/models/model_base.h"
 #include "msg/lucky_bag.h"
 
@@ -30,15 +31,11 @@ struct LuckyBagRow {
 /// The bags that the player holds, and the latest lucky openings: everybody's and their own.
 class LuckyBagModel : public ModelBase {
 public:
-    enum class Type { SYS = 1, SELF = 2 };
-    struct NewRecords {
-        /// In the order in which they go on top of the list.
-        std::vector<LuckyRecord> records;
-        /// The list was cut to its length.
-        bool remove = false;
-        Type type = Type::SYS;
-    };
+    using Type = DrawRecordList;
+    using NewRecords = NewDrawRecords<LuckyRecord>;
     using PrizeRecords = std::vector<msg::common::PrizeRecord>;
+
+    static constexpr std::size_t RECORDS_KEPT = 10;
 
     static constexpr Event<> EVENT_GET_LUCKY_BAG_INFO{"EVENT_GET_LUCKY_BAG_INFO"};
     static constexpr Event<NewRecords> EVENT_LUCKY_BAG_RECORDS{"EVENT_LUCKY_BAG_RECORDS"};

@@ -48,10 +48,7 @@ private:
             close();
             viewManager->showView(SHOP_VIEW);
         });
-        child<Button>("btnRule").onTap([] {
-            const RuleRow& rule = _CONFIG<RuleRow>().at("coupon_1");
-            viewManager->showView(RULE_VIEW, RuleParams{rule.name, rule.content});
-        });
+        child<Button>("btnRule").onTap([] { viewManager->showView(RULE_VIEW, RuleParams::of("coupon_1")); });
         ctrl_->getCouponInfo();
     }
 

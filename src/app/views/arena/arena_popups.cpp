@@ -5,10 +5,10 @@
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/views/arena/arena_params.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/base/format.h"
-#include "engine/base/strings.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/image_view.h"
@@ -18,13 +18,6 @@ namespace reef {
 namespace {
 
 constexpr int LEVELS = 4;
-
-/// A password box loses the blanks around what was typed when editing ends.
-void trimWhenEdited(EditBox& box) {
-    box.onEdit([&box](EditEvent event) {
-        if (event == EditEvent::ended) box.setText(trim(box.getText()));
-    });
-}
 
 bool hasKindsOf(int type) {
     return std::ranges::any_of(_CONFIG<ArenaRow>(), [type](const ArenaRow& row) { return row.type == type; });

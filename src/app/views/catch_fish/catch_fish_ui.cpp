@@ -27,7 +27,7 @@ namespace {
 
 const ViewRegistration<CatchFishUI, BattleHudParams> registration{CATCH_FISH_UI};
 
-constexpr std::string_view REVIEW_TITLE = "捕鱼场";
+constexpr const char* REVIEW_TITLE_KEY = "FIGHT_REVIEW_TITLE";
 
 constexpr Vec2 ICON_BAR_AT{-SCREEN_CENTER.x, -SCREEN_CENTER.y};
 constexpr Vec2 SKILL_AT{SCREEN_CENTER.x - 50, 120 - SCREEN_CENTER.y};
@@ -157,7 +157,7 @@ void CatchFishUI::update(float dt) {
 }
 
 void CatchFishUI::setRoomTitle() {
-    if (isUnderReview()) return playerNumTxt().setText(REVIEW_TITLE);
+    if (isUnderReview()) return playerNumTxt().setText(_LANG(REVIEW_TITLE_KEY));
     const std::optional<int> vipRoomId = model().getVipRoomId();
     playerNumTxt().setText(
         vipRoomId ? formatText(_LANG("VIP_ROOM_ID"), *vipRoomId)

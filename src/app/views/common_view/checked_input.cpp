@@ -25,4 +25,10 @@ void CheckedInput::accept(std::string text) {
     box_->setText(accepted_);
 }
 
+void trimWhenEdited(TextField& box) {
+    box.onEdit([&box](EditEvent event) {
+        if (event == EditEvent::ended) box.setText(trim(box.getText()));
+    });
+}
+
 }  // namespace reef

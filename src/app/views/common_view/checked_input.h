@@ -29,4 +29,8 @@ private:
     std::string accepted_;
 };
 
+/// Takes over the box's edit handler, so that its text loses the blanks around it when editing ends: for a box without
+/// words to check, such as a password, a room number or a phone number.
+void trimWhenEdited(TextField& box);
+
 }  // namespace reef

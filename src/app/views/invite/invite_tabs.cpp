@@ -6,6 +6,7 @@
 #include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -127,10 +128,7 @@ PlayView::PlayView(Node& panel, std::function<void(int)> record) : InviteTab(pan
         item.child<Text>("top_item_txt").setText(entry.name);
         item.child<ImageView>("item_icon").setImage(iconFile(entry.icon));
     }
-    auto& box = panel_.child<EditBox>("inviter_box");
-    box.onEdit([](EditEvent event, TextField& field) {
-        if (event == EditEvent::ended) field.setText(std::string(trim(field.getText())));
-    });
+    trimWhenEdited(panel_.child<EditBox>("inviter_box"));
     panel_.child<Button>("get_btn").onTap([this] {
         const std::string inviter(trim(panel_.child<EditBox>("inviter_box").getText()));
         if (inviter.empty()) return;

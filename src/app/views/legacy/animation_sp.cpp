@@ -8,15 +8,12 @@
 #include "app/utils/table.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "utils/animation_cache.h"
 #include "utils/filter/filters.h"
 #include "utils/json.h"
 
 namespace reef::legacy {
 namespace {
-
-std::string textureOf(const std::string& atlas) {
-    return atlas.substr(0, atlas.rfind("atlas")) + "png";
-}
 
 /// The facing digit of each direction: front, back, and the side, which the west mirrors.
 std::string facingOf(direction::Direction dir) {
@@ -33,7 +30,7 @@ std::string facingOf(direction::Direction dir) {
 
 AnimationSp::AnimationSp(const AnimationSpParams& params)
     : SkeletonNode(app->animationCache().loadSkeleton(params.skel, params.atlas, params.scale),
-                   textureOf(params.atlas)),
+                   AnimationCache::textureOf(params.atlas)),
       skel_(params.skel) {}
 
 AnimationSp::~AnimationSp() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/utils/display_text.h"
 #include "app/utils/lang.h"
 #include "app/views/legacy/animation_sp.h"
 #include "engine/actions/actions.h"
@@ -109,8 +110,7 @@ void WeatherMap::update() {
         return;
     }
     if (left < 0) return txtTime_->setText("-");
-    const auto seconds = static_cast<long long>(left);
-    txtTime_->setText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60));
+    txtTime_->setText(formatLeftTime(left));
 }
 
 void WeatherMap::clearData() {

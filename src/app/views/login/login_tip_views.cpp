@@ -10,13 +10,13 @@ namespace reef {
 namespace {
 
 constexpr Size TIP_SIZE{450, 190};
-/// The same in every language.
-constexpr const char* TIP_TITLE = "提示";
+/// The title of every tip of the account road ("提示" in Chinese).
+constexpr const char* TIP_TITLE_KEY = "TIPS_TXT";
 
 /// Says that the password has been reset.
 class GetLoginInfoSucView : public PopupView {
 public:
-    GetLoginInfoSucView() : PopupView({.size = TIP_SIZE, .title = TIP_TITLE}, "change_pwd_success") {}
+    GetLoginInfoSucView() : PopupView({.size = TIP_SIZE, .title = _LANG(TIP_TITLE_KEY)}, "change_pwd_success") {}
 
 private:
     void onCreate() override {
@@ -28,7 +28,7 @@ private:
 class GetLoginInfoFailView : public PopupView {
 public:
     explicit GetLoginInfoFailView(GetLoginInfoFailParams params)
-        : PopupView({.size = TIP_SIZE, .title = TIP_TITLE}, "unbind_tip"), qq_(std::move(params.qq)) {}
+        : PopupView({.size = TIP_SIZE, .title = _LANG(TIP_TITLE_KEY)}, "unbind_tip"), qq_(std::move(params.qq)) {}
 
 private:
     void onCreate() override {
@@ -43,7 +43,7 @@ private:
 /// Says that the password is wrong, and offers to type another.
 class LoginFailView : public PopupView {
 public:
-    LoginFailView() : PopupView({.size = TIP_SIZE, .title = TIP_TITLE}, "login_fail") {}
+    LoginFailView() : PopupView({.size = TIP_SIZE, .title = _LANG(TIP_TITLE_KEY)}, "login_fail") {}
 
 private:
     void onCreate() override {
@@ -59,7 +59,8 @@ private:
 class LoginSucView : public PopupView {
 public:
     explicit LoginSucView(LoginSucParams params)
-        : PopupView({.size = TIP_SIZE, .title = _LANG("TIPS_TXT")}, "change_account_tip"), typed_(std::move(params)) {}
+        : PopupView({.size = TIP_SIZE, .title = _LANG(TIP_TITLE_KEY)}, "change_account_tip"),
+          typed_(std::move(params)) {}
 
 private:
     void onCreate() override {

@@ -3,10 +3,10 @@
 #include "app/controllers/sdk_facade.h"
 #include "app/global.h"
 #include "app/utils/lang.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/login/login_params.h"
 #include "app/views/view_manager.h"
 #include "engine/actions/actions.h"
-#include "engine/base/strings.h"
 #include "engine/ui/button.h"
 
 namespace reef {
@@ -15,10 +15,6 @@ namespace {
 constexpr float POP_IN_SECONDS = 0.5f;
 /// The first native build whose SDK can be told which service to log in with. Earlier ones ask on a screen of theirs.
 constexpr int FIRST_VERSION_WITH_LOGIN_CHOICE = 7;
-
-void handleEditEvent(EditEvent event, TextField& box) {
-    if (event == EditEvent::ended) box.setText(trim(box.getText()));
-}
 
 }  // namespace
 
@@ -48,7 +44,7 @@ void PlatformView::popIn(Node& panel, std::function<void()> then) {
 }
 
 void PlatformView::trimBoxesBelow(Node& node) {
-    if (auto* box = dynamic_cast<EditBox*>(&node)) box->onEdit(TextField::Handler(handleEditEvent));
+    if (auto* box = dynamic_cast<EditBox*>(&node)) trimWhenEdited(*box);
     for (const Ref<Node>& below : node.children()) trimBoxesBelow(*below);
 }
 

@@ -8,6 +8,7 @@
 #include "app/utils/table.h"
 #include "app/views/common_view/activity_dates.h"
 #include "app/views/common_view/draw_gates.h"
+#include "app/views/common_view/draw_record_rows.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/lamp_board.h"
 #include "app/views/common_view/rule_params.h"
@@ -128,12 +129,9 @@ private:
     void onNewRecords(const LotteryModel::NewRecords& added) {
         if (added.type != shownType()) return;
         if (added.type == Type::SELF && rebuiltSinceDraw_) return;
-        auto& list = child<ListView>("listRecord");
-        for (const auto& record : added.records) list.insertItem(0, labelOf(record, INSERTED_WIDTH));
+        putRowsOnTop(child<ListView>("listRecord"), added, LotteryModel::RECORDS_KEPT,
+                     [this](const BoardRecord& record) { return labelOf(record, INSERTED_WIDTH); });
         showWhetherEmpty();
-        if (!added.remove) return;
-        const std::vector<Ref<Node>> shown = list.items();
-        for (std::size_t i = LotteryModel::RECORDS_KEPT; i < shown.size(); ++i) shown[i]->removeFromParent();
     }
 
     void drawTimes(int count) {

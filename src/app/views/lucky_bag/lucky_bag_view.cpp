@@ -9,6 +9,7 @@
 #include "app/utils/table.h"
 #include "app/views/common_view/activity_dates.h"
 #include "app/views/common_view/draw_gates.h"
+#include "app/views/common_view/draw_record_rows.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/tab_pair.h"
 #include "app/views/view_manager.h"
@@ -26,7 +27,6 @@ using Type = LuckyBagModel::Type;
 using Step = BuriedConst::lucky_bag;
 
 constexpr float RECORD_FONT_SIZE = 18, RECORD_WIDTH = 230;
-constexpr std::size_t RECORDS_SHOWN = 10;
 
 /// The lucky bags: the bags held, opening one or ten, everybody's lucky records and the player's own, and what the bags
 /// may hold.
@@ -133,12 +133,7 @@ private:
 
     void handleUpdateRecords(const LuckyBagModel::NewRecords& added) {
         if (added.type == shownType()) {
-            auto& list = child<ListView>("listRecord");
-            for (const auto& entry : added.records) list.insertItem(0, rowOf(entry));
-            if (added.remove) {
-                const std::vector<Ref<Node>> shown = list.items();
-                for (std::size_t i = RECORDS_SHOWN; i < shown.size(); ++i) shown[i]->removeFromParent();
-            }
+            putRowsOnTop(child<ListView>("listRecord"), added, LuckyBagModel::RECORDS_KEPT, &LuckyBagView::rowOf);
             showWhetherEmpty();
         }
         showBags();

@@ -5,10 +5,10 @@
 #include "app/global.h"
 #include "app/utils/lang.h"
 #include "app/utils/widget_factory.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/common_view/popup_view.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
-#include "engine/base/strings.h"
 #include "engine/time/random.h"
 #include "engine/ui/button.h"
 
@@ -35,10 +35,8 @@ private:
                                               .fontSize = CODE_FONT_SIZE,
                                               .maxLength = CODE_LENGTH,
                                               .inputMode = InputMode::phoneNumber,
-                                              .placeHolder = _LANG("LUCKY_TICKET_NUM_INPUT"),
-                                              .handler = [](EditEvent event, TextField& field) {
-                                                  if (event == EditEvent::ended) field.setText(trim(field.getText()));
-                                              }});
+                                              .placeHolder = _LANG("LUCKY_TICKET_NUM_INPUT")});
+        trimWhenEdited(*box);
         box->setName("editCode");
         box->setAnchor({0, 0.5f});
         box->setPosition(CODE_LEFT, CODE_RAISE);

@@ -5,6 +5,7 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/models/activity/activity_model.h"
 #include "app/utils/lang.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -25,12 +26,6 @@ std::int64_t readPhone(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
     const double number = parseNumber<double>(text).value_or(0);
     return std::abs(number) < PHONE_LIMIT ? std::llround(number) : 0;
-}
-
-void trimWhenEdited(TextField& box) {
-    box.onEdit([&box](EditEvent event) {
-        if (event == EditEvent::ended) box.setText(trim(box.getText()));
-    });
 }
 
 }  // namespace

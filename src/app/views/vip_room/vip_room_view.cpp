@@ -4,6 +4,7 @@
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/global.h"
 #include "app/utils/lang.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/common_view/room_grid.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
@@ -23,13 +24,6 @@ constexpr Color ROOM_TEXT_OUTLINE = color::BLACK;
 constexpr float ROOM_TEXT_OUTLINE_WIDTH = 2;
 constexpr float RATE_CHOICE_SIZE = 24;
 constexpr Size RATE_CHOICE_AREA{150, 35};
-
-/// A password box loses the blanks around what was typed when editing ends.
-void trimWhenEdited(EditBox& box) {
-    box.onEdit([&box](EditEvent event) {
-        if (event == EditEvent::ended) box.setText(trim(box.getText()));
-    });
-}
 
 /// Asks first when the player would leave the VIP room that they sit in.
 void unlessLeavingVipRoom(const CatchFishModel& room, std::function<void()> go) {

@@ -2,6 +2,7 @@
 
 #include "app/controllers/login_ctrl.h"
 #include "app/models/catch_fish/catch_fish_model.h"
+#include "app/utils/lang.h"
 #include "app/utils/review_mode.h"
 #include "app/views/common_view/animation_view.h"
 #include "app/views/common_view/html_label.h"
@@ -15,7 +16,7 @@ constexpr float WAIT_FADE_SECONDS = 1.5f;
 /// From the middle of the gun assembly's top edge.
 constexpr Vec2 POINT_OFFSET{10, -70};
 
-constexpr const char* REVIEW_NAME = "捕鱼高手";
+constexpr const char* REVIEW_NAME_KEY = "FIGHT_REVIEW_NAME";
 constexpr float REVIEW_NAME_SIZE = 22;
 constexpr Color REVIEW_NAME_COLOR{239, 209, 12};
 constexpr Vec2 REVIEW_NAME_OFFSET{20, 0};
@@ -109,7 +110,8 @@ void SeatPanel::playArrival() {
 void SeatPanel::addReviewLabel() {
     const Node& count = info_->child("card_txt");
     info_
-        ->add<HTMLLabel>(HTMLLabelParams{.text = REVIEW_NAME, .fontSize = REVIEW_NAME_SIZE, .color = REVIEW_NAME_COLOR})
+        ->add<HTMLLabel>(
+            HTMLLabelParams{.text = _LANG(REVIEW_NAME_KEY), .fontSize = REVIEW_NAME_SIZE, .color = REVIEW_NAME_COLOR})
         .setPosition(info_->toLocal(count.parent()->toWorld(count.position())) + REVIEW_NAME_OFFSET);
 }
 
