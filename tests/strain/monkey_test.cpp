@@ -59,9 +59,9 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 /// seed: printed among the rest, not required.
 constexpr std::array SELDOM{
     // Deep behind other screens, or behind a slide-out menu.
-    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, MY_WISHWELL, SHARE_VIEW, ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW,
-    LOTTERY_VIEW, LOTTERY_PRIZE, LOTTERY_RANK, ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD, DISCLAIMER_VIEW,
-    GET_LOGIN_INFO_SUC_VIEW, LOGIN_INFO_FAIL_VIEW,
+    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, MY_WISHWELL, ILLUSTRATION_VIEW, ARENA_RANK_VIEW, SHARE_VIEW,
+    ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW, LOTTERY_VIEW, LOTTERY_PRIZE, LOTTERY_RANK, ROLE_BIND_PHONE,
+    ROLE_CHANGE_PASSWORD, DISCLAIMER_VIEW, GET_LOGIN_INFO_SUC_VIEW, LOGIN_INFO_FAIL_VIEW,
     // The arena's list opens after a whole match, and its pop-ups from there.
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RANK_AWARD, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
     // They come with what a player has done or been given: a gold balance below 1000, a next-day gift, a treasure
