@@ -62,7 +62,7 @@ bool Monkey::findWayHome() {
         } else {
             Widget* likeliest = std::ranges::min(widgets, {}, rank);
             const bool seesWayOut = rank(likeliest) != WAYS_OUT.end();
-            tap(seesWayOut && random_.chance(0.8) ? *likeliest : choose(widgets));
+            tap(seesWayOut && random_.chance(0.8) ? *likeliest : choose(widgets), widgets);
         }
         pause(1);
     }
@@ -79,7 +79,7 @@ void Monkey::act() {
     } else if (keyboardFocus().inputArea() && roll <= 70) {
         keyboardFocus().typeText(random_.pick(WORDS));
     } else if (const auto widgets = widgetsInReach(); roll <= 55 && !widgets.empty()) {
-        tap(choose(widgets));
+        tap(choose(widgets), widgets);
     } else if (roll <= 75) {
         player.press(anywhere()).release();
     } else if (roll <= 98) {
@@ -127,11 +127,11 @@ void Monkey::calmServer() {
     game_.server.web().replyToAll().restore();
 }
 
-void Monkey::tap(const Widget& widget) {
+void Monkey::tap(const Widget& widget, const std::vector<Widget*>& inReach) {
     lastTap_ = screen::pathOf(widget);
     openBeforeTap_ = openScreens();
     inReachBeforeTap_.clear();
-    for (const Widget* inReach : widgetsInReach()) inReachBeforeTap_.insert(screen::pathOf(*inReach));
+    for (const Widget* other : inReach) inReachBeforeTap_.insert(screen::pathOf(*other));
     tried_.insert(lastTap_);
     game_.player.press(screen::reach(widget).point).release();
 }

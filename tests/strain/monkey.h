@@ -34,7 +34,8 @@ private:
     void act();
     void troubleServer();
     void calmServer();
-    void tap(const Widget& widget);
+    /// `inReach` is what a tap could get to now.
+    void tap(const Widget& widget, const std::vector<Widget*>& inReach);
     void pause(double seconds);
     /// A widget not tapped before, if chance has it and there is one; else, as often, one that has led to a screen with
     /// widgets still untried; else any.
