@@ -18,34 +18,11 @@ constexpr std::size_t SHORTEST_PASSWORD = 6;
 constexpr std::size_t PHONE_LENGTH = 11;
 constexpr std::int64_t SESSION_LIFETIME = 300;
 
-/// A form does not say which language its player reads, so a message is in both.
-Json message(std::string_view text) {
-    return Json::object({{"msg", text}});
-}
-
-ApiReply refusal(int code, std::string_view text) {
-    return ApiReply::error(code, message(text));
-}
-
-ApiReply wrongSign() {
-    return refusal(SIGN_ERROR, "签名错误 The request is not signed correctly.");
-}
-
-ApiReply nameTaken() {
-    return refusal(PARAM_INVILD, "该账号已被注册 That account exists already.");
-}
-
-ApiReply phoneNotBound() {
-    return refusal(NOT_BIND_MOBILE, "该手机号未绑定账号 No account has this phone number.");
-}
-
-ApiReply phoneNotProven() {
-    return refusal(SESSION_TIMEOUT, "请重新验证手机号 Please ask for a new code.");
-}
-
-ApiReply passwordTooShort() {
-    return refusal(PARAM_INVILD, "密码至少需要6位 A password needs at least 6 characters.");
-}
+constexpr Words WRONG_SIGN{"签名错误", "The request is not signed correctly."};
+constexpr Words NAME_TAKEN{"该账号已被注册", "That account exists already."};
+constexpr Words PHONE_NOT_BOUND{"该手机号未绑定账号", "No account has this phone number."};
+constexpr Words PHONE_NOT_PROVEN{"请重新验证手机号", "Please ask for a new code."};
+constexpr Words PASSWORD_TOO_SHORT{"密码至少需要6位", "A password needs at least 6 characters."};
 
 bool isPhoneNumber(std::string_view text) {
     return text.size() == PHONE_LENGTH && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -66,6 +43,9 @@ public:
     }
 
 private:
+    Json message(const Words& words) const { return Json::object({{"msg", say(words)}}); }
+    ApiReply refusal(int code, const Words& words) const { return ApiReply::error(code, message(words)); }
+
     struct Session {
         std::string account;
         std::int64_t time = 0;
@@ -91,16 +71,16 @@ private:
             {"pwdCheckActiveNum", &AccountPlatform::checkCode},
             {"pwdResetPassword", &AccountPlatform::resetPassword},
         };
-        if (request.verb != "POST") return refusal(HTTP_METHOD_ERROR, "请求方式错误 Only POST is accepted.");
+        if (request.verb != "POST") return refusal(HTTP_METHOD_ERROR, {"请求方式错误", "Only POST is accepted."});
         std::string signText;
         for (const auto& [name, value] : request.fields) {
             if (name != "sign") signText += name + "=" + value;
         }
-        if (!isSigned(request, signText)) return wrongSign();
+        if (!isSigned(request, signText)) return refusal(SIGN_ERROR, WRONG_SIGN);
         for (const auto& [name, method] : METHODS) {
             if (name == request.text("method")) return (this->*method)(request);
         }
-        return refusal(METHOD_NOT_EXIST, "接口不存在 There is no such method.");
+        return refusal(METHOD_NOT_EXIST, {"接口不存在", "There is no such method."});
     }
 
     bool isSigned(const HttpRequest& request, const std::string& text) const {
@@ -109,9 +89,9 @@ private:
 
     ApiReply login(const HttpRequest& request) {
         const Account* account = accounts_.find(request.text("account"));
-        if (account == nullptr) return refusal(ACCOUNT_NOT_EXIST, "账号不存在 There is no such account.");
+        if (account == nullptr) return refusal(ACCOUNT_NOT_EXIST, {"账号不存在", "There is no such account."});
         if (!account->password.matches(request.text("password"))) {
-            return refusal(PARAM_INVILD, "密码错误 The password is wrong.");
+            return refusal(PARAM_INVILD, {"密码错误", "The password is wrong."});
         }
         return openSession(*account);
     }
@@ -119,9 +99,10 @@ private:
     ApiReply suggestName(const HttpRequest&) { return Json::object({{"account", accounts_.unusedName("diver")}}); }
 
     std::optional<ApiReply> refuseRegistration(const std::string& name, const std::string& password) {
-        if (!AccountStore::isValidName(name)) return refusal(PARAM_INVILD, "账号格式不正确 That name cannot be used.");
-        if (password.size() < SHORTEST_PASSWORD) return passwordTooShort();
-        if (accounts_.find(name) != nullptr) return nameTaken();
+        if (!AccountStore::isValidName(name))
+            return refusal(PARAM_INVILD, {"账号格式不正确", "That name cannot be used."});
+        if (password.size() < SHORTEST_PASSWORD) return refusal(PARAM_INVILD, PASSWORD_TOO_SHORT);
+        if (accounts_.find(name) != nullptr) return refusal(PARAM_INVILD, NAME_TAKEN);
         return std::nullopt;
     }
 
@@ -139,40 +120,42 @@ private:
 
     ApiReply sendRegistrationCode(const HttpRequest& request) {
         const std::string phone = request.text("mobile");
-        if (!isPhoneNumber(phone)) return refusal(PARAM_INVILD, "请输入11位手机号码 A phone number has 11 digits.");
-        return accounts_.find(phone) != nullptr ? nameTaken() : sendCode(phone);
+        if (!isPhoneNumber(phone))
+            return refusal(PARAM_INVILD, {"请输入11位手机号码", "A phone number has 11 digits."});
+        return accounts_.find(phone) != nullptr ? refusal(PARAM_INVILD, NAME_TAKEN) : sendCode(phone);
     }
 
     ApiReply registerPhone(const HttpRequest& request) {
         const std::string phone = request.text("mobile");
         if (auto refused = refuseRegistration(phone, request.text("password"))) return *refused;
-        if (!takeProof(request)) return phoneNotProven();
+        if (!takeProof(request)) return refusal(SESSION_TIMEOUT, PHONE_NOT_PROVEN);
         Account& account = accounts_.create(phone, request.text("password"));
         account.phone = phone;
         return openSession(account);
     }
 
     ApiReply checkBoundPhone(const HttpRequest& request) {
-        return accounts_.findByPhone(request.text("account")) != nullptr ? ApiReply() : phoneNotBound();
+        return accounts_.findByPhone(request.text("account")) != nullptr ? ApiReply()
+                                                                         : refusal(NOT_BIND_MOBILE, PHONE_NOT_BOUND);
     }
 
     ApiReply sendResetCode(const HttpRequest& request) {
         const std::string phone = request.text("mobile");
-        return accounts_.findByPhone(phone) != nullptr ? sendCode(phone) : phoneNotBound();
+        return accounts_.findByPhone(phone) != nullptr ? sendCode(phone) : refusal(NOT_BIND_MOBILE, PHONE_NOT_BOUND);
     }
 
     ApiReply resetPassword(const HttpRequest& request) {
         Account* account = accounts_.findByPhone(request.text("mobile"));
-        if (account == nullptr) return phoneNotBound();
-        if (request.text("password").size() < SHORTEST_PASSWORD) return passwordTooShort();
-        if (!takeProof(request)) return phoneNotProven();
+        if (account == nullptr) return refusal(NOT_BIND_MOBILE, PHONE_NOT_BOUND);
+        if (request.text("password").size() < SHORTEST_PASSWORD) return refusal(PARAM_INVILD, PASSWORD_TOO_SHORT);
+        if (!takeProof(request)) return refusal(SESSION_TIMEOUT, PHONE_NOT_PROVEN);
         accounts_.setPassword(*account, request.text("password"));
-        return message("密码已重置 Your password has been reset.");
+        return message({"密码已重置", "Your password has been reset."});
     }
 
     ApiReply sendCode(const std::string& phone) {
-        if (feature<SmsCodes>().send(phone)) return message("验证码已发送 The code is on its way.");
-        return refusal(SYSTEM_ERROR, "操作过于频繁 Please wait before you ask again.");
+        if (feature<SmsCodes>().send(phone)) return message({"验证码已发送", "The code is on its way."});
+        return refusal(SYSTEM_ERROR, {"操作过于频繁", "Please wait before you ask again."});
     }
 
     /// The code that a device has proven stays good for it, so that a player may go back a step and forward again.
@@ -182,9 +165,9 @@ private:
             proofs_[phone] = {request.text("imei"), request.text("code"), now()};
         } else if (!hasProof(request) || proofs_[phone].code != request.text("code")) {
             proofs_.erase(phone);
-            return refusal(PARAM_INVILD, "验证码错误 The code is wrong.");
+            return refusal(PARAM_INVILD, {"验证码错误", "The code is wrong."});
         }
-        return message("验证成功 The code is right.");
+        return message({"验证成功", "The code is right."});
     }
 
     bool hasProof(const HttpRequest& request) const {
@@ -210,10 +193,11 @@ private:
         const std::string extension = request.text("extension");
         if (!isSigned(request, fmt::format("appID={}&channelID={}&extension={}", request.text("appID"),
                                            request.text("channelID"), extension))) {
-            return wrongSign();
+            return refusal(SIGN_ERROR, WRONG_SIGN);
         }
         const auto session = sessions_.extract(extension);
-        if (!session || hasLapsed(session.mapped())) return refusal(SESSION_TIMEOUT, "登录已过期 Please log in again.");
+        if (!session || hasLapsed(session.mapped()))
+            return refusal(SESSION_TIMEOUT, {"登录已过期", "Please log in again."});
         const std::string& name = session.mapped().account;
         return Json::object({{"sdkUserID", userIdOf(name)},
                              {"sdkUsername", name},

@@ -13,6 +13,7 @@ const FeatureRegistration<AccountService> registration;
 
 constexpr std::size_t TOKEN_SIZE = 16;
 constexpr std::size_t GUEST_PASSWORD_SIZE = 10;
+constexpr Words SERVER_NAME{"珊瑚湾", "Coral Bay"};
 
 int checkPresence(const HttpRequest& request) {
     if (request.text("accountName").empty()) return EC_USERNAME_IS_NULL;
@@ -22,6 +23,7 @@ int checkPresence(const HttpRequest& request) {
 }  // namespace
 
 AccountService::AccountService(LocalServer& server) : Feature(server), accounts_(feature<AccountStore>()) {
+    keepWorded([this] { servers = {{.name = say(SERVER_NAME)}}; });
     onWeb("fastRegister", &AccountService::fastRegister);
     onWeb("register", &AccountService::registerAccount);
     onWeb("login", &AccountService::login);

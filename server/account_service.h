@@ -35,7 +35,8 @@ public:
     Grant issueToken(const std::string& account);
     ErrorCode checkToken(const std::string& account, const Grant& grant) const;
 
-    std::vector<ListedServer> servers{{.name = "珊瑚湾 Coral Bay"}};
+    /// One server at first, named in the server's language.
+    std::vector<ListedServer> servers;
 
 private:
     ApiReply fastRegister(const HttpRequest& request);

@@ -19,6 +19,8 @@ constexpr int LIMITED_DAYS = 14;
 
 const FeatureRegistration<ActivityService> registration;
 
+constexpr Words SHARE{"一起来捕鱼吧！", "Come fishing with me!"};
+
 }  // namespace
 
 ActivityService::ActivityService(LocalServer& server) : Feature(server) {
@@ -27,8 +29,7 @@ ActivityService::ActivityService(LocalServer& server) : Feature(server) {
     on(M_Activity.getActivityTime, [this](Role&) { return windows(); });
     on(M_Activity.shareSuccess, &ActivityService::payShare);
     onWeb("getShareInfo", [this](const HttpRequest&) {
-        return Json::object(
-            {{"isOpen", true}, {"url", web().url()}, {"content", "Come fishing with me! 一起来捕鱼吧！"}});
+        return Json::object({{"isOpen", true}, {"url", web().url()}, {"content", say(SHARE)}});
     });
 }
 

@@ -26,25 +26,33 @@ constexpr int WEEK_DAYS = 7;
 constexpr double FILL_SECONDS = 1.5;
 constexpr double SETTLING_SECONDS = 1;
 /// Below the client's patience with a request.
-constexpr std::array OPPONENTS{"Marlin", "小丑鱼", "Nemo Jr", "蓝鳍", "Bubbles", "海星星", "Captain Kelp", "珍珠"};
+/// Players of both languages take Latin names; only those of the Chinese server take Chinese ones too.
+constexpr std::array OPPONENTS{Words{"Marlin", "Marlin"},
+                               Words{"小丑鱼", "Clownfish"},
+                               Words{"Nemo Jr", "Nemo Jr"},
+                               Words{"蓝鳍", "Bluefin"},
+                               Words{"Bubbles", "Bubbles"},
+                               Words{"海星星", "Starry"},
+                               Words{"Captain Kelp", "Captain Kelp"},
+                               Words{"珍珠", "Pearly"}};
 /// The others on the rankings, with what their matches have earned today and this week.
 struct Rival {
-    const char* nickname;
+    Words nickname;
     std::int64_t day;
     std::int64_t week;
 };
-constexpr std::array RIVALS{
-    Rival{"海底捞月的小王子", 98400, 402000}, Rival{"Barracuda", 87150, 388000},  Rival{"CoralQueen", 76300, 351200},
-    Rival{"潜水员老李", 65020, 299800},       Rival{"Finley", 54800, 264000},     Rival{"大白鲨来了", 43210, 230500},
-    Rival{"Skipper", 38900, 201000},          Rival{"OctopusInk", 30150, 176400}, Rival{"金枪鱼", 22600, 150000},
-    Rival{"Starfish88", 15400, 121700},       Rival{"Reefrunner", 9800, 99300},   Rival{"小海龟", 5200, 70100}};
-/// By the name of a prize in `arena_rank_config`; no request says which language the client speaks.
-const std::map<std::string, std::string, std::less<>> PRIZE_NAMES{
-    {"ARENA_RANK_CONFIG_JINGDONG_1000", "京东卡 JD ¥1000"}, {"ARENA_RANK_CONFIG_JINGDONG_500", "京东卡 JD ¥500"},
-    {"ARENA_RANK_CONFIG_JINGDONG_300", "京东卡 JD ¥300"},   {"ARENA_RANK_CONFIG_JINGDONG_100", "京东卡 JD ¥100"},
-    {"ARENA_RANK_CONFIG_JINGDONG_50", "京东卡 JD ¥50"},     {"ARENA_RANK_CONFIG_JINTIAO_10", "金条 Gold bar 10g"},
-    {"ARENA_RANK_CONFIG_JINTIAO_5", "金条 Gold bar 5g"}};
-
+constexpr std::array RIVALS{Rival{{"海底捞月的小王子", "MoonFisher"}, 98400, 402000},
+                            Rival{{"Barracuda", "Barracuda"}, 87150, 388000},
+                            Rival{{"CoralQueen", "CoralQueen"}, 76300, 351200},
+                            Rival{{"潜水员老李", "DiverLee"}, 65020, 299800},
+                            Rival{{"Finley", "Finley"}, 54800, 264000},
+                            Rival{{"大白鲨来了", "GreatWhite"}, 43210, 230500},
+                            Rival{{"Skipper", "Skipper"}, 38900, 201000},
+                            Rival{{"OctopusInk", "OctopusInk"}, 30150, 176400},
+                            Rival{{"金枪鱼", "Tuna"}, 22600, 150000},
+                            Rival{{"Starfish88", "Starfish88"}, 15400, 121700},
+                            Rival{{"Reefrunner", "Reefrunner"}, 9800, 99300},
+                            Rival{{"小海龟", "LittleTurtle"}, 5200, 70100}};
 std::vector<VipSeat> seatsOf(const ArenaService::Lobby& lobby) {
     std::vector<VipSeat> seats;
     for (const auto& seat : lobby.seats) seats.push_back({seat.pos, seat.avatar});
@@ -92,7 +100,7 @@ ArenaService::Lobby& ArenaService::openLobby(int type, int level, std::string pa
     Lobby& opened = lobbies_.emplace_back(Lobby{++lastLobbyId_, type, level, std::move(password)});
     for (int pos = 1; pos <= waiting && pos <= SEAT_COUNT; ++pos) {
         opened.seats.push_back(
-            {0, pos, random().between(1, 5), OPPONENTS.at(random().between(0, OPPONENTS.size() - 1))});
+            {0, pos, random().between(1, 5), say(OPPONENTS.at(random().between(0, OPPONENTS.size() - 1)))});
     }
     snapshot(opened);
     return opened;
@@ -217,7 +225,7 @@ msg::rank::Ranking ArenaService::ranking(const Role& role, bool isWeek) {
 std::vector<ArenaService::Placing> ArenaService::board(bool isWeek, std::int64_t since) const {
     std::vector<Placing> placings;
     placings.reserve(std::size(RIVALS) + standings_.size());
-    for (const Rival& rival : RIVALS) placings.push_back({0, rival.nickname, isWeek ? rival.week : rival.day});
+    for (const Rival& rival : RIVALS) placings.push_back({0, say(rival.nickname), isWeek ? rival.week : rival.day});
     for (const auto& [id, standing] : standings_) {
         const std::int64_t score = isWeek ? standing.week : standing.day;
         if (score > 0 && (isWeek ? standing.weekOf : standing.dayOf) == since) {
@@ -229,7 +237,7 @@ std::vector<ArenaService::Placing> ArenaService::board(bool isWeek, std::int64_t
     for (const Json& row : table("arena_rank_config")) {
         const auto place = static_cast<std::size_t>(row["rank"].asInt());
         if (row["type"].asInt() == type && place >= 1 && place <= placings.size()) {
-            placings[place - 1].prize = PRIZE_NAMES.at(row["name"].asString());
+            placings[place - 1].prize = text(row["name"].asString());
         }
     }
     return placings;
@@ -323,8 +331,8 @@ void ArenaService::fillLater(int roomId) {
         if (room == nullptr || room->isBegan || std::ranges::all_of(room->seats, isScripted)) return;
         std::vector<int> free{1, 2, 3, 4};
         for (const Seat& seat : room->seats) std::erase(free, seat.pos);
-        room->seats.push_back(
-            {0, random().pick(free), random().between(1, 5), OPPONENTS.at(random().between(0, OPPONENTS.size() - 1))});
+        room->seats.push_back({0, random().pick(free), random().between(1, 5),
+                               say(OPPONENTS.at(random().between(0, OPPONENTS.size() - 1)))});
         snapshot(*room);
         if (std::ssize(room->seats) >= SEAT_COUNT) return begin(*room);
         fillLater(roomId);
@@ -396,7 +404,8 @@ void ArenaService::offerRunningMatch(Role& role) {
     constexpr int TYPE = 2, LEVEL = 1;
     std::vector<Seat> opponents;
     for (int pos = 2; pos <= SEAT_COUNT; ++pos) {
-        opponents.push_back({0, pos, random().between(1, 5), OPPONENTS.at(random().between(0, OPPONENTS.size() - 1))});
+        opponents.push_back(
+            {0, pos, random().between(1, 5), say(OPPONENTS.at(random().between(0, OPPONENTS.size() - 1)))});
     }
     const Room& match = startMatch(TYPE, LEVEL, opponents, RUNNING_MATCH_SECONDS);
     DoingArena running{.roomId = match.id(), .type = TYPE, .level = LEVEL};

@@ -2,8 +2,6 @@
 
 #include <numeric>
 
-#include "engine/system/files.h"
-
 namespace reef::server {
 namespace {
 
@@ -15,8 +13,6 @@ const FeatureRegistration<Draws> registration;
 
 Draws::Draws(LocalServer& server) : Feature(server) {
     keep("prizeRecords", prizes_);
-    const auto text = readFile(options().packagePath + "/src/config/lang_" + options().language + ".json");
-    texts_ = text ? Json::parse(*text).value_or(Json::object()) : Json::object();
 }
 
 void Draws::fixNext(const std::string& draw, std::vector<int> results) {
@@ -54,11 +50,11 @@ std::vector<const Json*> Draws::rowsOf(const std::string& name) const {
 }
 
 std::string Draws::nameOf(const Json& caption) const {
-    if (!caption.isArray()) return texts_[caption.asString()].asString(caption.asString());
+    if (!caption.isArray()) return text(caption.asString());
     std::string name;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         const std::string part = caption[i].asString();
-        name += i + 1 < caption.size() ? part : texts_[part].asString(part);
+        name += i + 1 < caption.size() ? part : text(part);
     }
     return name;
 }

@@ -36,7 +36,6 @@ public:
 private:
     std::map<std::string, std::vector<int>> fixed_;
     std::map<std::string, std::map<RoleId, PrizeRecords>> prizes_;
-    Json texts_;
 };
 
 }  // namespace reef::server

@@ -60,6 +60,14 @@ protected:
     }
 
     const ServerOptions& options() const { return server_.options(); }
+    /// Every text that reaches a player is in the server's language: its own words, or a text of the game's tables.
+    std::string say(const Words& words) const { return std::string(server_.say(words)); }
+    std::string text(const std::string& key) const { return server_.text(key); }
+    /// Runs `word` now, and again whenever the server's language changes: for texts that a feature keeps worded.
+    void keepWorded(const std::function<void()>& word) {
+        word();
+        server_.languageChanged.add(word);
+    }
     GameServer& game() const { return server_.game(); }
     WebServer& web() const { return server_.web(); }
     RoleStore& roles() const { return server_.roles(); }

@@ -31,47 +31,65 @@ constexpr int WON_LIST = 2;
 
 struct Prize {
     int itemId;
-    const char* title;
+    Words title;
     int roundSize;
     const char* picture;
     /// Entries that others hold in the first round.
     int seeded;
 };
 
-constexpr Prize PRIZES[] = {{1, "智能手机", 10, "prize_01", 7},     {2, "金条 10克", 50, "prize_02", 12},
-                            {3, "话费卡 100元", 20, "prize_03", 5}, {4, "购物卡 300元", 30, "prize_04", 18},
-                            {5, "Q币 100个", 15, "prize_05", 2},    {6, "购物卡 500元", 60, "prize_06", 41},
-                            {7, "话费卡 50元", 10, "prize_07", 0}};
+constexpr Words PHONE{"智能手机", "Smartphone"}, GOLD_BAR{"金条 10克", "Gold Bar 10 g"},
+    CREDIT_100{"话费卡 100元", "100 Phone Credit"}, CREDIT_50{"话费卡 50元", "50 Phone Credit"},
+    CARD_300{"购物卡 300元", "300 Gift Card"}, CARD_500{"购物卡 500元", "500 Gift Card"},
+    Q_COINS{"Q币 100个", "100 Q Coins"};
+
+constexpr Prize PRIZES[] = {{1, PHONE, 10, "prize_01", 7},      {2, GOLD_BAR, 50, "prize_02", 12},
+                            {3, CREDIT_100, 20, "prize_03", 5}, {4, CARD_300, 30, "prize_04", 18},
+                            {5, Q_COINS, 15, "prize_05", 2},    {6, CARD_500, 60, "prize_06", 41},
+                            {7, CREDIT_50, 10, "prize_07", 0}};
 
 struct Goods {
     int itemId;
-    const char* title;
+    Words title;
     std::int64_t price;
     const char* picture;
 };
 
-constexpr Goods GOODS[] = {{101, "话费卡 50元", 60, "prize_07"},  {102, "话费卡 100元", 115, "prize_03"},
-                           {103, "Q币 100个", 100, "prize_05"},   {104, "购物卡 300元", 330, "prize_04"},
-                           {105, "金条 10克", 3800, "prize_02"},  {106, "智能手机", 2999, "prize_01"},
-                           {107, "购物卡 500元", 540, "prize_06"}};
+constexpr Goods GOODS[] = {{101, CREDIT_50, 60, "prize_07"},  {102, CREDIT_100, 115, "prize_03"},
+                           {103, Q_COINS, 100, "prize_05"},   {104, CARD_300, 330, "prize_04"},
+                           {105, GOLD_BAR, 3800, "prize_02"}, {106, PHONE, 2999, "prize_01"},
+                           {107, CARD_500, 540, "prize_06"}};
 
 constexpr const char* ADDRESS_FIELDS[] = {"phoneNum", "name", "province", "city", "address", "qq"};
 
-const char* const ORDER_STATE = "待发货";
-const char* const PRIZE_STATE = "待发货";
+/// Nothing is shipped from here, so every order and every won prize waits for it.
+constexpr Words NOT_SHIPPED{"待发货", "Awaiting shipment"};
+/// Takes the prize's name.
+constexpr Words SHOW_OFF{"我在夺宝中赢得了{}！", "I won {} in the treasure hunt!"};
 
 struct HelpEntry {
-    const char* question;
-    const char* reply;
+    Words question;
+    Words reply;
 };
 
 constexpr HelpEntry HELP[] = {
-    {"什么是夺宝？", "每件奖品分期开奖。每张<font color=#ffe27a>夺宝卡</font>换一个人次，每个人次得到一个号码。"},
-    {"怎样开奖？",
-     "一期人次满后，取全场最后5个参与时间（时分秒毫秒）相加得到数值A，除以本期总人次C取余数，再加10000001，"
-     "即为幸运号码D。"},
-    {"奖品怎样发放？", "中奖后请在<font color=#ffe27a>收货地址</font>中填好手机号和地址，奖品将在7个工作日内寄出。"},
-    {"兑换商城是什么？", "兑换商城按标价直接用夺宝卡换取实物，无需等待开奖。"}};
+    {{"什么是夺宝？", "What is the treasure hunt?"},
+     {"每件奖品分期开奖。每张<font color=#ffe27a>夺宝卡</font>换一个人次，每个人次得到一个号码。",
+      "Each prize is drawn in rounds. Every <font color=#ffe27a>treasure card</font> buys one entry, and every entry "
+      "gets a number."}},
+    {{"怎样开奖？", "How is a round drawn?"},
+     {"一期人次满后，取全场最后5个参与时间（时分秒毫秒）相加得到数值A，除以本期总人次C取余数，再加10000001，"
+      "即为幸运号码D。",
+      "Once a round is full, the times of the last 5 entries of the whole hunt (hours, minutes, seconds and "
+      "milliseconds) are added up to a value A. The remainder of A divided by the round's entries C, plus 10000001, "
+      "is the lucky number D."}},
+    {{"奖品怎样发放？", "How do I get my prize?"},
+     {"中奖后请在<font color=#ffe27a>收货地址</font>中填好手机号和地址，奖品将在7个工作日内寄出。",
+      "After a win, enter your phone number and address under <font color=#ffe27a>Delivery address</font>; the "
+      "prize is sent within 7 working days."}},
+    {{"兑换商城是什么？", "What is the exchange shop?"},
+     {"兑换商城按标价直接用夺宝卡换取实物，无需等待开奖。",
+      "The exchange shop trades treasure cards for real goods at their marked price, with no draw to wait for."}}};
 
 const Prize* prizeOf(int itemId) {
     const auto* found = std::ranges::find(PRIZES, itemId, &Prize::itemId);
@@ -139,14 +157,14 @@ FundService::FundService(LocalServer& server) : Feature(server) {
     onWeb("getExchangeRecords", &FundService::exchangeOrders);
     onWeb("getAddressInfo", &FundService::address);
     onWeb("saveAddressInfo", &FundService::saveAddress);
-    onWeb("getShowOffInfo", [](const HttpRequest& request) {
+    onWeb("getShowOffInfo", [this](const HttpRequest& request) {
         return Json::object({{"url", "https://reefshot.example/share"},
-                             {"content", fmt::format("我在夺宝中赢得了{}！", request.text("itemName"))}});
+                             {"content", fmt::format(fmt::runtime(say(SHOW_OFF)), request.text("itemName"))}});
     });
-    onWeb("getfundCustomer", [](const HttpRequest&) {
+    onWeb("getfundCustomer", [this](const HttpRequest&) {
         Json list = Json::array();
         for (const HelpEntry& entry : HELP)
-            list.push(Json::object({{"question", entry.question}, {"reply", entry.reply}}));
+            list.push(Json::object({{"question", say(entry.question)}, {"reply", say(entry.reply)}}));
         return list;
     });
     route(std::string(PICTURE_ROUTE), &FundService::picture);
@@ -238,7 +256,6 @@ void FundService::draw(Round& round) {
         }
     }
     round.drawnAt = now();
-    round.delivery = PRIZE_STATE;
     rounds_.push_back({.itemId = round.itemId, .round = round.round + 1});
 }
 
@@ -270,9 +287,9 @@ void FundService::announce(int itemId, int number) {
 void FundService::tellUnread(RoleId role) {
     msg::fund::UnreadRecord body;
     for (const RoundRef& seen : unread_[role].finished)
-        body.recordInfoList.push_back({seen.itemId, seen.round, prizeOf(seen.itemId)->title});
+        body.recordInfoList.push_back({seen.itemId, seen.round, say(prizeOf(seen.itemId)->title)});
     for (const RoundRef& seen : unread_[role].won)
-        body.luckyRecordInfoList.push_back({seen.itemId, seen.round, prizeOf(seen.itemId)->title});
+        body.luckyRecordInfoList.push_back({seen.itemId, seen.round, say(prizeOf(seen.itemId)->title)});
     push(role, M_Fund.onSyncFundRecord, body);
 }
 
@@ -319,7 +336,7 @@ Json FundService::joinedFields(const Round& round) const {
     Json record = pictureOf(prize.picture);
     record.set("itemId", round.itemId);
     record.set("round", round.round);
-    record.set("title", prize.title);
+    record.set("title", say(prize.title));
     record.set("maxJoinNum", prize.roundSize);
     return record;
 }
@@ -408,7 +425,7 @@ ApiReply FundService::wonRounds(const HttpRequest& request) {
         record.set("winJoinNum", heldBy(*round, role));
         record.set("winNum", round->luckyNumber);
         record.set("endTime", timeText(round->drawnAt));
-        record.set("status", round->delivery);
+        record.set("status", say(NOT_SHIPPED));
         list.push(std::move(record));
     }
     return list;
@@ -439,7 +456,7 @@ ApiReply FundService::exchangeItems(const HttpRequest&) {
     for (const Goods& goods : GOODS) {
         Json item = pictureOf(goods.picture);
         item.set("itemId", goods.itemId);
-        item.set("title", goods.title);
+        item.set("title", say(goods.title));
         item.set("price", goods.price);
         list.push(std::move(item));
     }
@@ -452,10 +469,10 @@ ApiReply FundService::exchangeOrders(const HttpRequest& request) {
     for (auto order = orders.rbegin(); order != orders.rend(); ++order) {
         const Goods* goods = goodsOf(order->itemId);
         if (goods == nullptr) continue;
-        list.push(Json::object({{"title", goods->title},
+        list.push(Json::object({{"title", say(goods->title)},
                                 {"price", std::to_string(goods->price)},
                                 {"cTime", timeText(order->time)},
-                                {"status", ORDER_STATE}}));
+                                {"status", say(NOT_SHIPPED)}}));
     }
     return list;
 }

@@ -70,7 +70,6 @@ public:
         RoleId winner = OTHERS;
         std::string winnerName;
         bool announced = false;
-        std::string delivery;
 
         static void forEachField(auto& self, auto&& visit) {
             visit("itemId", self.itemId);
@@ -83,7 +82,6 @@ public:
             visit("winner", self.winner);
             visit("winnerName", self.winnerName);
             visit("announced", self.announced);
-            visit("delivery", self.delivery);
         }
     };
 

@@ -119,6 +119,9 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
 void GameServer::sendReply(const std::shared_ptr<Connection>& connection, MessageId id, std::uint16_t requestId,
                            const ReplyRule& rule, EncodedReply reply) {
     if (rule.body) reply = {rule.refusal ? reply.errorCode : SystemError::success, *rule.body};
+    if (tracing_ && reply.errorCode != SystemError::success) {
+        fmt::print(stderr, "refused {} with code {}\n", nameOf(id), static_cast<int>(reply.errorCode));
+    }
     auto whole = responseFrame(id, {requestId, reply.errorCode, reply.body});
     if (!whole) {
         reply = {SystemError::messageTooLong};

@@ -23,6 +23,9 @@ constexpr int IN_REVIEW = 1, CLAIMABLE = 2, CLAIMED = 3;
 
 const FeatureRegistration<InviteService> registration;
 
+/// The client fills in the inviter's id and the address.
+constexpr Words INVITATION{"一起来捕鱼吧！ID：%s %s", "Come fishing with me! ID: %s %s"};
+
 std::string formatDate(std::int64_t seconds) {
     return fmt::format("{:%Y-%m-%d %H:%M}", fmt::localtime(static_cast<std::time_t>(seconds)));
 }
@@ -41,8 +44,7 @@ InviteService::InviteService(LocalServer& server) : Feature(server) {
     onWeb("getInviteOrderByRole", &InviteService::earningsOf);
     onWeb("getInviteRanking", &InviteService::ranking);
     onWeb("getInviteInfo", [this](const HttpRequest&) {
-        return Json::object(
-            {{"content", "一起来捕鱼吧！Come fishing with me! ID: %s %s"}, {"url", web().url() + "invite"}});
+        return Json::object({{"content", say(INVITATION)}, {"url", web().url() + "invite"}});
     });
 }
 

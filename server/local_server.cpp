@@ -50,6 +50,25 @@ void LocalServer::step(double seconds) {
     network_.poll();
 }
 
+void LocalServer::setLanguage(const std::string& language) {
+    if (language != "cn" && language != "English") fail("the server speaks no language {}", language);
+    options_.language = language;
+    languageChanged();
+}
+
+std::string_view LocalServer::say(const Words& words) const {
+    return options_.language == "cn" ? words.cn : words.english;
+}
+
+std::string LocalServer::text(const std::string& key) {
+    auto [entry, isNew] = texts_.try_emplace(options_.language);
+    if (isNew) {
+        const auto text = readFile(fmt::format("{}/src/config/lang_{}.json", options_.packagePath, options_.language));
+        entry->second = text ? Json::parse(*text).value_or(Json::object()) : Json::object();
+    }
+    return entry->second[key].asString(key);
+}
+
 std::string LocalServer::tableText(const std::string& name) const {
     auto text = readFile(fmt::format("{}/src/config/{}.json", options_.packagePath, name));
     if (!text) fail("there is no table {} in {}", name, options_.packagePath);

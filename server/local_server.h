@@ -10,11 +10,13 @@
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
 #include "server/game_server.h"
+#include "server/hook.h"
 #include "server/net/network.h"
 #include "server/role_store.h"
 #include "server/saved_state.h"
 #include "server/server_options.h"
 #include "server/web_server.h"
+#include "server/words.h"
 #include "utils/data_table.h"
 
 namespace reef::server {
@@ -52,6 +54,14 @@ public:
     }
 
     const ServerOptions& options() const { return options_; }
+    /// From now on the server speaks "cn" or "English": a test's server starts before its client's language is known.
+    void setLanguage(const std::string& language);
+    /// Told after `setLanguage`, for what a feature has worded ahead.
+    Hook<> languageChanged;
+    /// The words in the server's language.
+    std::string_view say(const Words& words) const;
+    /// The text of a key of the game's own text tables in the server's language, or the key where there is none.
+    std::string text(const std::string& key);
     GameServer& game() { return game_; }
     WebServer& web() { return web_; }
     RoleStore& roles() { return roles_; }
@@ -88,6 +98,8 @@ private:
     GameServer game_;
     WebServer web_;
     std::map<std::pair<std::string, std::type_index>, std::any> tables_;
+    /// The game's text tables, by language, read once.
+    std::map<std::string, Json> texts_;
     std::map<std::type_index, std::shared_ptr<Feature>> features_;
 };
 

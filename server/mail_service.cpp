@@ -15,6 +15,10 @@ constexpr std::int64_t SECONDS_KEPT = 30L * 24 * 3600;
 
 const FeatureRegistration<MailService> registration;
 
+constexpr Words WELCOME_TITLE{"欢迎！", "Welcome!"};
+constexpr Words WELCOME{"送上一份<font color=#ffe27a >见面礼</font>，祝你满载而归！",
+                        "Here is <font color=#ffe27a >something</font> for your first catch. Good hunting!"};
+
 /// The list and the push tell of a mail; only reading it gives what is inside.
 MailService::Mail envelopeOf(MailService::Mail mail) {
     mail.content.clear();
@@ -49,9 +53,8 @@ MailId MailService::send(RoleId to, Mail mail) {
 }
 
 void MailService::welcome(const Role& role) {
-    send(role.id, {.title = "Welcome! 欢迎！",
-                   .content = "Here is <font color=#ffe27a >something</font> for your first catch. Good hunting!<br />"
-                              "送上一份<font color=#ffe27a >见面礼</font>，祝你满载而归！",
+    send(role.id, {.title = say(WELCOME_TITLE),
+                   .content = say(WELCOME),
                    .attach = {{.goodsId = 1, .amount = 5000}, {.goodsId = 2, .amount = 3}}});
 }
 

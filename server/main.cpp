@@ -88,15 +88,17 @@ int main(int argc, char** argv) try {
     command.add_option("--robots", robots, "How many robots play in each room")
         ->capture_default_str()
         ->check(CLI::Range(0, 3));
-    command.add_flag("--trace", options.trace,
-                     "Prints the name of every request and push, and of every web call, on standard error");
+    command.add_flag(
+        "--trace", options.trace,
+        "Prints the name of every request and push, of every refusal with its code, and of every web call, on "
+        "standard error");
     bool offersRunningMatch = true;
     command.add_flag("--running-match,!--no-running-match", offersRunningMatch,
                      "Holds back the client's question about a running match until it sits in a room, and then "
                      "answers with one (the default)");
     bool guidesOff = false;
     command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
-    command.add_option("--language", options.language, "The language in which prizes are named")
+    command.add_option("--language", options.language, "The language of every text that players are sent")
         ->capture_default_str()
         ->check(CLI::IsMember({"cn", "English"}));
     StartingGift gift;

@@ -9,7 +9,8 @@
 namespace reef::server {
 
 /// What the game's operator decides and the web API passes on: the review mode, the feature switches, the notices, the
-/// pay channels and the service texts. It also takes the client's login logs. A test changes the members as it likes.
+/// pay channels and the service texts. It also takes the client's login logs. A test changes the members as it likes,
+/// once it has chosen the server's language, which words them anew.
 class OperatorService : public Feature {
 public:
     explicit OperatorService(LocalServer& server);

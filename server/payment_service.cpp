@@ -41,6 +41,13 @@ std::string escapeHtml(std::string_view text) {
     return escaped;
 }
 
+/// The gateway's page, for a player's browser. Its order takes the order's id, the item and the role.
+constexpr Words NO_ORDER{"没有这个订单。", "There is no such order."};
+constexpr Words CLOSED{"这个订单已结束。", "This order is closed."};
+constexpr Words ORDER{"<h2>订单 {0}</h2><p>角色 {2} 的商品 {1}</p>", "<h2>Order {0}</h2><p>Item {1} for role {2}</p>"};
+constexpr Words PAY{"支付", "Pay"};
+constexpr Words CANCEL{"取消", "Cancel"};
+
 HttpResponse page(int status, std::string_view body) {
     return {.status = status,
             .body = fmt::format("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Reefshot pay</title></head>"
@@ -184,14 +191,15 @@ void PaymentService::serveGateways() {
 
 HttpResponse PaymentService::checkoutPage(const std::string& orderId) const {
     const Order* order = find(orderId);
-    if (order == nullptr) return page(HTTP_NOT_FOUND, "<h2>There is no such order.</h2>");
-    if (order->status != UNPAID) return page(HTTP_OK, "<h2>This order is closed.</h2>");
+    if (order == nullptr) return page(HTTP_NOT_FOUND, "<h2>" + say(NO_ORDER) + "</h2>");
+    if (order->status != UNPAID) return page(HTTP_OK, "<h2>" + say(CLOSED) + "</h2>");
     const std::string id = escapeHtml(order->id);
-    return page(HTTP_OK, fmt::format("<h2>Order {}</h2><p>Item {} for role {}</p>"
-                                     "<form method=\"post\" action=\"{}\"><input type=\"hidden\" name=\"cpOrderId\" "
-                                     "value=\"{}\"><button name=\"answer\" value=\"pay\">Pay</button> "
-                                     "<button name=\"answer\" value=\"cancel\">Cancel</button></form>",
-                                     id, order->itemId, order->roleId, CHECKOUT_PATH, id));
+    return page(HTTP_OK,
+                fmt::format(fmt::runtime(say(ORDER)), id, order->itemId, order->roleId) +
+                    fmt::format("<form method=\"post\" action=\"{}\"><input type=\"hidden\" "
+                                "name=\"cpOrderId\" value=\"{}\"><button name=\"answer\" value=\"pay\">{}</button> "
+                                "<button name=\"answer\" value=\"cancel\">{}</button></form>",
+                                CHECKOUT_PATH, id, say(PAY), say(CANCEL)));
 }
 
 ApiReply PaymentService::receipt(const HttpRequest& request) {

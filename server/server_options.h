@@ -33,8 +33,8 @@ struct ServerOptions {
     bool recordRequests = true;
     /// Whether the name of every request and push is printed on standard error.
     bool trace = false;
-    /// The language ("cn" or "English") in which the server names prizes in records and announcements, as a server
-    /// for one region names them in its players' language: the protocol does not say which language a client shows.
+    /// The language ("cn" or "English") of every text that the server sends (prizes, records, notices, mail), as a
+    /// server for one region speaks its players' language: the protocol does not say which language a client shows.
     std::string language = "English";
 };
 

@@ -17,13 +17,15 @@ constexpr int WEEKLY_PACK_DAYS = 7;
 constexpr int SMALL_FIRST_CHARGE_PACK = 501;
 constexpr int FIRST_CHARGE_GUN = 3;  // shown by its picture "gun_05"
 
+constexpr Words FIRST_CHARGE_TITLE{"首充豪礼", "First recharge gift"};
+constexpr Words FIRST_CHARGE{"感谢首次充值，送上首充豪礼！",
+                             "Thank you for your first recharge! Here is the gift that it brings."};
+
 /// What the first-recharge offer promises for a role's first payment of any amount, on top of what it buys. It comes by
 /// mail, so that the award shown for the purchase stays that of the item bought.
-MailService::Mail firstChargeGift() {
-    return {.title = "First recharge gift 首充豪礼",
-            .content =
-                "Thank you for your first recharge! Here is the gift that it brings.<br />"
-                "感谢首次充值，送上首充豪礼！",
+MailService::Mail firstChargeGift(std::string title, std::string content) {
+    return {.title = std::move(title),
+            .content = std::move(content),
             .attach = {{.goodsId = 1, .amount = 30000},
                        {.goodsId = 2, .amount = 1},
                        {.gunId = FIRST_CHARGE_GUN, .time = static_cast<std::int32_t>(DAY)}}};
@@ -77,7 +79,8 @@ bool ShopService::charge(Role& role, int itemId) {
         feature<RechargeService>().recharged(role.id, yuan);
         push(role.id, M_Role.handleChargeNumUpdate, feature<RoleService>().profileOf(role.id).chargeNum += yuan);
         push(role.id, M_Role.handleChargeSuccess, {.shopIndex = itemId, .isFirst = isFirst});
-        if (isFirstCharge) feature<MailService>().send(role.id, firstChargeGift());
+        if (isFirstCharge)
+            feature<MailService>().send(role.id, firstChargeGift(say(FIRST_CHARGE_TITLE), say(FIRST_CHARGE)));
         return true;
     }
     return false;

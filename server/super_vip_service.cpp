@@ -9,6 +9,11 @@ namespace {
 
 namespace ApiError = LoginConst::ErrorCode;
 
+constexpr Words OFFER{
+    "<font color='#ffe27a'>专属客服</font>每天 9:00 至 23:00 为你服务：提现更快、生日礼物，还有活动邀请。",
+    "<font color='#ffe27a'>Your own host</font> answers every day from 9:00 to 23:00: faster "
+    "withdrawals, birthday gifts and invitations to our events."};
+
 /// The contact form of a big spender, as the last save left it.
 struct VipAddress {
     std::string name;
@@ -44,12 +49,7 @@ private:
         const Role* role = roles().find(request.number("roleId"));
         if (role == nullptr) return ApiReply::error(ApiError::EC_PARAM_INVILD);
         Json reply = Json::object(
-            {{"vipInfo",
-              Json::object({{"qq", "800100200"},
-                            {"phone", "400-820-8820"},
-                            {"content",
-                             "<font color='#ffe27a'>Your own host</font> answers every day from 9:00 to "
-                             "23:00: faster withdrawals, birthday gifts and invitations to our events."}})}});
+            {{"vipInfo", Json::object({{"qq", "800100200"}, {"phone", "400-820-8820"}, {"content", say(OFFER)}})}});
         if (const auto address = addresses_.find(role->id); address != addresses_.end()) {
             reply.set("address", recordJson(address->second));
         }

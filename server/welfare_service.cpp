@@ -1,5 +1,7 @@
 #include "server/welfare_service.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -32,6 +34,12 @@ constexpr int REDEEM_DAYS = 7;
 constexpr int LAST_QB_COUPON = 3;
 constexpr int WEEK_DAYS = 7;
 constexpr std::int64_t DAY_SECONDS = 24 * 3600;
+
+/// The words of a redeem code's run of daily awards; the name takes the run's number, the award its gold.
+constexpr Words CODE_GIFT{"兑换礼包 {}", "Code gift {}"};
+constexpr Words CODE_GIFT_HELP{"每天回来领取下一份奖励。", "Come back each day for the next reward."};
+constexpr Words GOLD{"{}金币", "{} Gold"};
+constexpr Words TWO_QB{"Q币 x2", "Q Coins x2"};
 
 /// What a task asks for, by its `type`.
 namespace TaskKind {
@@ -166,14 +174,14 @@ void WelfareService::startCouponRun(Role& role, int type) {
             welfare.sign.list.push_back({day, day == 1 ? QbStatus::CAN_GET : QbStatus::CAN_NOT_GET});
         return;
     }
-    msg::misc::SignActivity run{
-        .type = type,
-        .name = "Code gift " + std::to_string(welfare.redeemed.infoList.size() + 1) + " 兑换礼包",
-        .startAt = now(),
-        .help = "Come back each day for the next reward. 每天回来领取下一份奖励。"};
+    msg::misc::SignActivity run{.type = type,
+                                .name = fmt::format(fmt::runtime(say(CODE_GIFT)), welfare.redeemed.infoList.size() + 1),
+                                .startAt = now(),
+                                .help = say(CODE_GIFT_HELP)};
     for (int day = 1; day <= REDEEM_DAYS; ++day) {
-        msg::misc::SignAward award{.goodsId = 1, .amount = 1000 * day, .desc = std::to_string(1000 * day) + " Gold"};
-        if (day == REDEEM_DAYS) award = {.currencyId = 201, .desc = "Q币 x2"};
+        msg::misc::SignAward award{
+            .goodsId = 1, .amount = 1000 * day, .desc = fmt::format(fmt::runtime(say(GOLD)), 1000 * day)};
+        if (day == REDEEM_DAYS) award = {.currencyId = 201, .desc = say(TWO_QB)};
         run.award_list.push_back({day, day == 1 ? QbStatus::CAN_GET : QbStatus::CAN_NOT_GET, std::nullopt, award});
     }
     std::erase_if(welfare.redeemed.infoList, [type](const auto& old) { return old.type == type; });

@@ -9,6 +9,8 @@
 namespace reef::server {
 namespace {
 
+/// The well's board names its prizes by the column of the client's language, and so do its records.
+constexpr Words NAME_COLUMN{"content", "content_idr"};
 /// What the well's price panels say.
 constexpr std::int64_t CARDS_A_WISH = 10, CARDS_TEN_WISHES = 95;
 
@@ -65,7 +67,7 @@ private:
             wished.data.push_back(id);
             const Json& award = (*row)["award"];
             if (award.has("prizeId"))
-                draws.recordPrize("wishwell", role.id, draws.nameOf((*row)["content_idr"]));
+                draws.recordPrize("wishwell", role.id, draws.nameOf((*row)[say(NAME_COLUMN)]));
             else
                 feature<Wallet>().grant(role, Json().push(award));
         }

@@ -22,7 +22,10 @@ constexpr std::size_t MAX_BULLETS_IN_FLIGHT = 300;
 constexpr int THRIFTY_GUN = 12;
 constexpr double THRIFT_CHANCE = 0.2;
 constexpr double ROBOT_SHOT_CHANCE = 0.2;
-constexpr std::array ROBOT_NAMES{"Marina", "Old Tom", "小海", "Coral", "浪里白条", "Finn", "珊瑚", "Pearl"};
+/// Players of both languages take Latin names; only those of the Chinese server take Chinese ones too.
+constexpr std::array ROBOT_NAMES{Words{"Marina", "Marina"}, Words{"Old Tom", "Old Tom"},   Words{"小海", "Wavelet"},
+                                 Words{"Coral", "Coral"},   Words{"浪里白条", "Whitecap"}, Words{"Finn", "Finn"},
+                                 Words{"珊瑚", "Coralie"},  Words{"Pearl", "Pearl"}};
 constexpr std::array ROBOT_GUNS{1, 1, 3, 5, 8, 10};
 constexpr std::array ROBOT_LEVELS{10, 20, 50, 100, 200};
 
@@ -197,7 +200,7 @@ void Room::addRobots(int reservedSeat) {
         const int pos = random.pick(free);
         std::erase(free, pos);
         robots_[id] = {.id = id,
-                       .nickname = ROBOT_NAMES.at((id + id_) % ROBOT_NAMES.size()),
+                       .nickname = std::string(server_.say(ROBOT_NAMES.at((id + id_) % ROBOT_NAMES.size()))),
                        .avatar = random.between(1, 5),
                        .gold = random.between(80000, 900000),
                        .gun = random.pick(ROBOT_GUNS),

@@ -114,6 +114,10 @@ TEST_F(Draw, CaptionsOfPrizesSetTheirThousandsApartInEnglish) {
         {R"(["100", "LUCKY_BAG_CONFIG_HUAFEI"])", "100 Phone Credit"},
         {R"(["", "CRAZY_CONFIG_JINENG"])", "Thunder"}};
     for (const auto& [caption, shown] : cases) EXPECT_EQ(captionOf(*Json::parse(caption)), shown) << caption;
+    // Amounts written in code with a goods name read the same way.
+    EXPECT_EQ(amountOf(1280000, "Gold"), "1,280,000 Gold");
+    EXPECT_EQ(amountOf(500, "Gold"), "500 Gold");
+    EXPECT_EQ(amountOf(-2500, "Gold"), "-2,500 Gold");
 }
 
 TEST_F(CrazyBox, KnowsTheRechargeThatEarnsTheNextOpening) {

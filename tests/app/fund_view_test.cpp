@@ -158,7 +158,7 @@ TEST_F(FundWindow, OnlyTheShownPrizesPastRoundsFillTheWinnerList) {
 }
 
 TEST_F(FundWindow, WithoutAnAddressTheFormTakesOneThenTheJoinGoesThrough) {
-    options.language = "cn";
+    setLanguage("cn");
     role().treasure = 5;
     open();
     player.tap("pnlShopItem1").tap("btnBuy").waitForText(_LANG("FUND_ADDRESS_EMPTY")).tap("btnOk");
@@ -417,7 +417,7 @@ TEST_F(FundWindow, TheShopSellsForCardsAndItsBalanceFollowsThePlayerRecord) {
     server.feature<server::Wallet>().addTreasure(role(), 7);
     player.waitFor(balanceReads(">7<"));
 
-    player.tap("btnRecord").waitFor(EXCHANGE_RECORDS_VIEW).waitForText("Q币 100个");
+    player.tap("btnRecord").waitFor(EXCHANGE_RECORDS_VIEW).waitForText("100 Q Coins");
     viewManager->close(EXCHANGE_RECORDS_VIEW);
     player.waitForClosed(EXCHANGE_RECORDS_VIEW).tapAt({8, 8}).waitForClosed(EXCHANGE_VIEW);
     EXPECT_EQ(calls("accountStepLog"), 1U);

@@ -28,8 +28,8 @@ protected:
 
     static bool pointing() { return viewManager->hasGuide() && Player::seesWidget("guideArrow"); }
 
-    /// A real touch on the widget, through the overlay, once the words stand in their bubble and the arrow points at
-    /// the widget from above or below.
+    /// A real touch on the widget, through the overlay, once the words stand in their bubble clear of the captain and
+    /// the arrow points at the widget from above or below.
     void tapThrough(const Node& widget) {
         player.waitFor(pointing);
         const Rect bubble = Player::find<Node>("guideBubble").worldBounds();
@@ -37,6 +37,8 @@ protected:
         EXPECT_TRUE(bubble.x <= words.x && words.right() <= bubble.right() && bubble.y <= words.y &&
                     words.top() <= bubble.top())
             << widget.name();
+        EXPECT_FALSE(Player::find<Node>("guideCaptain").worldBounds().intersects(words))
+            << widget.name() << ": the captain's arm reaches into the words";
         const Rect target = widget.worldBounds();
         const float arrow = Player::find<Node>("guideArrow").worldBounds().center().x;
         EXPECT_TRUE(target.x <= arrow && arrow <= target.right()) << widget.name();

@@ -170,7 +170,7 @@ TEST_F(Lotteries, NicknamesOfOtherPlayersShowAsWritten) {
     player.tap("chkAllRecords");
     push(M_LuckyBag.handleSysBagOpen, {.nickname = "</font>", .goodsName = "Gold"});
     EXPECT_TRUE(player.sees("</font>"));
-    EXPECT_FALSE(player.sees(_LANG("DRAW_RECORDS_NONE")));
+    EXPECT_FALSE(player.sees(_LANG("LUCKY_BAG_LUCKY_NONE")));
 }
 
 TEST_F(Lotteries, TheRankingFillsThePlayersOwnRowOnlyWhenRanked) {
@@ -226,6 +226,11 @@ TEST_F(Lotteries, BagsHeldPayBeforeCards) {
     player.tap("btnOpen1").waitFor(AWARD_VIEW);
     EXPECT_TRUE(player.sees("x10000"));
     viewManager->close(AWARD_VIEW);
+    // Not a lucky record: everybody's list says what it holds, and the own list shows the win.
+    EXPECT_TRUE(player.sees(_LANG("LUCKY_BAG_LUCKY_NONE")));
+    player.tap("chkMyRecords");
+    EXPECT_FALSE(player.sees(_LANG("DRAW_RECORDS_NONE")));
+    player.tap("chkAllRecords");
     player.tap("btnOpen2").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
     EXPECT_THAT(server.game().received(M_LuckyBag.open), ElementsAre(1));
     EXPECT_EQ(role().gold, gold + 10000);

@@ -66,7 +66,7 @@ TEST_F(PayRoads, WeChatOnAndroidPaysWithThePrepayOrderAndTheSettledOrderIsAwarde
 
     ASSERT_TRUE(payments().settle(lastOrder()));
     player.waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("60000 Gold"));
+    EXPECT_TRUE(player.sees("60,000 Gold"));
     EXPECT_EQ(payments().latest()->status, server::PaymentService::PAID);
     EXPECT_FALSE(payments().settle(lastOrder())) << "an order is paid once";
     EXPECT_TRUE(viewManager->isOpen(PAY_MORE_CHOOSE));
@@ -242,7 +242,7 @@ TEST_F(PayRoads, ThePaymentDeskPaysOrDeclinesWhatThePlayerChooses) {
     EXPECT_EQ(payments().latest()->status, server::PaymentService::FAILED);
 
     player.tap("btn_wechat").tap("btnPay").waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("60000 Gold"));
+    EXPECT_TRUE(player.sees("60,000 Gold"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/views/role/bag_item.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
+#include "server/draws.h"
 #include "server/sms_codes.h"
 #include "support/game_test.h"
 #include "support/role_record.h"
@@ -55,7 +56,7 @@ TEST_F(Profile, AnAvatarShowsAtOnceAndGoesBackWhenRefused) {
 
 TEST_F(Profile, ABoundPhoneRaisesTheLobbysBalanceAndIsTheNextLogin) {
     const std::string phone = "13800138000";
-    options.language = "cn";
+    setLanguage("cn");
     logInToLobby();
     const auto goldBefore = role().gold;
     player.tap("btn_playerHead").tap("btnBindPhone").type("boxPhone", phone).tap("btn_get_code");
@@ -89,7 +90,7 @@ TEST_F(Profile, ThePasswordChangesOnceAPhoneIsBound) {
     open();
     for (const char* name : {"btnBindPhone", "btnChangePassword", "txt_tips"}) EXPECT_FALSE(player.seesWidget(name));
 
-    options.language = "cn";
+    setLanguage("cn");
     open();
     player.tap("btnChangePassword").waitForText(_LANG("FUND_JOIN_BIND_PHONE"));
     modelOf<RoleCtrl>().setBindPhone(13800138000);
@@ -131,6 +132,18 @@ TEST_F(Profile, DetailsOfferTheWayToAnItem) {
     }
     player.tap("bagTab2").tap(_CONFIG<ShopGiftRow>().at(201).name);
     EXPECT_THAT(shownButtons(), ElementsAre("btn_go_to_buy"));
+}
+
+TEST_F(Profile, BalancesFollowADrawOpenedFromAGunsGetLink) {
+    role().treasure = 25;
+    open();
+    const std::int64_t gold = role().gold;
+    server.feature<server::Draws>().fixNext("lucky_bag", {18});
+    player.tap(gunName(8)).tap("btn_go_to_get").waitFor(LUCKY_BAG).tap("btnOpen1").waitFor(AWARD_VIEW);
+    viewManager->closeAll({ROLE_INFO_VIEW});
+    player.waitForClosed(LUCKY_BAG);
+    EXPECT_EQ(player.textOf("ROLE_INFO_VIEW/Text_card"), "15");
+    EXPECT_EQ(player.textOf("ROLE_INFO_VIEW/Text_gold"), std::to_string(gold + 10000));
 }
 
 TEST_F(Profile, ATimedGunCountsDownAndCanThenNoLongerBeEquipped) {

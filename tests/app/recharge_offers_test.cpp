@@ -137,7 +137,7 @@ TEST_F(RechargeOffers, TheReturningGiftStaysUntilItIsClaimed) {
     server.feature<server::RoleService>().profileOf(role().id).returnStatus = 7;
     viewManager->showView(BACK_GIFT, _CONFIG<ReturnAwardRow>().at(7));
     player.waitFor(BACK_GIFT);
-    EXPECT_TRUE(player.sees("20000 Gold"));
+    EXPECT_TRUE(player.sees("20,000 Gold"));
     server.game().replyTo(M_Role.getReturnAward).refuse(ActivityError::canNotGet).once();
     player.tap("btnGet").waitForText(errmsg(ActivityError::canNotGet));
     EXPECT_TRUE(viewManager->isOpen(BACK_GIFT));

@@ -70,7 +70,7 @@ TEST_F(Settings, APastedCouponPaysOnce) {
     player.tap("btnEnterCode").waitForText(_LANG("ERRORCODE_MSG_TIPS_3"));
     device().setClipboard(" welcome ");
     player.type("boxGiftCode", "old").tap("paste_btn").tap("btnEnterCode").waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("20000"));
+    EXPECT_TRUE(player.sees("20,000 Gold"));
     EXPECT_EQ(modelOf<RoleCtrl>().getGold(), goldBefore + 20000);
 
     open(Tab::GIFT_CODE);

@@ -54,21 +54,21 @@ TEST_F(Shop, AChargeInTheFirstLobbyIsCelebratedWithItsBonusOnce) {
     EXPECT_THAT(server.game().receivedNames(), testing::Not(Contains(M_Shop.getGiftShopInfo.fullname)));
 
     pay(GOLD_PACK, AWARD_VIEW);
-    EXPECT_TRUE(player.sees("60000 Gold"));
+    EXPECT_TRUE(player.sees("60,000 Gold"));
     EXPECT_EQ(record().getGold(), 60000);
     EXPECT_TRUE(modelOf<ActivityCtrl>().isFirstCharge());
     EXPECT_THAT(modelOf<GuideCtrl>().getGuideTb(), ElementsAre(GuideConst::GuideId::CHANGE_GUN_ID));
 
     player.waitForClosed(AWARD_VIEW);
     pay(GOLD_PACK, AWARD_VIEW);
-    EXPECT_TRUE(player.sees("50000 Gold"));
+    EXPECT_TRUE(player.sees("50,000 Gold"));
     EXPECT_EQ(record().getGold(), 110000);
 }
 
 TEST_F(Shop, TheMonthCardListsItsGunAndRefreshesItsDays) {
     start();
     pay(MONTH_CARD, AWARDS_VIEW);
-    EXPECT_TRUE(player.sees(_LANG("SHOP_GUN_3")) && player.sees("120000 Gold"));
+    EXPECT_TRUE(player.sees(_LANG("SHOP_GUN_3")) && player.sees("120,000 Gold"));
     EXPECT_EQ(shop().getMonthCardDays(), 30);
     EXPECT_THAT(boughtOf(shop().getGoldShopInfo()), ElementsAre(MONTH_CARD));
 }
@@ -84,7 +84,7 @@ TEST_F(Shop, ABoughtGunStopsBeingTimedAndIsEquipped) {
         EXPECT_EQ(record().getGun(), GATLING);
         EXPECT_EQ(role().gun, GATLING);
     }
-    EXPECT_TRUE(player.sees("580000 Gold+" + _LANG("SHOP_GUN_5")));
+    EXPECT_TRUE(player.sees("580,000 Gold+" + _LANG("SHOP_GUN_5")));
     EXPECT_THAT(boughtOf(shop().getGiftShopInfo()), ElementsAre(GIFT_PACK));
 }
 

@@ -90,6 +90,21 @@ TEST_F(ShopWindow, OpensOnItsTabWithThreeRequestsAndCardsInRankOrder) {
     }
 }
 
+TEST_F(ShopWindow, AnArrowLeadsAlongARowWiderThanTheWindowUntilItsEnd) {
+    start();
+    auto& list = viewManager->getViewByName(SHOP_VIEW)->child<ListView>("item_list");
+    ASSERT_GT(list.range().x, 0);
+    int taps = 0;
+    for (; player.seesWidget("btnMore") && taps < 10; ++taps) player.tap("btnMore").wait(0.5);
+    EXPECT_EQ(taps, 3) << "one card at a time";
+    EXPECT_FLOAT_EQ(list.offset().x, list.range().x);
+    list.scrollToStart();
+    EXPECT_TRUE(player.seesWidget("btnMore"));
+    // Two gift packs fit.
+    player.tap("tabItem2/select_btn").wait(0.5);
+    EXPECT_FALSE(player.seesWidget("btnMore"));
+}
+
 TEST_F(ShopWindow, TabsKeepTheirCataloguePlacesAndALoneTabStandsFirst) {
     constexpr int CLOSED_ACTIVITY = 9999;
     struct Case {
@@ -124,7 +139,7 @@ TEST_F(ShopWindow, AGoldPackBoughtByWeChatIsAwardedAndClosingSendsOneStepLog) {
     EXPECT_EQ(calls->at(0).arguments.size(), 4U);
     ASSERT_TRUE(payments().settle(payments().latest()->id));
     player.waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("60000 Gold"));
+    EXPECT_TRUE(player.sees("60,000 Gold"));
 
     viewManager->closeAll();
     player.wait(0.5);

@@ -20,7 +20,7 @@ using StartUp = GameTest;
 
 TEST_F(StartUp, SpeaksTheConfiguredLanguage) {
     for (const auto& [language, confirm, amount] : {std::tuple{"cn", "确认", "12.9万"}, {"English", "OK", "129.9K"}}) {
-        options.language = language;
+        setLanguage(language);
         launch();
         EXPECT_EQ(viewManager->getScene().name(), "anti_addiction_view");
         EXPECT_EQ(_LANG("CONFIRM"), confirm);
@@ -172,7 +172,7 @@ TEST_F(Tables, ReloadingReadsTheInstalledFilesAndLeavesOldRowsValid) {
 using DisplayText = GameTest;
 
 TEST_F(DisplayText, CountdownsAndAmountsNeverRoundUp) {
-    options.language = "cn";
+    setLanguage("cn");
     startApp();
     EXPECT_EQ(formatLeftTime(3599.9), "00:59:59");
     EXPECT_EQ(formatLeftTime(100 * 3600 + 61), "100:01:01");

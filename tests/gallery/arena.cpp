@@ -77,22 +77,25 @@ const GalleryEntry ranking{ARENA_RANK_VIEW, [](Game& game) {
                                game.role().nickname = "Finn";
                                openFromList(game, "btnRank");
                            }};
-const GalleryEntry ranked{ARENA_RANK_VIEW, "ranked", [](Game& game) {
-                              game.role().nickname = "Finn";
-                              game.server.game().replaceReply(
-                                  M_Rank.getArenaDayInfo, {.list = {{1, "海底捞月的小王子", 98400, "京东卡 JD ¥1000"},
-                                                                    {2, "Barracuda", 87150, "京东卡 JD ¥500"},
-                                                                    {3, "CoralQueen", 76300, "京东卡 JD ¥300"},
-                                                                    {4, "潜水员老李", 65020, "京东卡 JD ¥100"},
-                                                                    {13, "Finn", 1540, "京东卡 JD ¥50"}},
-                                                           .lastPos = 13});
-                              openFromList(game, "btnRank");
-                          }};
+const GalleryEntry ranked{
+    ARENA_RANK_VIEW, "ranked", [](Game& game) {
+        game.role().nickname = "Finn";
+        game.server.game().replaceReply(
+            M_Rank.getArenaDayInfo,
+            {.list = {{1, "海底捞月的小王子", 98400, game.server.text("ARENA_RANK_CONFIG_JINGDONG_1000")},
+                      {2, "Barracuda", 87150, game.server.text("ARENA_RANK_CONFIG_JINGDONG_500")},
+                      {3, "CoralQueen", 76300, game.server.text("ARENA_RANK_CONFIG_JINGDONG_300")},
+                      {4, "潜水员老李", 65020, game.server.text("ARENA_RANK_CONFIG_JINGDONG_100")},
+                      {13, "Finn", 1540, game.server.text("ARENA_RANK_CONFIG_JINGDONG_50")}},
+             .lastPos = 13});
+        openFromList(game, "btnRank");
+    }};
 const GalleryEntry prizes{ARENA_RANK_AWARD, [](Game& game) {
-                              game.server.game().replaceReply(M_Rank.getAwardInfo,
-                                                              {{{"2026-10-07", 1, 1, "京东卡 JD ¥1000", 2},
-                                                                {"2026-10-05", 2, 4, "京东卡 JD ¥500", 1},
-                                                                {"2026-09-28", 1, 12, "京东卡 JD ¥50", 2}}});
+                              game.server.game().replaceReply(
+                                  M_Rank.getAwardInfo,
+                                  {{{"2026-10-07", 1, 1, game.server.text("ARENA_RANK_CONFIG_JINGDONG_1000"), 2},
+                                    {"2026-10-05", 2, 4, game.server.text("ARENA_RANK_CONFIG_JINGDONG_500"), 1},
+                                    {"2026-09-28", 1, 12, game.server.text("ARENA_RANK_CONFIG_JINGDONG_50"), 2}}});
                               openFromList(game, "btnRank");
                               game.player.tap("btnAward");
                           }};

@@ -13,8 +13,11 @@ namespace {
 
 void seedPrizes(Game& game, const std::string& draw) {
     auto& draws = game.server.feature<server::Draws>();
-    for (const char* prize : {"50 Phone Credit", "100 Gift Card", "Reef Explorer Tablet 256 GB", "500 Gift Card"}) {
-        draws.recordPrize(draw, game.role().id, prize);
+    for (const server::Words prize : {server::Words{"50元话费", "50 Phone Credit"},
+                                      {"100元购物卡", "100 Gift Card"},
+                                      {"珊瑚探险家平板电脑 256 GB", "Reef Explorer Tablet 256 GB"},
+                                      {"500元购物卡", "500 Gift Card"}}) {
+        draws.recordPrize(draw, game.role().id, game.say(prize));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/controllers/fund_ctrl.h"
 #include "gallery/gallery.h"
 #include "server/fund_service.h"
+#include "server/wallet.h"
 #include "support/role_record.h"
 
 namespace reef::test {
@@ -59,8 +60,9 @@ const GalleryEntry help{FUND_HELP_VIEW, [](Game& game) {
                         }};
 const GalleryEntry notice{CONGRATULATION_VIEW, [](Game& game) {
                               startWithRecord(game);
-                              viewManager->showView(CONGRATULATION_VIEW,
-                                                    CongratulationParams{.round = 12, .name = "智能手机"});
+                              viewManager->showView(
+                                  CONGRATULATION_VIEW,
+                                  CongratulationParams{.round = 12, .name = game.say({"智能手机", "Smartphone"})});
                           }};
 
 void openShop(Game& game) {
@@ -72,7 +74,10 @@ void openShop(Game& game) {
 const GalleryEntry shop{EXCHANGE_VIEW, openShop};
 const GalleryEntry orders{EXCHANGE_RECORDS_VIEW, [](Game& game) {
                               openShop(game);
-                              game.player.tap("pnlExchangeItem1/btnBuy").tap("btnOk").wait(0.5);
+                              game.server.feature<server::Wallet>().addTreasure(game.role(), 300);
+                              for (const int item : {1, 3, 2, 1}) {
+                                  game.player.tap(fmt::format("pnlExchangeItem{}/btnBuy", item)).tap("btnOk").wait(0.5);
+                              }
                               viewManager->showView(EXCHANGE_RECORDS_VIEW);
                               game.player.wait(0.5);
                           }};

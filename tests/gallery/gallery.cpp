@@ -19,6 +19,9 @@ std::vector<const GalleryEntry*>& entries() {
 std::string buttonFault(const Button& button) {
     if (!button.isEnabled() || !button.isTouchEnabled()) return {};
     screen::reveal(button);
+    // Revealing the buttons before it may have scrolled a list far enough to hide it, as a list's arrow hides at its
+    // end.
+    if (!button.isShown()) return {};
     if (screen::isClippedAway(button, button.worldBounds().center())) return {};
     return screen::reach(button).obstacle;
 }

@@ -16,10 +16,11 @@ GalleryEntry::Show over(const ViewKey& key, std::any params = {}) {
 }
 
 void showSeveralServers(Game& game) {
-    game.server.feature<server::AccountService>().servers = {{1, "珊瑚湾 Coral Bay", Game::START_TIME + 9000},
-                                                             {2, "沉船海峡 Shipwreck Strait"},
-                                                             {3, "深渊龙宫 The Dragon's Deep Palace"},
-                                                             {4, "珍珠岛 Pearl Isle"}};
+    game.server.feature<server::AccountService>().servers = {
+        {1, game.say({"珊瑚湾", "Coral Bay"}), Game::START_TIME + 9000},
+        {2, game.say({"沉船海峡", "Shipwreck Strait"})},
+        {3, game.say({"深渊龙宫", "The Dragon's Deep Palace"})},
+        {4, game.say({"珍珠岛", "Pearl Isle"})}};
     game.startAtLoginView();
     game.player.tap("btnStart").waitFor(SERVER_LIST_VIEW);
 }

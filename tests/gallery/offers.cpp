@@ -159,7 +159,8 @@ const GalleryEntry scratchPrizes{
     COUPON_PRIZE, [](Game& game) {
         game.startConnected();
         game.server.feature<server::RechargeService>().stateOf(game.role().id).cardPrizes = {
-            {"8000 Gold 8000金币", Game::START_TIME, 2}, {"Gatling 疾风连射", Game::START_TIME + 3600, 1}};
+            {game.say({"8000金币", "8000 Gold"}), Game::START_TIME, 2},
+            {game.say({"疾风连射", "Gatling"}), Game::START_TIME + 3600, 1}};
         viewManager->showView(COUPON_PRIZE);
     }};
 void openRechargeEvents(Game& game, int paid) {

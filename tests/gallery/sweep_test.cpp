@@ -43,7 +43,7 @@ class Gallery : public GameTest, public testing::WithParamInterface<Picture> {};
 
 TEST_P(Gallery, Shows) {
     const GalleryEntry& entry = *GetParam().entry;
-    options.language = GetParam().language;
+    setLanguage(GetParam().language);
     entry.show(*this);
     player.wait(entry.options.settleTime);
     draw(GetParam());

@@ -7,6 +7,7 @@
 #include "msg/common.h"
 #include "server/draws.h"
 #include "server/feature.h"
+#include "server/mail_service.h"
 #include "server/net/network.h"
 #include "support/wire_test.h"
 
@@ -224,13 +225,30 @@ TEST_F(LocalServerTest, ReadsTheClientsTables) {
     EXPECT_THROW(server->table("no_such_table"), Error);
 }
 
-TEST_F(LocalServerTest, NamesPrizesInItsLanguage) {
+/// Whether the text holds a character of the common Chinese block, as every Chinese text of the server does.
+bool hasChinese(std::string_view text) {
+    return std::ranges::any_of(
+        text, [](char c) { return static_cast<unsigned char>(c) >= 0xe4 && static_cast<unsigned char>(c) <= 0xe9; });
+}
+
+TEST_F(LocalServerTest, SpeaksItsPlayersLanguageInEveryText) {
     Json caption = Json::array();
     caption.push("50").push("LUCKY_BAG_CONFIG_JINGDONG");
-    EXPECT_EQ(server->feature<server::Draws>().nameOf(caption), "50 Gift Card");
-    options.language = "cn";
-    restartServer();
-    EXPECT_EQ(server->feature<server::Draws>().nameOf(caption), "50元购物卡");
+    for (const auto& [language, prize] : {std::pair{"English", "50 Gift Card"}, {"cn", "50元购物卡"}}) {
+        // A server's language may change after its start, as a test's does once its client's language is chosen.
+        server->setLanguage(language);
+        const bool chinese = std::string_view(language) == "cn";
+        EXPECT_EQ(server->feature<server::Draws>().nameOf(caption), prize);
+        for (const char* method :
+             {"getNoticeInfo", "getCustomerCenter", "getCouponMsg", "getShopItems", "getExchangeItemInfos",
+              "getfundCustomer", "getShowOffInfo", "getShareInfo", "getInviteInfo"}) {
+            EXPECT_EQ(hasChinese(call(method)), chinese) << language << ": " << method;
+        }
+        EXPECT_EQ(hasChinese(get("/pay/checkout?cpOrderId=none")), chinese) << language << ": the gateway's page";
+        const RoleId bob = server->roles().create({.account = std::string("bob_") + language}).id;
+        const auto& welcome = server->feature<server::MailService>().mailsOf(bob).front();
+        EXPECT_EQ(hasChinese(welcome.title + welcome.content), chinese) << language << ": the welcome mail";
+    }
     EXPECT_EQ(server->feature<server::Draws>().nameOf(Json("NO_SUCH_TEXT")), "NO_SUCH_TEXT");
 }
 

@@ -136,7 +136,7 @@ VirtualDevice& Game::virtualDevice() {
 void Game::writeSettings() {
     const std::string url = server.web().url();
     Json global = packagedSettings("global.json");
-    global.set("language", options.language).set("authUrl", url).set("shopUrl", url);
+    global.set("language", server.options().language).set("authUrl", url).set("shopUrl", url);
     global.set("wapPayUrl", url).set("qqPayUrl", url);
     writeSettings("global.json", std::move(global), options.global);
     writeSettings("platform_config.json", packagedSettings("platform_config.json"), options.platformConfig);

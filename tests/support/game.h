@@ -27,7 +27,6 @@ namespace reef::test {
 struct GameOptions {
     GameOptions();
 
-    std::string language = "English";
     Platform platform = Platform::Android;
     /// Those of a plain build, but with the log on.
     BuildSwitches switches;
@@ -86,6 +85,12 @@ public:
     /// Builds the application and does not run it.
     void startApp();
     void stop();
+
+    /// The client's language ("English" at first) and its server's, since a server speaks its players' language. Set
+    /// it before seeding the server with what it names.
+    void setLanguage(const std::string& language) { server.setLanguage(language); }
+    /// What a server of that language would send.
+    std::string say(const server::Words& words) const { return std::string(server.say(words)); }
 
     /// The player's role on the server, made on first use.
     server::Role& role();

@@ -31,10 +31,11 @@ fuzz_one() {
     return $status
 }
 
-# tidy [PATTERN...]: checks the sources (those matching a pattern) against .clang-tidy.
+# tidy [PATTERN...]: checks the sources (those matching a pattern) against .clang-tidy, on every core (TIDY_JOBS sets
+# how many).
 tidy() {
     install_packages clang clang-tidy
     [[ -f build/tidy/build.ninja ]] || cmake --preset tidy
     cmake --build build/tidy --target messages
-    run-clang-tidy -quiet -j "$(nproc)" -p build/tidy "${@:-$PWD/(src|server)/}"
+    run-clang-tidy -quiet -j "${TIDY_JOBS:-$(nproc)}" -p build/tidy "${@:-$PWD/(src|server)/}"
 }

@@ -15,6 +15,15 @@ GoodsLook readLook(const Json& row) {
             row["iconBig"].asString()};
 }
 
+/// English writes thousands apart, as the captions that stand in the text tables do: "4,000 Gold" beside
+/// "100,000 Gold". Anything but a run of digits stays as it is.
+std::string withThousandsApart(std::string digits) {
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return digits;
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
 }  // namespace
 
 MaterialRow MaterialRow::fromJson(const Json& row) {
@@ -41,12 +50,7 @@ std::string captionOf(const Json& amountAndKey) {
         return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
     };
     if (!global().isEnglish()) return amount + text;
-    // English writes thousands apart, as the captions that stand in the text tables do: "4,000 Gold" beside
-    // "100,000 Gold".
-    if (isNumber(amount)) {
-        for (auto at = static_cast<std::ptrdiff_t>(amount.size()) - 3; at > 0; at -= 3)
-            amount.insert(static_cast<std::size_t>(at), ",");
-    }
+    amount = withThousandsApart(std::move(amount));
     // A text that ends its amount ("0,000 Gold", ten thousand gold) ends both ends of a range: "1-10" of it is
     // 10,000 to 100,000.
     const std::size_t dash = amount.find('-');
@@ -59,7 +63,10 @@ std::string captionOf(const Json& amountAndKey) {
 }
 
 std::string amountOf(std::int64_t amount, std::string_view goodsName) {
-    return std::to_string(amount) + (global().isEnglish() ? " " : "") + std::string(goodsName);
+    if (!global().isEnglish()) return std::to_string(amount) + std::string(goodsName);
+    const std::string number = std::to_string(amount);
+    const bool negative = number.front() == '-';
+    return (negative ? "-" : "") + withThousandsApart(number.substr(negative ? 1 : 0)) + " " + std::string(goodsName);
 }
 
 std::optional<GoodsLook> catalogueLook(const AwardItem& award) {

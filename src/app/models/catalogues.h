@@ -64,7 +64,7 @@ std::string iconFile(std::string_view icon);
 /// amount has its thousands set apart.
 std::string captionOf(const Json& amountAndKey);
 
-/// Such as "500 Gold" and "500金币".
+/// Such as "5,000 Gold" and "5000金币": English sets the thousands apart, as `captionOf` does.
 std::string amountOf(std::int64_t amount, std::string_view goodsName);
 
 /// The opening arguments of the screens about one gun.

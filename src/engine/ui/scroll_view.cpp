@@ -136,6 +136,7 @@ void ScrollView::animate() {
 
 void ScrollView::showOffset() {
     content_->setPosition(-across_.offset(), size().height - contentSize().height + down_.offset());
+    if (scrolled_) scrolled_();
 }
 
 void ScrollView::onResize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_axis.h"
 
@@ -34,6 +36,8 @@ public:
     void setInertia(bool coasts) { settings_.inertia = coasts; }
     /// The thin mark at the edge that shows how much more there is.
     void setShowsIndicator(bool shows) { settings_.indicator = shows; }
+    /// Told whenever the content moves or its range changes, for a hint of its own of what lies beyond.
+    void onScroll(std::function<void()> listener) { scrolled_ = std::move(listener); }
 
     /// How far the content is scrolled to the right and down, and how far it can be.
     Vec2 offset() const { return {across_.offset(), down_.offset()}; }
@@ -93,6 +97,7 @@ private:
     /// The latest steps of the drag.
     std::vector<Sample> samples_;
     TimerHandle animation_ = TimerHandle::NONE;
+    std::function<void()> scrolled_;
 };
 
 }  // namespace reef

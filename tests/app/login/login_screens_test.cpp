@@ -92,7 +92,7 @@ TEST_F(LoginScreens, TheAgreementIsOfferedInChineseOutsideReviewAndReadOnce) {
     startAtLoginView();
     EXPECT_FALSE(player.seesWidget("disclaimer_btn"));
 
-    options.language = "cn";
+    setLanguage("cn");
     installFile("disclaimer_config.json", R"({"content":"<b>First</b>"})");
     startAtLoginView();
     player.tap("disclaimer_btn").waitForText("<b>First</b>").tapAt({20, 300}).waitForClosed(DISCLAIMER_VIEW);

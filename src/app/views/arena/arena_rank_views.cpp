@@ -39,7 +39,9 @@ namespace {
 
 constexpr Color PRIZE_COLOR{255, 238, 117};
 constexpr Color ORANGE{255, 165, 0};
-constexpr Color RED{255, 0, 0}, GREEN{0, 255, 0};
+/// A prize on its way is red, lightened from pure red, which is too dark to read on the blue rows; a delivered one
+/// is green.
+constexpr Color ON_ITS_WAY_RED{255, 107, 107}, GREEN{0, 255, 0};
 constexpr int TOP_ROWS = 3;
 constexpr float TOP_ROW_X = 5, TOP_ROW_FIRST_Y = 290, TOP_ROW_STEP = 48, TOP_ROW_GAP = 3;
 constexpr std::size_t SHOWN_NAME = 5;
@@ -203,7 +205,7 @@ private:
             auto& state = row->child<Text>("txtContent4");
             if (award.status == ArenaModel::State::DOING) {
                 state.setText(_LANG("ARENA_RANK_AWARD_STATE_1"));
-                state.setTextColor(RED);
+                state.setTextColor(ON_ITS_WAY_RED);
             } else if (award.status == ArenaModel::State::FINISHED) {
                 state.setText(_LANG("ARENA_RANK_AWARD_STATE_2"));
                 state.setTextColor(GREEN);

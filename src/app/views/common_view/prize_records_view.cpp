@@ -1,6 +1,7 @@
 #include "app/views/common_view/prize_records_view.h"
 
 #include "app/utils/lang.h"
+#include "app/views/common_view/prize_name.h"
 #include "engine/time/device_clock.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
@@ -29,7 +30,7 @@ void PrizeRecordsView::showRecords(const std::vector<msg::common::PrizeRecord>& 
     for (const auto& record : records) {
         Widget& row = list.addCopy(child<Widget>("pnlItem"));
         row.setVisible(true);
-        row.child<Text>("txtAward").setText(record.goodsName);
+        showPrizeName(row.child<Text>("txtAward"), record.goodsName);
         auto& time = row.child<Text>("txtTime");
         time.setText(deviceClock().formatDate(timeFormat_, record.time));
         time.setTextColor(TIME_COLOUR);

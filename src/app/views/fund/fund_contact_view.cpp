@@ -3,9 +3,9 @@
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/utils/widget_factory.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/fund/fund_pages.h"
 #include "app/views/view_manager.h"
-#include "engine/base/strings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
@@ -62,9 +62,7 @@ void FundContactView::onCreate() {
         box->setName("box");
         box->setAnchor({0, 0});
         box->setPosition(BOX_MARGIN, 0);
-        box->onEdit([](EditEvent event, TextField& edited) {
-            if (event == EditEvent::ended || event == EditEvent::returned) edited.setText(trim(edited.getText()));
-        });
+        trimWhenEdited(*box);
         panel.addChild(box);
     }
     if (english_) {

@@ -11,6 +11,7 @@
 #include "app/views/common_view/draw_record_rows.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/lamp_board.h"
+#include "app/views/common_view/prize_name.h"
 #include "app/views/common_view/rule_params.h"
 #include "app/views/common_view/tab_pair.h"
 #include "app/views/view_manager.h"
@@ -75,7 +76,7 @@ private:
         Node* slot = getUIChild("pnlItem_" + std::to_string(row.id));
         if (slot == nullptr) return;
         slot->child<ImageView>("imgIcon").setImage(iconFile(row.icon));
-        slot->child<Text>("txtName").setText(row.content);
+        showPrizeName(slot->child<Text>("txtName"), row.content);
     }
 
     void setTexts() {

@@ -129,7 +129,12 @@ private:
         showWhetherEmpty();
     }
 
-    void showWhetherEmpty() { child("txtEmpty").setVisible(child<ListView>("listRecord").items().empty()); }
+    /// Everybody's list holds only the lucky records, so an opening that drew none leaves it empty.
+    void showWhetherEmpty() {
+        auto& empty = child<Text>("txtEmpty");
+        empty.setText(_LANG(shownType() == Type::SYS ? "LUCKY_BAG_LUCKY_NONE" : "DRAW_RECORDS_NONE"));
+        empty.setVisible(child<ListView>("listRecord").items().empty());
+    }
 
     void handleUpdateRecords(const LuckyBagModel::NewRecords& added) {
         if (added.type == shownType()) {

@@ -5,6 +5,7 @@
 #include "app/global.h"
 #include "app/models/login/player_status.h"
 #include "app/utils/lang.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/base/strings.h"
@@ -37,10 +38,7 @@ private:
         child<Button>("btn_close").onTap([this] { close(); });
         child("panelBtn").setVisible(true);
         child("panelInput").setVisible(false);
-        auto& phone = child<EditBox>("phoneBox");
-        phone.onEdit([&phone](EditEvent event) {
-            if (event == EditEvent::ended || event == EditEvent::returned) phone.setText(trim(phone.getText()));
-        });
+        trimWhenEdited(child<EditBox>("phoneBox"));
         const std::pair<const char*, bool> shown[] = {{"btn_xlpay", channels_.XlPay},
                                                       {"btn_telkpay", channels_.telkPay},
                                                       {"btn_GPplay", channels_.GpPay},

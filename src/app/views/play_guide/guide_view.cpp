@@ -29,6 +29,8 @@ constexpr Color TEXT_COLOR{8, 108, 145};
 /// The bubble's least size, and how far it reaches beyond the words on each side.
 constexpr Size BUBBLE_SIZE{240, 150};
 constexpr Vec2 BUBBLE_PADDING{28, 24};
+/// The least room between the captain's raised arm and the first letters of the words.
+constexpr float CAPTAIN_GAP = 12;
 constexpr float ARROW_TRAVEL = 70;
 constexpr float ARROW_SECONDS = 0.5f;
 constexpr int ARROW_ACTION = 1;
@@ -85,6 +87,7 @@ private:
         bubble_ = &speech_->add<ImageView>("guide/guide_box.png", Slice(Rect{}));
         bubble_->setName("guideBubble");
         girl_ = &speech_->add<Sprite>("guide/guider.png");
+        girl_->setName("guideCaptain");
         text_ = &speech_->add<HTMLLabel>(
             HTMLLabelParams{.fontSize = TEXT_SIZE, .textWidth = TEXT_WIDTH, .color = TEXT_COLOR});
         text_->setAnchor({0, 1});
@@ -116,6 +119,17 @@ private:
     }
 
     static CatchFishUI* hud() { return dynamic_cast<CatchFishUI*>(viewManager->getViewByName(CATCH_FISH_UI)); }
+
+    /// The step's offsets put the words beside the captain, but a long line can reach under his raised arm: he then
+    /// steps back, sideways, until the words are clear of him, and the bubble stays where the step wants it.
+    void keepCaptainClearOfWords() {
+        const Rect captain = girl_->bounds();
+        const Rect words = text_->bounds();
+        if (!captain.intersects(words)) return;
+        const float shift = captain.center().x < words.center().x ? words.x - CAPTAIN_GAP - captain.right()
+                                                                  : words.right() + CAPTAIN_GAP - captain.x;
+        girl_->setPosition(girl_->position() + Vec2{shift, 0});
+    }
 
     void hidePieces() {
         for (Node* piece : {speech_, static_cast<Node*>(arrow_), static_cast<Node*>(sign_)}) piece->setVisible(false);
@@ -216,6 +230,7 @@ private:
         text_->setScale({mirrorSpeech_ ? -1.0f : 1.0f, 1});
         if (kind == Kind::cannon) text_->setPosition(text_->position() + Vec2{CANNON_TEXT_SHIFT, 0});
         if (kind == Kind::changeCannon) text_->setPosition(text_->position() + Vec2{CHANGE_TEXT_SHIFT, 0});
+        keepCaptainClearOfWords();
         // The bubble lies behind the words wherever the step puts them, so that no shift of the text leaves it
         // hanging out of the bubble.
         const Rect words = text_->bounds();

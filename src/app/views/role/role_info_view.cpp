@@ -12,8 +12,8 @@
 namespace reef {
 namespace {
 
-/// The profile: the player's record and the buttons of its forms on the left, the bag on the right. The balances are
-/// those of its opening.
+/// The profile: the player's record and the buttons of its forms on the left, the bag on the right. The balances follow
+/// the player record, since the bag's get links open draws that spend and win while the profile stays open beneath.
 class RoleInfoView : public ViewBase {
 public:
     static constexpr std::string_view LAYOUT_NAME = "role_info_view";
@@ -27,8 +27,7 @@ private:
         enableMask(true);
         bindButtons();
         showLook();
-        child<Text>("Text_gold").setText(std::to_string(role_.getGold()));
-        child<Text>("Text_card").setText(std::to_string(role_.getTreasure()));
+        showBalances();
         child("btnCard").setVisible(!playerStatus().isOn(Switch::exchange));
         child("btnChangePassword").setVisible(offersPhone());
         showPhone();
@@ -37,6 +36,13 @@ private:
         setModel(role_);
         addModelEvent(RoleModel::EVENT_UPDATE_ROLEINFO, &RoleInfoView::showLook);
         addModelEvent(RoleModel::EVENT_BIND_PHONE_SUCCESS, &RoleInfoView::showPhone);
+        addModelEvent(RoleModel::EVENT_UPDATE_GOLD, &RoleInfoView::showBalances);
+        addModelEvent(RoleModel::EVENT_UPDATE_TREASURE, &RoleInfoView::showBalances);
+    }
+
+    void showBalances() {
+        child<Text>("Text_gold").setText(std::to_string(role_.getGold()));
+        child<Text>("Text_card").setText(std::to_string(role_.getTreasure()));
     }
 
     void bindButtons() {

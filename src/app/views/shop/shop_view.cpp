@@ -38,6 +38,8 @@ constexpr float SLIDE_SECONDS = .25F;
 constexpr float SLIDE_STAGGER = .1F;
 constexpr float SLIDE_DISTANCE = 700;
 constexpr float NEW_SIGN_SCALE = .85F;
+/// How long the row takes to glide on by a card when the arrow beside it is tapped.
+constexpr float PAGE_SECONDS = .3F;
 const Color EQUIPPED_CAPTION{230, 240, 250};
 const Color EQUIPPED_OUTLINE{6, 35, 79};
 
@@ -90,6 +92,9 @@ private:
         steps_->getModel().setDataByIdAndVal(Steps::CLICK_ICON);
         enableMask(true);
         child<Button>("Button_close").onTap([this] { leave(); });
+        // A row wider than the window shows an arrow while more cards lie to its right.
+        list().onScroll([this] { child("btnMore").setVisible(list().range().x - list().offset().x > 1); });
+        child<Button>("btnMore").onTap([this] { showNextCard(); });
         const auto& info = shop().getShopInfo();
         if (static_cast<int>(tab_) <= 0 || static_cast<std::size_t>(tab_) > info.size()) tab_ = Tab::GOLD;
         buildTabs();
@@ -123,6 +128,11 @@ private:
 
     ShopModel& shop() const { return ctrl_->getModel(); }
     ListView& list() { return child<ListView>("item_list"); }
+
+    void showNextCard() {
+        const float card = child<Widget>("item_layout").size().width + list().itemFlow().gap.x;
+        list().scrollTo({std::min(list().offset().x + card, list().range().x), 0}, PAGE_SECONDS);
+    }
 
     void buildTabs() {
         auto& holder = child<Widget>("tab_layout");

@@ -3,6 +3,7 @@
 
 #include "app/controllers/super_vip_ctrl.h"
 #include "app/utils/lang.h"
+#include "app/views/common_view/checked_input.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/super_vip/birth_date.h"
 #include "app/views/view_manager.h"
@@ -77,9 +78,7 @@ private:
         box.setPosition({panel.size().width / 2, panel.size().height / 2});
         if (field.limit != NO_LIMIT) box.setMaxLength(field.limit);
         box.setInputMode(field.mode);
-        box.onEdit([&box](EditEvent event) {
-            if (event == EditEvent::ended || event == EditEvent::returned) box.setText(trim(box.getText()));
-        });
+        trimWhenEdited(box);
     }
 
     EditBox& box(const char* panel) { return child(panel).child<EditBox>("box"); }

@@ -7,6 +7,7 @@
 #include "app/views/common_view/activity_dates.h"
 #include "app/views/common_view/draw_gates.h"
 #include "app/views/common_view/lamp_board.h"
+#include "app/views/common_view/prize_name.h"
 #include "app/views/common_view/rule_params.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
@@ -62,14 +63,14 @@ private:
             Node& slot = slotOf(row.id);
             slot.child<ImageView>("imgIcon").setImage(iconFile(row.icon));
             auto& name = slot.child<Text>("txtName");
-            name.setText(row.content);
+            showPrizeName(name, row.content);
             name.setFontSize(NAME_FONT_SIZE);
             name.setTextColor(NAME_COLOUR);
         }
         if (row.display >= 1 && row.display <= PRIZE_PANELS) {
             Node& panel = child("pnlAward_" + std::to_string(row.display));
             panel.child<ImageView>("imgIcon").setImage(iconFile(row.icon));
-            panel.child<Text>("txtName").setText(row.content);
+            showPrizeName(panel.child<Text>("txtName"), row.content);
         }
     }
 
