@@ -1,12 +1,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <any>
 #include <exception>
 #include <vector>
 
+#include "app/models/catalogues.h"
+#include "app/models/shop/shop_tables.h"
+#include "app/utils/table.h"
+#include "app/views/role/bag_item.h"
 #include "app/views/view_config.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
+#include "app/views/week_gift/week_confirm_params.h"
 #include "bench/bench.h"
 #include "bench/shown_game.h"
 #include "engine/render/texture_cache.h"
@@ -26,6 +32,14 @@ bool opensOverLobby(const ViewKey& key) {
            key.name != LOGIN_VIEW.name && key.name != LOGIN_SCENE.name;
 }
 
+/// What a view that shows one thing is opened with: a gun the shop sells, a weekly pack; the others need nothing.
+std::any subjectOf(const ViewKey& key) {
+    if (key.name == GUN_TIME_OUT.name) return GunParams{3};
+    if (key.name == WEEK_GIFT_CONFIRM_VIEW.name) return WeekConfirmParams{{.shopIndex = 403}};
+    if (key.name == ROLE_GUN_TIPS.name) return RoleGunTipsParams{_CONFIG<ShopGunRow>().at(9)};
+    return {};
+}
+
 void measureViewOpening(Mode mode) {
     if (mode != Mode::rasterising) return;
     ShownGame game;
@@ -40,7 +54,7 @@ void measureViewOpening(Mode mode) {
         double ms = 0;
         try {
             ms = millisecondsOf([&] {
-                viewManager->showView(key);
+                viewManager->showView(key, subjectOf(key));
                 game.frame();
             });
         } catch (const std::exception& error) {

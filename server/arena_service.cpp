@@ -106,6 +106,13 @@ ArenaService::Lobby& ArenaService::openLobby(int type, int level, std::string pa
     return opened;
 }
 
+void ArenaService::openLobbiesToTry() {
+    openLobby(2, 1, "", 2);
+    openLobby(2, 3, "pearl", 1);
+    openLobby(2, 2, "", 3);
+    openLobby(2, 4, "", 1);
+}
+
 ArenaList ArenaService::list(Role& role) {
     ArenaList listed{.myRoomId = 0};
     for (const Lobby& room : lobbies_) {
@@ -184,6 +191,9 @@ Reply<RoomInfo> ArenaService::enter(Role& role, int roomId) {
     } else if (match == nullptr || !match->isMatch() || match->playerCount() >= SEAT_COUNT) {
         return CatchFishError::roomNotFound;
     }
+    // Asked again, as after an answer that came too late: the seat is kept. Leaving first would close the room that
+    // the player alone sits in.
+    if (match->sitter(role.id) != nullptr) return match->describe();
     rooms.leave(role);
     return match->enter(role);
 }

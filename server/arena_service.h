@@ -43,6 +43,9 @@ public:
 
     /// A room that scripted players wait in.
     Lobby& openLobby(int type, int level, std::string password, int waiting);
+    /// Rooms of four kinds that others wait in, one behind the password "pearl", for a server that people try the game
+    /// on.
+    void openLobbiesToTry();
     /// Whether the start-up question about a running match is held back until the player sits in a room, and then
     /// answered with one. The client asks without a time limit, so a held question blocks nothing.
     bool offersRunningMatch = false;

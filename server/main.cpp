@@ -53,10 +53,7 @@ void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatc
     // Rooms that others wait in, and a match under way for whoever comes to fish.
     auto& arena = server.feature<reef::server::ArenaService>();
     arena.offersRunningMatch = offersRunningMatch;
-    arena.openLobby(2, 1, "", 2);
-    arena.openLobby(2, 3, "pearl", 1);
-    arena.openLobby(2, 2, "", 3);
-    arena.openLobby(2, 4, "", 1);
+    arena.openLobbiesToTry();
     if (const char* key = std::getenv(UPDATE_KEY_VARIABLE)) {
         server.feature<reef::server::VersionService>().privateKey = reef::fromBase64(key).value_or("");
     }

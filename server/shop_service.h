@@ -19,6 +19,11 @@ public:
     bool charge(Role& role, int itemId);
     /// Whether an order for the item can be paid.
     bool sells(int itemId) { return itemOf(itemId) != nullptr; }
+    /// Whether the role has ever been granted the item.
+    bool hasBought(RoleId role, int itemId) const {
+        const auto bought = bought_.find(role);
+        return bought != bought_.end() && bought->second.contains(itemId);
+    }
 
 private:
     const Json* itemOf(int itemId);

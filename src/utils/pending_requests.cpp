@@ -27,8 +27,11 @@ std::optional<PendingRequest> PendingRequests::take(std::uint16_t requestId) {
 }
 
 std::optional<PendingRequest> PendingRequests::takeSentBefore(double time) {
-    if (waiting_.empty() || waiting_.front().sentAt >= time) return std::nullopt;
-    return take(waiting_.front().requestId);
+    const auto oldest = std::ranges::find(waiting_, true, &PendingRequest::expires);
+    if (oldest == waiting_.end() || oldest->sentAt >= time) return std::nullopt;
+    PendingRequest request = std::move(*oldest);
+    waiting_.erase(oldest);
+    return request;
 }
 
 }  // namespace reef

@@ -25,6 +25,7 @@ struct PendingRequest {
     Decoder decode;
     double sentAt = 0;
     bool showedOverlay = false;
+    bool expires = true;
 };
 
 /// Numbers the requests of one connection and keeps those that wait for an answer, in sending order.
@@ -38,7 +39,7 @@ public:
 
     /// The oldest request with that id.
     std::optional<PendingRequest> take(std::uint16_t requestId);
-    /// The oldest request, if it was sent before that time.
+    /// The oldest request that expires, if it was sent before that time.
     std::optional<PendingRequest> takeSentBefore(double time);
 
 private:

@@ -120,7 +120,7 @@ void Session::send(MessageId id, const std::function<std::string()>& encode, Pen
     if (!decode) return;
 
     const bool showsOverlay = options.showView && requestView_;
-    pending_.add({id, requestId, std::move(decode), scheduler().time(), showsOverlay});
+    pending_.add({id, requestId, std::move(decode), scheduler().time(), showsOverlay, options.expires});
     if (showsOverlay) requestView_->show();
 }
 

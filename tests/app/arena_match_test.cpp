@@ -5,6 +5,7 @@
 #include "app/views/catch_fish/main_icon.h"
 #include "app/views/common_view/request_view.h"
 #include "engine/ui/image_view.h"
+#include "server/room_service.h"
 #include "support/arena_match.h"
 #include "support/game_test.h"
 
@@ -192,6 +193,15 @@ TEST_F(ArenaMatch, GivingUpIsConfirmedAndLeadsToAnOrdinaryRoom) {
     player.tap("btnLeave").tap(_LANG("CONFIRM")).waitFor(CATCH_FISH_UI);
     EXPECT_THAT(server.game().received(M_CatchFish.giveUpArena), testing::SizeIs(1));
     EXPECT_FALSE(server.feature<server::RoomService>().roomOf(role().id)->isMatch());
+}
+
+TEST_F(ArenaMatch, AskingAgainToEnterTheMatchThatThePlayerSitsInKeepsTheSeat) {
+    const int match = enterArenaMatch(*this, battle);
+    controller<ArenaCtrl>()->enterArena(match);
+    player.wait(1);
+    const server::Room* sitting = server.feature<server::RoomService>().roomOf(role().id);
+    ASSERT_NE(sitting, nullptr);
+    EXPECT_EQ(sitting->id(), match);
 }
 
 TEST_F(ArenaMatch, TheStartUpQuestionAboutARunningMatchWaitsQuietlyUntilThePlayerFishes) {

@@ -19,18 +19,23 @@ namespace {
 constexpr double FRAME = 1.0 / 30;
 constexpr double TROUBLE_CHANCE = 0.04;
 constexpr double CURIOSITY = 0.8;
+/// How often a player who has tried all in reach goes back through a door to where something is left to try.
+constexpr double STEERING = 0.7;
 /// How often it looks at which screens are open; shorter than most screens stay.
 constexpr double GLANCE = 0.25;
-/// Longer than any request waits for its reply.
+/// A reply this late comes after the client has given up on it, which happens after a few seconds.
+constexpr float LONG_DELAY_MIN = 6;
+constexpr float LONG_DELAY_MAX = 30;
+/// Longer than any request waits for its reply, and than the longest delay.
 constexpr double LONGEST_TIMEOUT = 35;
 constexpr int TRIES_FOR_HOME = 300;
 constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
 
 constexpr std::array WORDS{"Finn", "13800138000", "WELCOME", "小丑鱼", "<font size=99>", "  ", "0", "-1", "{}%s\\'\""};
-/// What a lost player tries first, the likeliest first.
-constexpr std::array<std::string_view, 12> WAYS_OUT{"btnOk",      "btnClose", "close_btn",      "btn_close",
-                                                    "cancel_btn", "btnStart", "btnBack",        "btnNext",
-                                                    "btnCreate",  "btnLeave", "btnLeaveNormal", "btnMenu"};
+/// What a lost player tries first, the likeliest first. The last one brings a collapsed icon bar back.
+constexpr std::array<std::string_view, 14> WAYS_OUT{
+    "btnOk",   "btnClose", "close_btn", "btn_close", "Button_close",   "cancel_btn", "btnStart",
+    "btnBack", "btnNext",  "btnCreate", "btnLeave",  "btnLeaveNormal", "btnMenu",    "btnHide"};
 
 }  // namespace
 
@@ -55,7 +60,9 @@ bool Monkey::findWayHome() {
             // Some pop-ups close at a tap beside them.
             game_.player.press(anywhere()).release();
         } else {
-            tap(*(random_.chance(0.8) ? std::ranges::min(widgets, {}, rank) : random_.pick(widgets)));
+            Widget* likeliest = std::ranges::min(widgets, {}, rank);
+            const bool seesWayOut = rank(likeliest) != WAYS_OUT.end();
+            tap(seesWayOut && random_.chance(0.8) ? *likeliest : choose(widgets), widgets);
         }
         pause(1);
     }
@@ -63,6 +70,8 @@ bool Monkey::findWayHome() {
 }
 
 void Monkey::act() {
+    noteRevealed();
+    lastTap_.clear();
     Player& player = game_.player;
     const int roll = random_.between(1, 100);
     if (const auto hole = guideHole(); hole && roll <= 30) {
@@ -70,7 +79,7 @@ void Monkey::act() {
     } else if (keyboardFocus().inputArea() && roll <= 70) {
         keyboardFocus().typeText(random_.pick(WORDS));
     } else if (const auto widgets = widgetsInReach(); roll <= 55 && !widgets.empty()) {
-        tap(choose(widgets));
+        tap(choose(widgets), widgets);
     } else if (roll <= 75) {
         player.press(anywhere()).release();
     } else if (roll <= 98) {
@@ -98,6 +107,18 @@ void Monkey::troubleServer() {
         web.hangUp().once();
     } else if (roll <= 53) {
         game_.server.game().dropConnections();
+    } else if (roll <= 58) {
+        // The connection stays open, but the next request is never answered.
+        game.withhold().once();
+        web.withhold().once();
+    } else if (roll <= 61) {
+        // The server falls silent on an open connection until it is calmed; what it is asked meanwhile is handled but
+        // never answered.
+        game.withhold();
+        web.withhold();
+    } else if (roll <= 66) {
+        game.delay(random_.uniform(LONG_DELAY_MIN, LONG_DELAY_MAX));
+        web.delay(random_.uniform(LONG_DELAY_MIN, LONG_DELAY_MAX));
     }
 }
 
@@ -106,8 +127,12 @@ void Monkey::calmServer() {
     game_.server.web().replyToAll().restore();
 }
 
-void Monkey::tap(const Widget& widget) {
-    tried_.insert(screen::pathOf(widget));
+void Monkey::tap(const Widget& widget, const std::vector<Widget*>& inReach) {
+    lastTap_ = screen::pathOf(widget);
+    openBeforeTap_ = openScreens();
+    inReachBeforeTap_.clear();
+    for (const Widget* other : inReach) inReachBeforeTap_.insert(screen::pathOf(*other));
+    tried_.insert(lastTap_);
     game_.player.press(screen::reach(widget).point).release();
 }
 
@@ -120,23 +145,73 @@ void Monkey::pause(double seconds) {
 }
 
 Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
-    if (random_.chance(CURIOSITY)) {
-        std::vector<Widget*> untried;
+    std::vector<Widget*> untried;
+    std::map<std::string, int, std::less<>> untriedOn;
+    for (Widget* widget : widgets) {
+        int& count = untriedOn[screenOf(*widget)];
+        if (tried_.contains(screen::pathOf(*widget))) continue;
+        untried.push_back(widget);
+        ++count;
+    }
+    for (const auto& [screen, count] : untriedOn) untriedOn_[screen] = count;
+
+    if (!untried.empty() && random_.chance(CURIOSITY)) return *random_.pick(untried);
+    if (random_.chance(STEERING)) {
+        std::vector<Widget*> doors;
         for (Widget* widget : widgets) {
-            if (!tried_.contains(screen::pathOf(*widget))) untried.push_back(widget);
+            if (leadsToUntried(*widget)) doors.push_back(widget);
         }
-        if (!untried.empty()) return *random_.pick(untried);
+        if (!doors.empty()) return *random_.pick(doors);
     }
     return *random_.pick(widgets);
 }
 
+bool Monkey::leadsToUntried(const Widget& widget) const {
+    const std::string path = screen::pathOf(widget);
+    if (const auto shown = revealed_.find(path); shown != revealed_.end()) {
+        if (std::ranges::any_of(shown->second, [this](const std::string& it) { return !tried_.contains(it); }))
+            return true;
+    }
+    const auto led = leadsTo_.find(path);
+    if (led == leadsTo_.end()) return false;
+    return std::ranges::any_of(led->second, [this](const std::string& screen) {
+        const auto untried = untriedOn_.find(screen);
+        return untried == untriedOn_.end() || untried->second > 0;
+    });
+}
+
+void Monkey::noteRevealed() {
+    // A tap that opened a screen is remembered as a door instead.
+    if (lastTap_.empty() || openScreens() != openBeforeTap_) return;
+    for (const Widget* widget : widgetsInReach()) {
+        std::string path = screen::pathOf(*widget);
+        if (!inReachBeforeTap_.contains(path)) revealed_[lastTap_].insert(std::move(path));
+    }
+}
+
 void Monkey::noteScreens() {
+    for (const std::string& screen : openScreens()) {
+        reached_.insert(screen);
+        if (!lastTap_.empty() && !openBeforeTap_.contains(screen)) leadsTo_[lastTap_].insert(screen);
+    }
+}
+
+std::set<std::string, std::less<>> Monkey::openScreens() {
+    std::set<std::string, std::less<>> open;
     for (Node* node : screen::shownNodes()) {
         const auto* view = dynamic_cast<const ViewBase*>(node);
-        if (view != nullptr && !reached_.contains(view->name()) && ViewConfig::find(view->name()) != nullptr) {
-            reached_.emplace(view->name());
-        }
+        if (view != nullptr && ViewConfig::find(view->name()) != nullptr) open.insert(view->name());
     }
+    return open;
+}
+
+std::string Monkey::screenOf(const Widget& widget) {
+    std::string_view outermost;
+    for (const Node* above = &widget; above != nullptr; above = above->parent()) {
+        if (ViewConfig::find(above->name()) != nullptr) return above->name();
+        if (!above->name().empty()) outermost = above->name();
+    }
+    return std::string(outermost);
 }
 
 Vec2 Monkey::anywhere() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,22 +34,42 @@ private:
     void act();
     void troubleServer();
     void calmServer();
-    void tap(const Widget& widget);
+    /// `inReach` is what a tap could get to now.
+    void tap(const Widget& widget, const std::vector<Widget*>& inReach);
     void pause(double seconds);
-    /// A widget not tapped before, if chance has it and there is one; else any.
+    /// A widget not tapped before, if chance has it and there is one; else, as often, one that has led to a screen with
+    /// widgets still untried; else any.
     Widget& choose(const std::vector<Widget*>& widgets);
+    /// Notes the screens that have opened, and which of them the last tap opened.
     void noteScreens();
+    bool leadsToUntried(const Widget& widget) const;
+    /// Notes what the last tap brought into reach.
+    void noteRevealed();
     Vec2 anywhere();
     static std::vector<Widget*> widgetsInReach();
     /// The middle of the hole that the step guide leaves over what it points at, while it does.
     static std::optional<Vec2> guideHole();
     static bool isHome();
+    /// The view keys of the screens that are open now.
+    static std::set<std::string, std::less<>> openScreens();
+    /// The view key of the screen that a widget lies on, or the name of the scene's layer that holds it.
+    static std::string screenOf(const Widget& widget);
 
     Game& game_;
     Random random_;
     std::set<std::string, std::less<>> reached_;
     /// The paths of the widgets tapped so far: a curious player tries what it has not tried yet.
     std::set<std::string, std::less<>> tried_;
+    /// By the path of a tapped widget, the screens that opened after it: a player remembers where a door leads.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> leadsTo_;
+    /// By screen, how many widgets in reach were still untried when it was last seen.
+    std::map<std::string, int, std::less<>> untriedOn_;
+    /// By the path of a tapped widget, the widgets that it brought into reach on its own screen, as a menu button does.
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> revealed_;
+    /// The last tap, and the screens that were open and the widgets that were in reach before it.
+    std::string lastTap_;
+    std::set<std::string, std::less<>> openBeforeTap_;
+    std::set<std::string, std::less<>> inReachBeforeTap_;
 };
 
 }  // namespace reef::test

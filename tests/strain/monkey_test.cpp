@@ -6,9 +6,14 @@
 #include <iostream>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/models/shop/shop_model.h"
+#include "app/utils/lang.h"
 #include "engine/base/format.h"
 #include "engine/ui/list_view.h"
+#include "server/arena_service.h"
 #include "server/exchange_shop.h"
+#include "server/lucky_bag.h"
+#include "server/shop_service.h"
 #include "support/game_test.h"
 #include "support/screen.h"
 
@@ -20,24 +25,89 @@ int setting(const char* name, int usual) {
     return value != nullptr ? std::stoi(value) : usual;
 }
 
-/// The screens behind the doors of the lobby and of a classic room's icons, and what those lead to on the way to a
-/// purchase, which a long game must have seen all of. Some doors appear only with server switches or in other rooms:
-/// those are printed with the rest, not required. So are the settings, which seed 7 does not open in 30 minutes.
-constexpr std::array DOORS{
-    SHOP_VIEW,           PAY_MORE_CHOOSE, ACTIVITY_VIEW,  FUND_VIEW,    EXCHANGE_VIEW, BOWL_VIEW,
-    VIP_ROOM_VIEW,       WISHWELL,        LUCKY_BAG,      MAIL_VIEW,    CUSTOMER_VIEW, ROLE_INFO_VIEW,
-    FIRST_RECHARGE_VIEW, MONTH_CARD_VIEW, WEEKGIFT_VIEW,  SEVEN_LOGIN,  INVITE_VIEW,   NEW_SIGN_VIEW,
-    DISK_VIEW,           CATCH_FISH_UI,   CRAZY_BOX_VIEW, ONLINE_AWARD, HELP_VIEW,     PLAY_GUIDE_VIEW};
+/// Screens that no way in this build of the game opens, so that only the gallery shows them, each with the reason. A
+/// long game must have seen every other screen, except those of `SELDOM`.
+constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
+    {COUPON_PRIZE, "nothing opens it"},
+    {DAILY_WELFARE_VIEW, "nothing opens it"},
+    {GET_LOGIN_INFO_FAIL_VIEW, "nothing opens it"},
+    {LOGIN_BIND_ACCOUNT, "nothing opens it"},
+    {RECHARGE_ACTIVITY, "nothing opens it"},
+    {GUN_UNLOCK_VIEW, "nothing opens it"},
+    {DIALOGUE_VIEW, "only the older map's head frames open it"},
+    {BOX_VIEW, "its room icon is hidden in game by the icon table"},
+    {COUPON_VIEW, "its room icon is hidden in game by the icon table"},
+    {RECHARGE_DISK, "its room icon is hidden in game by the icon table"},
+    {SUPER_VIP, "its room icon is hidden in game by the icon table"},
+    {SUPER_VIP_CONCAT, "behind SUPER_VIP"},
+    {LUCKY_TICKET, "its room icon is hidden in game by the icon table"},
+    {LUCKY_GUESS, "behind LUCKY_TICKET"},
+    {LUCKY_GUESS_RESULT, "behind LUCKY_TICKET"},
+    {BLESSING_VIEW, "its room icon is hidden in game by the icon table"},
+    {BLESSING_AWARDS, "behind BLESSING_VIEW"},
+    {SDK_LOGIN_VIEW, "builds with a channel's login"},
+    {SDK_REG_VIEW, "builds with a channel's login"},
+    {SDK_DEL_VIEW, "builds with a channel's login"},
+    {SDK_SEARCH_PWD_VIEW, "builds with a channel's login"},
+    {PAY_VIEW, "builds whose payment kit asks for the pay window"},
+    {PAY_CONFIRM_VIEW, "behind PAY_VIEW"},
+    {PAY_VIEW_SHOUQ, "the build of platform 101"},
+    {PAY_MORE_CHOOSE_YINNI, "the Google Play and Indonesian builds"},
+};
+
+/// Screens that a player reaches, but through what a monkey's half hour on this server does not bring about on every
+/// seed: printed among the rest, not required.
+constexpr std::array SELDOM{
+    // Deep behind other screens, or behind a slide-out menu.
+    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, MY_WISHWELL, ILLUSTRATION_VIEW, ARENA_RANK_VIEW, SHARE_VIEW,
+    ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW, LOTTERY_VIEW, LOTTERY_PRIZE, LOTTERY_RANK, ROLE_AVATER_VIEW,
+    ROLE_CHANGE_NAME, ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD, DISCLAIMER_VIEW, GET_LOGIN_INFO_SUC_VIEW,
+    LOGIN_INFO_FAIL_VIEW,
+    // The arena's list opens after a whole match, and its pop-ups from there.
+    ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RANK_AWARD, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
+    // They come with what a player has done or been given: a gold balance below 1000, a next-day gift, a treasure
+    // hunt won or ended, a gun won, a timed gun or week pack running out.
+    LUCKY_GIFT_VIEW, ACTIVITY_SECOND_REWARD, CONGRATULATION_VIEW, REMIND_VIEW, AWARD_GUN_VIEW, GUN_TIME_OUT,
+    WEEK_GIFT_CONFIRM_VIEW,
+    // They come with what the operator does: red packets, a new package to install, several servers, no network.
+    RED_PACKET_ICON, RED_PACKET_VIEW, REPLACE_PACKAGE_VIEW, REPLACE_AWARD_VIEW, UPDATE_NEW_VIEW, SERVER_LIST_VIEW,
+    NOT_NET_VIEW};
+
+bool isRequired(std::string_view key) {
+    return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; }) &&
+           std::ranges::find(SELDOM, key, &ViewKey::name) == SELDOM.end();
+}
+
 constexpr int LONG_GAME_MINUTES = 30;
 
 class Strain : public GameTest {
 protected:
-    /// At rest, what the lobby shows of the role equals the server's record: its gold, its cards and its exchanges.
+    /// As the server that people try the game on: a running match is offered to whoever sits in a room, arena rooms
+    /// wait for players, and the role has cards and bags to draw with.
+    Strain() {
+        auto& arena = server.feature<server::ArenaService>();
+        arena.offersRunningMatch = true;
+        arena.openLobbiesToTry();
+        server.roles().created.add([this](server::Role& made) {
+            made.treasure += 200;
+            server.feature<server::LuckyBagGame>().giveBags(made.id, 5);
+        });
+    }
+
+    /// Starts the game as the player does, and plays its way to the lobby.
+    void launchAndPlayIn(Monkey& monkey) {
+        launch();
+        ASSERT_TRUE(monkey.findWayHome()) << screen::describe() << "\nin reach:" << monkey.describeReach();
+    }
+
+    /// At rest, what the lobby shows of the role equals the server's record: its gold, its cards, its exchanges and
+    /// what the shop shows as bought.
     void expectShownAsOnServer() {
         const server::Role* played = server.roles().find(modelOf<RoleCtrl>().getRoleId());
         ASSERT_NE(played, nullptr);
         EXPECT_EQ(player.textOf("Text_gold"), std::to_string(played->gold));
         EXPECT_EQ(player.textOf("Text_card"), std::to_string(played->treasure));
+        expectShopAsOnServer(*played);
 
         viewManager->showView(EXCHANGE_RECORDS_VIEW);
         player.wait(1);
@@ -45,20 +115,50 @@ protected:
         EXPECT_EQ(std::ranges::count_if(rows, [](const Ref<Node>& row) { return row->isVisible(); }),
                   std::ssize(server.feature<server::ExchangeShop>().ordersOf(played->id)));
         viewManager->close(EXCHANGE_RECORDS_VIEW);
-        player.wait(0.5);
+        // Until it has gone, so that the monkey does not count it as a screen that it has reached.
+        player.wait(1);
+    }
+
+    void expectShopAsOnServer(const server::Role& played) {
+        const auto countOnServer = [this](const char* items, auto&& owns) {
+            return std::ranges::count_if(server.table(items),
+                                         [&](const Json& item) { return owns(item["id"].asInt()); });
+        };
+        const auto countShown = [this](ShopConst::Tab tab, std::initializer_list<const char*> captions) {
+            viewManager->showView(SHOP_VIEW, ShopParams{tab});
+            player.wait(1);
+            const auto texts = player.textsIn(SHOP_VIEW.name);
+            std::ptrdiff_t count = 0;
+            for (const char* caption : captions) count += std::ranges::count(texts, _LANG(caption));
+            viewManager->close(SHOP_VIEW);
+            player.wait(1);
+            return count;
+        };
+        auto& shop = server.feature<server::ShopService>();
+        EXPECT_EQ(countShown(ShopConst::Tab::GIFT, {"SHOP_BOUGHT"}),
+                  countOnServer("shop_gift", [&](int id) { return shop.hasBought(played.id, id); }));
+        EXPECT_EQ(countShown(ShopConst::Tab::GUN, {"SHOP_EQUIP", "SHOP_EQUIPPED"}),
+                  countOnServer("shop_gun", [&](int id) { return std::ranges::count(played.guns, id) > 0; }));
     }
 };
 
 // For a long game: REEFSHOT_MONKEY_MINUTES=30 REEFSHOT_MONKEY_SEED=7 ./dev test Monkey
 TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     constexpr int MINUTES_PER_ROUND = 2;
-    logInToLobby();
+    constexpr int MINUTES_PER_DAY = 6;
     const auto seed = static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1));
     const int minutes = setting("REEFSHOT_MONKEY_MINUTES", 4);
     Monkey monkey(*this, seed);
+    // As a new player: on a new device, through the notices, the login and the new role's form.
+    ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
     for (int minute = 0; minute < minutes; minute += MINUTES_PER_ROUND) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
+        if (minute > 0 && minute % MINUTES_PER_DAY == 0) {
+            // The player comes back the next day, and once after a week away.
+            skipTime((minute == 2 * MINUTES_PER_DAY ? 7 : 1) * 24 * 3600.0);
+            ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
+        }
         // Left to chance, the sea would be one door among twenty.
         if (minute / MINUTES_PER_ROUND % 2 == 0) player.tap("Button_normal");
         monkey.play(MINUTES_PER_ROUND * 60);
@@ -73,7 +173,11 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     std::cout << fmt::format("seed {}: {} of {} screens reached; never:{}\n", seed, monkey.reached().size(),
                              ViewConfig::all().size(), unreached);
     if (minutes >= LONG_GAME_MINUTES) {
-        for (const ViewKey& door : DOORS) EXPECT_TRUE(monkey.reached().contains(door.name)) << door.name;
+        for (const ViewKey& key : ViewConfig::all()) {
+            if (isRequired(key.name)) {
+                EXPECT_TRUE(monkey.reached().contains(key.name)) << key.name;
+            }
+        }
     }
 }
 

@@ -225,6 +225,19 @@ TEST_F(SessionTest, RequestsExpireOnlyWhenTheIntervalWasSetBeforeConnecting) {
     EXPECT_FALSE(overlay->shown);
 }
 
+TEST_F(SessionTest, ARequestThatDoesNotExpireHoldsBackNeitherTheOverlayNorTheExpiryOfLaterOnes) {
+    game().replyToAll().withhold();
+    client = connect(2);
+    client->setRequestView(overlay);
+    client->request(M_Auth.heartbeat, note("held"), {.showView = false, .expires = false});
+    client->request(M_Auth.heartbeat, note("later"));
+    pass(4.5);
+    EXPECT_THAT(heard, ElementsAre("later 3"));
+    EXPECT_FALSE(overlay->shown);
+    pass(10);
+    EXPECT_THAT(heard, ElementsAre("later 3"));
+}
+
 TEST_F(SessionTest, ALostConnectionIsReportedAndDropsWhatWasPending) {
     noteEvent(Session::EVENT_CLOSED);
     noteEvent(Session::EVENT_CLOSE);

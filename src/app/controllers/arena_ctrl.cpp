@@ -61,7 +61,9 @@ void ArenaCtrl::giveUpArena(int roomId, std::function<void()> done) {
 }
 
 void ArenaCtrl::getDoingArena() {
-    request(M_CatchFish.getDoingArena, onSuccess([this](const auto& match) { getModel().setDoingArena(match); }));
+    // The server may hold this question back until the player sits in a room: nobody waits for it.
+    request(M_CatchFish.getDoingArena, onSuccess([this](const auto& match) { getModel().setDoingArena(match); }),
+            {.showView = false, .expires = false});
 }
 
 void ArenaCtrl::getArenaResults() {

@@ -27,6 +27,9 @@ struct RequestOptions {
     bool showView = true;
     /// Whether the request is left out, callback and all, while another of its kind is pending.
     bool merge = false;
+    /// Whether it fails with `SystemError::timeout` once it is older than the session's expiry interval. A question
+    /// that the server may rightly hold back for long does not.
+    bool expires = true;
 };
 
 /// A push as its listeners get it.

@@ -173,6 +173,15 @@ TEST_F(LoginRoad, ASecondPressDuringALoginDoesNothing) {
     EXPECT_EQ(calls("login"), 1U);
 }
 
+TEST_F(LoginRoad, ARequestThatTheServerKeepsUnansweredOnAnOpenConnectionFailsInsteadOfHoldingTheScreen) {
+    startAsTester();
+    player.tap("btnStart");
+    waitForHandOver();
+    // The role's record is never answered.
+    player.waitForText(errmsg(SystemError::timeout)).waitFor(LOGIN_VIEW);
+    EXPECT_FALSE(isWaiting());
+}
+
 TEST_F(LoginRoad, ADroppedConnectionLeadsToAFreshLoginViewThatWorks) {
     startAsTester();
     const std::weak_ptr<Node> first = viewManager->getViewByName(LOGIN_VIEW)->ref();

@@ -48,6 +48,9 @@ void GameServerLogin::connectServer() {
 
     Session& fresh = app->newSession();
     fresh.setRequestView(viewManager->getRequestView());
+    // Only an interval that is set before the connection is made lets unanswered requests fail, and with them the
+    // wait overlay go, when the server keeps a request on an open connection without a reply.
+    fresh.setExpireInterval(Global::AUTH_HEARTBEAT_INTERVAL);
     fresh.registerAllProtos(PROTO_FOLDER, protocolMap());
     fresh.connect(ticket_->addr, ticket_->port, guard([this](Event<> outcome) {
                       viewManager->hideRequest();
@@ -74,7 +77,6 @@ void GameServerLogin::getServerTime() {
 
 void GameServerLogin::loginGameServer() {
     connection().heartbeat(Global::AUTH_HEARTBEAT_INTERVAL);
-    connection().setExpireInterval(Global::AUTH_HEARTBEAT_INTERVAL);
     connection().addEventListener(
         Session::EVENT_CLOSED, [this] { handleSessionClosed(); }, watch());
     requestLogin(*this);
