@@ -215,7 +215,7 @@ step "an exchange"
 repeat_until getExchangeItemInfos open_more_and_exchange
 shot exchange
 mark
-repeat_until fund.exchange eval 'click 205 268 && sleep 1 && click 592 393'
+repeat_until fund.exchange eval 'click 205 244 && sleep 1 && click 592 393'
 seen_since_mark role.handleTreasureUpdate
 refused_since_mark fund.exchange && give_up "the exchange was refused"
 repeat_until getExchangeRecords click 791 498
