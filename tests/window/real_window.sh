@@ -122,8 +122,8 @@ open_fruit_machine() {
     click 130 100 && sleep 1.5 && click 288 96 && sleep 0.7 && click 148 363 && sleep 0.7 && click 860 497
 }
 # The VIP room's form: its password field, and its lowest rate from the list that the field below opens.
-choose_rate() { click 547 288 && sleep 0.5 && click 792 "$1"; }
-readonly VIP_PASSWORD=reef7 WRONG_PASSWORD=reef8 RATE_500=394
+choose_rate() { click 547 288 && sleep 0.5 && click 612 "$1"; }
+readonly VIP_PASSWORD=reef7 WRONG_PASSWORD=reef8 RATE_500=436
 
 # The second player, in a small window beside the first, makes the VIP room that the first joins.
 start_second_player() {
