@@ -301,7 +301,7 @@ wait_for_count catch_fish.handleArenaOver 1 150
 sleep 1.5 && shot arena_results
 repeat_until catch_fish.getArenaList click 512 300
 shot arena_list
-click 108 42
+sleep 1 && click 108 42 && sleep 0.5
 repeat_until catch_fish.leaveRoom leave_room
 
 # The VIP rooms: a room of one's own is refused for a lowest rate above the player's gun; the second player's room,
