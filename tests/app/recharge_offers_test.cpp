@@ -138,11 +138,20 @@ TEST_F(RechargeOffers, TheReturningGiftStaysUntilItIsClaimed) {
     viewManager->showView(BACK_GIFT, _CONFIG<ReturnAwardRow>().at(7));
     player.waitFor(BACK_GIFT);
     EXPECT_TRUE(player.sees("20,000 Gold"));
-    server.game().replyTo(M_Role.getReturnAward).refuse(ActivityError::canNotGet).once();
-    player.tap("btnGet").waitForText(errmsg(ActivityError::canNotGet));
+    server.game().replyTo(M_Role.getReturnAward).refuse(SystemError::unknown).once();
+    player.tap("btnGet").waitForText(errmsg(SystemError::unknown));
     EXPECT_TRUE(viewManager->isOpen(BACK_GIFT));
     player.tap("btnGet").waitFor(AWARDS_VIEW).waitForClosed(BACK_GIFT);
     EXPECT_EQ(player.textsIn(std::string(AWARDS_VIEW.name)).size(), 3U);
+}
+
+TEST_F(RechargeOffers, TheReturningGiftGoesWhenTheServerHasNoneLeft) {
+    startWithRecord(*this);
+    // As after a claim whose answer was lost: the server has given the gift, the window still offers it.
+    viewManager->showView(BACK_GIFT, _CONFIG<ReturnAwardRow>().at(7));
+    player.waitFor(BACK_GIFT);
+    player.tap("btnGet").waitForText(errmsg(ActivityError::canNotGet)).waitForClosed(BACK_GIFT);
+    EXPECT_FALSE(viewManager->isOpen(AWARDS_VIEW));
 }
 
 }  // namespace

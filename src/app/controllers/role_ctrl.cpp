@@ -6,6 +6,7 @@
 #include "app/controllers/role/coupon_request.h"
 #include "app/controllers/seven_day_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
+#include "app/error_code.h"
 #include "app/global.h"
 #include "app/models/catalogues.h"
 #include "app/models/login/stored_accounts.h"
@@ -164,10 +165,13 @@ void RoleCtrl::getReturnStatus() {
 }
 
 void RoleCtrl::getReturnAward(std::vector<AwardItem> awards) {
-    request(M_Role.getReturnAward, onSuccess([awards = std::move(awards)] {
-                viewManager->close(BACK_GIFT);
-                viewManager->showAwards({.awards = captioned(awards)});
-            }));
+    request(M_Role.getReturnAward, [awards = std::move(awards)](const auto& result) {
+        // The server has no gift left to give, as when the answer to an earlier tap that claimed it was lost: the
+        // window, which has no other way out, has nothing more to offer.
+        if (result.ok() || result.errorCode == ActivityError::canNotGet) viewManager->close(BACK_GIFT);
+        if (!result.ok()) return viewManager->showErrorMsg(result.errorCode);
+        viewManager->showAwards({.awards = captioned(awards)});
+    });
 }
 
 void RoleCtrl::sendActiveCode(std::int64_t phone) {
