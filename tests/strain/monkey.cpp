@@ -30,6 +30,8 @@ constexpr float LONG_DELAY_MAX = 30;
 constexpr double LONGEST_TIMEOUT = 35;
 constexpr int TRIES_FOR_HOME = 300;
 constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
+/// The newest that a player keeps in mind.
+constexpr std::size_t KNOWN_WORDS = 4;
 
 constexpr std::array WORDS{"Finn", "13800138000", "WELCOME", "小丑鱼", "<font size=99>", "  ", "0", "-1", "{}%s\\'\""};
 /// What a lost player tries first, the likeliest first. The last one brings a collapsed icon bar back.
@@ -62,7 +64,9 @@ bool Monkey::findWayHome() {
         } else {
             Widget* likeliest = std::ranges::min(widgets, {}, rank);
             const bool seesWayOut = rank(likeliest) != WAYS_OUT.end();
-            tap(seesWayOut && random_.chance(0.8) ? *likeliest : choose(widgets), widgets);
+            // One who keeps coming back to where it was trusts the usual ways out less, and tries the others.
+            const double trust = tries < TRIES_FOR_HOME / 4 ? 0.8 : 0.3;
+            tap(seesWayOut && random_.chance(trust) ? *likeliest : choose(widgets), widgets);
         }
         pause(1);
     }
@@ -77,7 +81,7 @@ void Monkey::act() {
     if (const auto hole = guideHole(); hole && roll <= 30) {
         player.press(*hole).release();
     } else if (keyboardFocus().inputArea() && roll <= 70) {
-        keyboardFocus().typeText(random_.pick(WORDS));
+        type();
     } else if (const auto widgets = widgetsInReach(); roll <= 55 && !widgets.empty()) {
         tap(choose(widgets), widgets);
     } else if (roll <= 75) {
@@ -88,6 +92,22 @@ void Monkey::act() {
         player.release();
     } else {
         player.back();
+    }
+}
+
+void Monkey::learn(std::string word) {
+    if (word.empty() || std::ranges::count(known_, word) > 0) return;
+    known_.push_back(std::move(word));
+    if (known_.size() > KNOWN_WORDS) known_.erase(known_.begin());
+}
+
+void Monkey::type() {
+    // Often over all that the box holds, as a player does who starts again.
+    if (random_.chance(0.5)) keyboardFocus().pressKey(EditKey::selectAll);
+    if (!known_.empty() && random_.chance(0.5)) {
+        keyboardFocus().typeText(random_.pick(known_));
+    } else {
+        keyboardFocus().typeText(random_.pick(WORDS));
     }
 }
 

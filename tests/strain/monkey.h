@@ -27,11 +27,15 @@ public:
     bool findWayHome();
     /// The paths of the widgets that a tap could get to now, for failure messages.
     static std::string describeReach();
+    /// Words that the player knows besides the usual ones, such as its account's name or a code that its phone has
+    /// received. It types them as often as all the others together.
+    void learn(std::string word);
     /// The view keys of every screen that it has seen open so far.
     const std::set<std::string, std::less<>>& reached() const { return reached_; }
 
 private:
     void act();
+    void type();
     void troubleServer();
     void calmServer();
     /// `inReach` is what a tap could get to now.
@@ -58,6 +62,7 @@ private:
     Game& game_;
     Random random_;
     std::set<std::string, std::less<>> reached_;
+    std::vector<std::string> known_;
     /// The paths of the widgets tapped so far: a curious player tries what it has not tried yet.
     std::set<std::string, std::less<>> tried_;
     /// By the path of a tapped widget, the screens that opened after it: a player remembers where a door leads.

@@ -1,4 +1,5 @@
 #include "strain/monkey.h"
+#include "strain/happenings.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,8 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
     {RECHARGE_ACTIVITY, "nothing opens it"},
     {GUN_UNLOCK_VIEW, "nothing opens it"},
     {DIALOGUE_VIEW, "only the older map's head frames open it"},
+    {DISCLAIMER_VIEW, "only the Chinese game's login screen has its button"},
+    {REPLACE_PACKAGE_VIEW, "nothing asks for the download record that opens it"},
     {BOX_VIEW, "its room icon is hidden in game by the icon table"},
     {COUPON_VIEW, "its room icon is hidden in game by the icon table"},
     {RECHARGE_DISK, "its room icon is hidden in game by the icon table"},
@@ -61,17 +64,11 @@ constexpr std::array SELDOM{
     // Deep behind other screens, or behind a slide-out menu.
     FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, MY_WISHWELL, ILLUSTRATION_VIEW, ARENA_RANK_VIEW, SHARE_VIEW,
     ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW, LOTTERY_VIEW, LOTTERY_PRIZE, LOTTERY_RANK, ROLE_AVATER_VIEW,
-    ROLE_CHANGE_NAME, ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD, DISCLAIMER_VIEW, GET_LOGIN_INFO_SUC_VIEW,
-    LOGIN_INFO_FAIL_VIEW,
+    ROLE_CHANGE_NAME, ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD,
     // The arena's list opens after a whole match, and its pop-ups from there.
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RANK_AWARD, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
-    // They come with what a player has done or been given: a gold balance below 1000, a next-day gift, a treasure
-    // hunt won or ended, a gun won, a timed gun or week pack running out.
-    LUCKY_GIFT_VIEW, ACTIVITY_SECOND_REWARD, CONGRATULATION_VIEW, REMIND_VIEW, AWARD_GUN_VIEW, GUN_TIME_OUT,
-    WEEK_GIFT_CONFIRM_VIEW,
-    // They come with what the operator does: red packets, a new package to install, several servers, no network.
-    RED_PACKET_ICON, RED_PACKET_VIEW, REPLACE_PACKAGE_VIEW, REPLACE_AWARD_VIEW, UPDATE_NEW_VIEW, SERVER_LIST_VIEW,
-    NOT_NET_VIEW};
+    // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
+    GET_LOGIN_INFO_SUC_VIEW};
 
 bool isRequired(std::string_view key) {
     return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; }) &&
@@ -85,6 +82,7 @@ protected:
     /// As the server that people try the game on: a running match is offered to whoever sits in a room, arena rooms
     /// wait for players, and the role has cards and bags to draw with.
     Strain() {
+        rolesHaveTakenTheNextDayGift = false;
         auto& arena = server.feature<server::ArenaService>();
         arena.offersRunningMatch = true;
         arena.openLobbiesToTry();
@@ -149,11 +147,13 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     const auto seed = static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1));
     const int minutes = setting("REEFSHOT_MONKEY_MINUTES", 4);
     Monkey monkey(*this, seed);
+    Happenings happenings(*this, monkey, seed);
     // As a new player: on a new device, through the notices, the login and the new role's form.
     ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
     for (int minute = 0; minute < minutes; minute += MINUTES_PER_ROUND) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
+        happenings.at(minute);
         if (minute > 0 && minute % MINUTES_PER_DAY == 0) {
             // The player comes back the next day, and once after a week away.
             skipTime((minute == 2 * MINUTES_PER_DAY ? 7 : 1) * 24 * 3600.0);
