@@ -76,26 +76,26 @@ void Happenings::at(int minute) {
     auto& servers = game_.server.feature<server::AccountService>().servers;
     auto& versions = game_.server.feature<server::VersionService>();
     switch (minute) {
-        case 2: restartGame(true); break;
         case 4:
             lendGun(EVENT_GUN);
             mailGun(GIFT_GUN);
             saveAddressElsewhere();
             break;
         case 6:
-            // The next visits are in the evening, when the red packets rain; a second server has opened meanwhile.
+            // The next visits are in the evening, when the red packets rain; a second server has opened meanwhile. The
+            // phone comes out of a tunnel as the game starts.
             comeBackAt(EVENING, BEFORE_THE_RAIN);
             servers.push_back({.sid = 2, .name = game_.say(SECOND_SERVER)});
+            startOffline();
             break;
         case 10:
             lendGun(EVENT_GUN);
             joinHuntElsewhere();
             drawWithPlayer();
             break;
-        case 12: servers.resize(1); break;
-        case 14:
+        case 12:
+            servers.resize(1);
             changePasswordElsewhere();
-            restartGame();
             break;
         case 16:
             lendGun(EVENT_GUN);
@@ -107,8 +107,9 @@ void Happenings::at(int minute) {
             versions.additions.set("baseVersion", "1.2.0").set("downloadUrl", NEW_PACKAGE_URL);
             break;
         case 20:
-            // The player has been through the store for the new package, and the operator rewards the change. The
-            // version is taken back, as a publisher does with one sent out too soon.
+            // The player has been through the store for the new package, and the operator rewards the change; the
+            // game learns of that at its next start. The version is taken back, as a publisher does with one sent out
+            // too soon.
             versions.additions.set("baseVersion", "1.0.0").set("downloadUrl", "");
             creditNewPackage();
             break;
@@ -141,14 +142,12 @@ void Happenings::lookAtPhone() {
     }
 }
 
-void Happenings::restartGame(bool offline) {
-    if (offline) {
-        game_.options.beforeStart = [] { Game::virtualDevice().setReachability(Reachability::None); };
-        network_ = game_.server.timers().after(OFFLINE_SECONDS,
-                                               [] { Game::virtualDevice().setReachability(Reachability::WiFi); });
-    }
-    game_.launch();
-    game_.options.beforeStart = nullptr;
+void Happenings::startOffline() {
+    game_.options.beforeStart = [] { Game::virtualDevice().setReachability(Reachability::None); };
+    network_ = game_.server.timers().after(OFFLINE_SECONDS, [this] {
+        Game::virtualDevice().setReachability(Reachability::WiFi);
+        game_.options.beforeStart = nullptr;
+    });
 }
 
 void Happenings::comeBackAt(int hour, int minute) {

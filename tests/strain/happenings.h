@@ -30,8 +30,8 @@ public:
 private:
     /// The player's phone: what the game hands to another app, and the messages that arrive.
     void lookAtPhone();
-    /// The game starts anew, as after the phone has ended it, and the player begins again at the start screens.
-    void restartGame(bool offline = false);
+    /// The game's next start finds the phone without a network, for a while.
+    void startOffline();
     void comeBackAt(int hour, int minute);
     void lendGun(int gunId);
     void mailGun(int gunId);
