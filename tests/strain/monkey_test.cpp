@@ -68,7 +68,11 @@ constexpr std::array SELDOM{
     // The arena's list opens after a whole match, and its pop-ups from there.
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RANK_AWARD, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
     // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
-    GET_LOGIN_INFO_SUC_VIEW};
+    GET_LOGIN_INFO_SUC_VIEW,
+    // A red packet is there for a minute after each drop of the evening's rain, and only in a room.
+    RED_PACKET_VIEW,
+    // A weekly pack paid for while its window stays open.
+    WEEK_GIFT_CONFIRM_VIEW};
 
 bool isRequired(std::string_view key) {
     return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; }) &&
