@@ -238,18 +238,18 @@ void Happenings::changePasswordElsewhere() {
     accounts.setPassword(*account, NEW_PASSWORD);
     monkey_.learn(NEW_PASSWORD);
     game_.server.timers().cancel(passwords_);
-    passwords_ = game_.server.timers().after(PASSWORD_TROUBLE_SECONDS,
-                                             [this, remembered = storedAccounts::current(), name = account->name] {
-                                                 // Then it makes the two agree again, unless this phone has learnt the
-                                                 // new password, or another account, meanwhile: it sets the password
-                                                 // that the phone remembers.
-                                                 auto& store = game_.server.feature<server::AccountStore>();
-                                                 const Credentials saved = storedAccounts::current();
-                                                 if (saved.account != remembered.account || saved.pwd != remembered.pwd)
-                                                     return;
-                                                 if (server::Account* again = store.find(name))
-                                                     store.setPassword(*again, remembered.pwd);
-                                             });
+    passwords_ = game_.server.timers().after(
+        PASSWORD_TROUBLE_SECONDS,
+        [this, remembered = storedAccounts::current(), name = account->name] { settlePassword(name, remembered); });
+}
+
+void Happenings::settlePassword(const std::string& account, const Credentials& remembered) {
+    // The player makes the tablet and this phone agree again, unless the phone has learnt the new password, or another
+    // account, meanwhile: it sets the password that the phone remembers.
+    const Credentials saved = storedAccounts::current();
+    if (saved.account != remembered.account || saved.pwd != remembered.pwd) return;
+    auto& accounts = game_.server.feature<server::AccountStore>();
+    if (server::Account* found = accounts.find(account)) accounts.setPassword(*found, remembered.pwd);
 }
 
 void Happenings::spendGoldElsewhere() {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/models/login/login_records.h"
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
 #include "support/game.h"
@@ -42,6 +43,7 @@ private:
     void bindPhone();
     void saveAddressElsewhere();
     void changePasswordElsewhere();
+    void settlePassword(const std::string& account, const Credentials& remembered);
     void spendGoldElsewhere();
 
     /// The player's role on the server, as the client last knew it.
