@@ -206,6 +206,8 @@ TEST_F(ArenaMatch, AskingAgainToEnterTheMatchThatThePlayerSitsInKeepsTheSeat) {
 
 TEST_F(ArenaMatch, TheStartUpQuestionAboutARunningMatchWaitsQuietlyUntilThePlayerFishes) {
     server.feature<server::ArenaService>().offersRunningMatch = true;
+    // A player who has a card already is shown no guide to its first one, which would cover the room.
+    role().treasure = 1;
     startInLobby();
     // Held back well past any reply time, the question neither blocks the lobby nor gives up.
     player.wait(8);
