@@ -10,9 +10,12 @@
 #include "app/utils/lang.h"
 #include "engine/base/format.h"
 #include "engine/ui/list_view.h"
+#include "server/account_store.h"
 #include "server/arena_service.h"
 #include "server/exchange_shop.h"
 #include "server/lucky_bag.h"
+#include "server/room/room.h"
+#include "server/room_service.h"
 #include "server/shop_service.h"
 #include "support/game_test.h"
 #include "support/screen.h"
@@ -89,9 +92,35 @@ protected:
         arena.offersRunningMatch = true;
         arena.openLobbiesToTry();
         server.roles().created.add([this](server::Role& made) {
+            played_ = made.id;
             made.treasure += 200;
             server.feature<server::LuckyBagGame>().giveBags(made.id, 5);
         });
+    }
+
+    /// A round in the arena: the monkey plays until it has found its own way into a match (the running one that a room
+    /// offers, or one of a room of the arena's list), sits it out, and plays on from where its results leave it.
+    void playArenaRound(Monkey& monkey, double seconds) {
+        constexpr double GLANCE = 5;
+        const auto sitsInMatch = [this] {
+            const server::Room* room = server.feature<server::RoomService>().roomOf(played_);
+            return room != nullptr && room->isMatch();
+        };
+        // It is not called away from a match that it sits in.
+        for (const double end = server.clock().now() + seconds; server.clock().now() < end || sitsInMatch();) {
+            if (sitsInMatch()) {
+                monkey.sitOut(GLANCE);
+            } else {
+                // A running match is offered to whoever sits in a room.
+                monkey.seek({std::string(ARENA_FISH_UI.name), std::string(CATCH_FISH_UI.name)}, GLANCE);
+            }
+        }
+    }
+
+    void bindPhoneElsewhere() {
+        const server::Role* played = server.roles().find(played_);
+        ASSERT_NE(played, nullptr);
+        server.feature<server::AccountStore>().find(played->account)->phone = Monkey::PHONE;
     }
 
     /// Starts the game as the player does, and plays its way to the lobby.
@@ -140,11 +169,15 @@ protected:
         EXPECT_EQ(countShown(ShopConst::Tab::GUN, {"SHOP_EQUIP", "SHOP_EQUIPPED"}),
                   countOnServer("shop_gun", [&](int id) { return std::ranges::count(played.guns, id) > 0; }));
     }
+
+    /// The role that the monkey made.
+    server::RoleId played_ = 0;
 };
 
 // For a long game: REEFSHOT_MONKEY_MINUTES=30 REEFSHOT_MONKEY_SEED=7 ./dev test Monkey
 TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     constexpr int MINUTES_PER_ROUND = 2;
+    constexpr int MINUTES_PER_ARENA_ROUND = 4;
     constexpr int MINUTES_PER_DAY = 6;
     const auto seed = static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1));
     const int minutes = setting("REEFSHOT_MONKEY_MINUTES", 4);
@@ -152,16 +185,26 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     // As a new player: on a new device, through the notices, the login and the new role's form.
     ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
-    for (int minute = 0; minute < minutes; minute += MINUTES_PER_ROUND) {
+    for (int minute = 0; minute < minutes;) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
         if (minute > 0 && minute % MINUTES_PER_DAY == 0) {
-            // The player comes back the next day, and once after a week away.
+            // The player comes back the next day, and once after a week away. The last days it plays the Chinese
+            // game, whose profile also binds a phone and changes the password.
             skipTime((minute == 2 * MINUTES_PER_DAY ? 7 : 1) * 24 * 3600.0);
+            if (minute == 3 * MINUTES_PER_DAY) setLanguage("cn");
+            // Before the last day the player binds its phone on another device, as the monkey's form filling cannot
+            // be relied on to, so that the profile offers to change the password.
+            if (minute == 4 * MINUTES_PER_DAY) bindPhoneElsewhere();
             ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
         }
-        // Left to chance, the sea would be one door among twenty.
-        if (minute / MINUTES_PER_ROUND % 2 == 0) player.tap("Button_normal");
-        monkey.play(MINUTES_PER_ROUND * 60);
+        // The first day, and every third day, begin with a round long enough to sit out a whole match.
+        if (minute % (3 * MINUTES_PER_DAY) == 0 && minute + MINUTES_PER_ARENA_ROUND <= minutes) {
+            playArenaRound(monkey, MINUTES_PER_ARENA_ROUND * 60);
+            minute += MINUTES_PER_ARENA_ROUND;
+        } else {
+            monkey.play(MINUTES_PER_ROUND * 60);
+            minute += MINUTES_PER_ROUND;
+        }
         ASSERT_TRUE(monkey.findWayHome()) << screen::describe() << "\nin reach:" << monkey.describeReach();
         expectShownAsOnServer();
     }
