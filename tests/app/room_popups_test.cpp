@@ -97,6 +97,20 @@ TEST_F(DailyWheel, ThePointerStopsOnTheServersPrizeAndStaysThere) {
     }
 }
 
+TEST_F(DailyWheel, AWheelSweptAwayBeforeItStopsHoldsNoBalanceBack) {
+    for (const bool spun : {false, true}) {
+        logInAndRoll();
+        if (spun) player.tap("btnRoll").wait(1);
+        viewManager->close(DISK_VIEW);
+        player.wait(0.1);
+        server.feature<server::Wallet>().addGold(role(), 7);
+        player.wait(0.1);
+        EXPECT_EQ(record().getGold(), role().gold) << spun;
+        EXPECT_EQ(record().getTreasure(), role().treasure) << spun;
+        skipTime(24 * 3600);
+    }
+}
+
 TEST_F(DailyWheel, APrizeThatTheWheelLacksCountsAsAFailure) {
     for (const int index : {0, 9, -1}) {
         server.game().replaceReply(M_Disk.roll, {index});

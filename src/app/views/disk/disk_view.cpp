@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "app/controllers/role_ctrl.h"
 #include "app/models/catalogues.h"
@@ -58,7 +59,14 @@ private:
                                          act::call([this] { onStopped(); })}));
     }
 
+    /// Swept away before it has stopped, by a lost connection or a change of scene, it lets the balances through.
+    void onExit() override {
+        if (!std::exchange(stopped_, true)) controller<RoleCtrl>()->unfreezeEvents();
+        ViewBase::onExit();
+    }
+
     void onStopped() {
+        stopped_ = true;
         controller<RoleCtrl>()->unfreezeEvents();
         child("pnlDisk").runAction(
             act::sequence({act::delay(REST_SECONDS), act::scaleTo(SHRINK_SECONDS, 0, ease::backInOut()),
@@ -72,6 +80,7 @@ private:
     }
 
     const DiskRow& prize_;
+    bool stopped_ = false;
 };
 
 const ViewRegistration<DiskView, msg::disk::Roll> registration{DISK_VIEW};
