@@ -24,8 +24,7 @@
 namespace reef::test {
 namespace {
 
-/// The player's own number, which it also types now and then.
-constexpr const char* PHONE = "13800138000";
+constexpr const char* PHONE = Monkey::PHONE.data();
 constexpr double PHONE_GLANCE = 1;
 /// How long the phone is without a network when the game starts in a tunnel.
 constexpr double OFFLINE_SECONDS = 20;
@@ -116,8 +115,9 @@ void Happenings::at(int minute) {
         case 24:
             comeBackAt(NOON, 0);
             spendGoldElsewhere();
+            // Before the last day's visit, so that its profile offers to change the password.
+            bindPhone();
             break;
-        case 26: bindPhone(); break;
         default: break;
     }
 }
