@@ -75,11 +75,12 @@ void Happenings::at(int minute) {
     auto& servers = game_.server.feature<server::AccountService>().servers;
     auto& versions = game_.server.feature<server::VersionService>();
     switch (minute) {
-        case 2: restartGame(true); break;
         case 4:
             lendGun(EVENT_GUN);
             mailGun(GIFT_GUN);
             saveAddressElsewhere();
+            // Last, as it leaves the player at the start screens.
+            restartGame(true);
             break;
         case 6:
             // The next visits are in the evening, when the red packets rain; a second server has opened meanwhile.
@@ -105,13 +106,13 @@ void Happenings::at(int minute) {
             // A version that only a new package can run: the player has to install that from the store.
             versions.additions.set("baseVersion", "1.2.0").set("downloadUrl", NEW_PACKAGE_URL);
             break;
-        case 20:
+        case 22:
             // The player has been through the store for the new package, and the operator rewards the change. The
             // version is taken back, as a publisher does with one sent out too soon.
             versions.additions.set("baseVersion", "1.0.0").set("downloadUrl", "");
             creditNewPackage();
+            lendGun(EVENT_GUN);
             break;
-        case 22: lendGun(EVENT_GUN); break;
         case 24:
             comeBackAt(NOON, 0);
             spendGoldElsewhere();

@@ -178,12 +178,9 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     // As a new player: on a new device, through the notices, the login and the new role's form.
     ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
-    // Rounds are of different lengths: the happenings of every round's minute come, in their order, at the start of
-    // the round that reaches it.
-    int happened = 0;
     for (int minute = 0; minute < minutes;) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
-        for (; happened <= minute; happened += MINUTES_PER_ROUND) happenings.at(happened);
+        happenings.at(minute);
         if (minute > 0 && minute % MINUTES_PER_DAY == 0) {
             // The player comes back the next day, and once after a week away. The last days it plays the Chinese
             // game, whose profile also binds a phone and changes the password, and whose login screen has a
