@@ -24,8 +24,7 @@
 namespace reef::test {
 namespace {
 
-/// The player's own number, which it also types now and then.
-constexpr const char* PHONE = "13800138000";
+constexpr const char* PHONE = Monkey::PHONE.data();
 constexpr double PHONE_GLANCE = 1;
 /// How long the phone is without a network when the game starts in a tunnel.
 constexpr double OFFLINE_SECONDS = 20;
@@ -106,19 +105,20 @@ void Happenings::at(int minute) {
             // A version that only a new package can run: the player has to install that from the store.
             versions.additions.set("baseVersion", "1.2.0").set("downloadUrl", NEW_PACKAGE_URL);
             break;
-        case 20:
+        case 22:
             // The player has been through the store for the new package, and the operator rewards the change; the
             // game learns of that at its next start. The version is taken back, as a publisher does with one sent out
             // too soon.
             versions.additions.set("baseVersion", "1.0.0").set("downloadUrl", "");
             creditNewPackage();
+            lendGun(EVENT_GUN);
             break;
-        case 22: lendGun(EVENT_GUN); break;
         case 24:
             comeBackAt(NOON, 0);
             spendGoldElsewhere();
+            // Before the last day's visit, so that its profile offers to change the password.
+            bindPhone();
             break;
-        case 26: bindPhone(); break;
         default: break;
     }
 }

@@ -25,7 +25,7 @@ public:
     Happenings& operator=(const Happenings&) = delete;
 
     /// At the start of the round that begins at this minute of the game, before a new day's visit, with the player at
-    /// home in the lobby.
+    /// home in the lobby. The minutes that bring something are those at which the long game's rounds begin.
     void at(int minute);
 
 private:

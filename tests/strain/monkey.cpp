@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <limits>
 
 #include "app/views/common_view/request_view.h"
 #include "app/views/view_base.h"
@@ -10,6 +12,8 @@
 #include "engine/engine.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/scene/stencil_clip.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/widget.h"
 #include "support/screen.h"
 
@@ -20,7 +24,9 @@ constexpr double FRAME = 1.0 / 30;
 constexpr double TROUBLE_CHANCE = 0.04;
 constexpr double CURIOSITY = 0.8;
 /// How often a player who has tried all in reach goes back through a door to where something is left to try.
-constexpr double STEERING = 0.7;
+constexpr double STEERING = 0.9;
+/// So many taps in a row that bring nothing new, and a player has had enough of a screen.
+constexpr int BOREDOM = 15;
 /// How often it looks at which screens are open; shorter than most screens stay.
 constexpr double GLANCE = 0.25;
 /// A reply this late comes after the client has given up on it, which happens after a few seconds.
@@ -33,11 +39,19 @@ constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
 /// The newest that a player keeps in mind.
 constexpr std::size_t KNOWN_WORDS = 4;
 
-constexpr std::array WORDS{"Finn", "13800138000", "WELCOME", "小丑鱼", "<font size=99>", "  ", "0", "-1", "{}%s\\'\""};
+constexpr std::array WORDS{"Finn", Monkey::PHONE.data(), "WELCOME", "小丑鱼", "<font size=99>", "  ", "0",
+                           "-1",   "{}%s\\'\""};
 /// What a lost player tries first, the likeliest first. The last one brings a collapsed icon bar back.
 constexpr std::array<std::string_view, 14> WAYS_OUT{
     "btnOk",   "btnClose", "close_btn", "btn_close", "Button_close",   "cancel_btn", "btnStart",
     "btnBack", "btnNext",  "btnCreate", "btnLeave",  "btnLeaveNormal", "btnMenu",    "btnHide"};
+
+/// A name without the number at its end, as the cells of a list are told apart.
+std::string_view trimDigits(std::string_view name) {
+    while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) != 0 || name.back() == '_'))
+        name.remove_suffix(1);
+    return name;
+}
 
 }  // namespace
 
@@ -77,19 +91,21 @@ void Monkey::act() {
     noteRevealed();
     lastTap_.clear();
     Player& player = game_.player;
+    const std::vector<Widget*> widgets = widgetsInReach();
+    // On a screen with widgets still untried, a player tries them before it taps beside them or goes back.
+    const bool curious = hasUntried(widgets);
+    const int taps = curious ? 70 : 55;
     const int roll = random_.between(1, 100);
     if (const auto hole = guideHole(); hole && roll <= 30) {
         player.press(*hole).release();
     } else if (keyboardFocus().inputArea() && roll <= 70) {
         type();
-    } else if (const auto widgets = widgetsInReach(); roll <= 55 && !widgets.empty()) {
+    } else if (roll <= taps && !widgets.empty()) {
         tap(choose(widgets), widgets);
-    } else if (roll <= 75) {
+    } else if (roll <= taps + 20) {
         player.press(anywhere()).release();
-    } else if (roll <= 98) {
-        player.press(anywhere());
-        for (int moves = random_.between(1, 6); moves > 0; --moves) player.wait(0.2, FRAME).moveTo(anywhere());
-        player.release();
+    } else if (roll <= 98 || curious) {
+        drag();
     } else {
         player.back();
     }
@@ -109,6 +125,30 @@ void Monkey::type() {
     } else {
         keyboardFocus().typeText(random_.pick(WORDS));
     }
+}
+
+void Monkey::seek(std::vector<std::string> screens, double seconds) {
+    sought_ = std::move(screens);
+    play(seconds);
+    sought_.clear();
+}
+
+void Monkey::sitOut(double seconds) {
+    // A match's end is told once, so the server keeps calm while it runs.
+    calmServer();
+    for (const double end = game_.server.clock().now() + seconds; game_.server.clock().now() < end;) {
+        noteRevealed();
+        lastTap_.clear();
+        drag();
+        pause(random_.chance(0.8) ? random_.uniform(0, 0.3f) : random_.uniform(0, 2));
+    }
+}
+
+void Monkey::drag() {
+    Player& player = game_.player;
+    player.press(anywhere());
+    for (int moves = random_.between(1, 6); moves > 0; --moves) player.wait(0.2, FRAME).moveTo(anywhere());
+    player.release();
 }
 
 void Monkey::troubleServer() {
@@ -148,11 +188,13 @@ void Monkey::calmServer() {
 }
 
 void Monkey::tap(const Widget& widget, const std::vector<Widget*>& inReach) {
-    lastTap_ = screen::pathOf(widget);
+    lastTap_ = identityOf(widget);
     openBeforeTap_ = openScreens();
     inReachBeforeTap_.clear();
-    for (const Widget* other : inReach) inReachBeforeTap_.insert(screen::pathOf(*other));
+    for (const Widget* other : inReach) inReachBeforeTap_.insert(identityOf(*other));
     tried_.insert(lastTap_);
+    doorOn_[lastTap_] = screenOf(widget);
+    if (ViewConfig::find(doorOn_[lastTap_]) != nullptr) lastDoor_ = lastTap_;
     game_.player.press(screen::reach(widget).point).release();
 }
 
@@ -169,51 +211,164 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
     std::map<std::string, int, std::less<>> untriedOn;
     for (Widget* widget : widgets) {
         int& count = untriedOn[screenOf(*widget)];
-        if (tried_.contains(screen::pathOf(*widget))) continue;
+        if (tried_.contains(identityOf(*widget))) continue;
         untried.push_back(widget);
         ++count;
     }
     for (const auto& [screen, count] : untriedOn) untriedOn_[screen] = count;
 
-    if (!untried.empty() && random_.chance(CURIOSITY)) return *random_.pick(untried);
-    if (random_.chance(STEERING)) {
-        std::vector<Widget*> doors;
-        for (Widget* widget : widgets) {
-            if (leadsToUntried(*widget)) doors.push_back(widget);
+    // To the first of the screens it wants that it knows a way to, unless it is there; there, it closes what covers it.
+    for (const std::string& wanted : sought_) {
+        if (openScreens().contains(wanted)) {
+            std::vector<Widget*> own;
+            std::ranges::copy_if(widgets, std::back_inserter(own),
+                                 [&](const Widget* widget) { return screenOf(*widget) == wanted; });
+            if (own.empty()) {
+                std::vector<Widget*> waysBack;
+                std::ranges::copy_if(widgets, std::back_inserter(waysBack),
+                                     [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
+                if (!waysBack.empty() && random_.chance(STEERING)) return *random_.pick(waysBack);
+                break;
+            }
+            // It looks the screen over for the way on, before anything else.
+            std::erase_if(own, [this](const Widget* widget) { return tried_.contains(identityOf(*widget)); });
+            if (!own.empty() && random_.chance(CURIOSITY)) return pickBySize(own);
+            break;
         }
-        if (!doors.empty()) return *random_.pick(doors);
+        const auto doors = nearestDoors(widgets, {{wanted, 0}});
+        if (doors.empty()) continue;
+        if (random_.chance(STEERING)) return *random_.pick(doors);
+        break;
+    }
+    if (dull_ >= BOREDOM && random_.chance(STEERING)) {
+        // Long on one screen without finding anything new, it leaves.
+        std::vector<Widget*> waysBack;
+        std::ranges::copy_if(widgets, std::back_inserter(waysBack),
+                             [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
+        if (!waysBack.empty()) return *random_.pick(waysBack);
+    }
+    if (!untried.empty() && random_.chance(CURIOSITY)) return pickBySize(untried);
+    if (random_.chance(STEERING)) {
+        // Along the shortest known way to something still untried, or else back the way it came.
+        std::map<std::string, int, std::less<>> untriedScreens;
+        for (const auto& [screen, count] : untriedOn_) {
+            if (count > 0) untriedScreens[screen] = 0;
+        }
+        for (const auto& [door, screens] : leadsTo_) {
+            for (const std::string& screen : screens) {
+                if (!untriedOn_.contains(screen)) untriedScreens[screen] = 0;
+            }
+        }
+        if (const auto doors = nearestDoors(widgets, std::move(untriedScreens)); !doors.empty()) {
+            return *random_.pick(doors);
+        }
+        std::vector<Widget*> waysBack;
+        std::ranges::copy_if(widgets, std::back_inserter(waysBack),
+                             [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
+        if (!waysBack.empty()) return *random_.pick(waysBack);
     }
     return *random_.pick(widgets);
 }
 
-bool Monkey::leadsToUntried(const Widget& widget) const {
-    const std::string path = screen::pathOf(widget);
+Widget& Monkey::pickBySize(const std::vector<Widget*>& widgets) {
+    // By area, up to that of a big button.
+    constexpr float LARGEST = 200;
+    // The cells of a list or a grid, named alike, draw the eye together as much as one of them would alone.
+    std::map<std::string, int, std::less<>> alike;
+    const auto kindOf = [](const Widget& widget) {
+        return screenOf(widget) + "/" + std::string(trimDigits(widget.name()));
+    };
+    for (const Widget* widget : widgets) ++alike[kindOf(*widget)];
+    std::vector<float> weights;
+    float total = 0;
+    for (const Widget* widget : widgets) {
+        const Size size = widget->worldBounds().size();
+        // What fills much of the screen is a backdrop rather than a thing to tap.
+        const float area = std::max(size.width * size.height, 1.0f);
+        const float look = area <= LARGEST * LARGEST ? area : LARGEST * LARGEST * LARGEST * LARGEST / area;
+        weights.push_back(look / static_cast<float>(alike[kindOf(*widget)]));
+        total += weights.back();
+    }
+    float roll = random_.uniform(0, total);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if ((roll -= weights[i]) <= 0) return *widgets[i];
+    }
+    return *widgets.back();
+}
+
+bool Monkey::hasUntried(const std::vector<Widget*>& widgets) const {
+    return std::ranges::any_of(widgets, [this](const Widget* widget) { return !tried_.contains(identityOf(*widget)); });
+}
+
+std::vector<Widget*> Monkey::nearestDoors(const std::vector<Widget*>& widgets,
+                                          std::map<std::string, int, std::less<>> distances) const {
+    // Each pass lets the known distances go one door further back, until none gets shorter.
+    for (bool shorter = true; shorter;) {
+        shorter = false;
+        for (const auto& [door, on] : doorOn_) {
+            const auto steps = stepsFrom(door, distances);
+            if (!steps) continue;
+            const auto known = distances.find(on);
+            if (known != distances.end() && known->second <= *steps) continue;
+            distances[on] = *steps;
+            shorter = true;
+        }
+    }
+    std::vector<Widget*> nearest;
+    int fewest = std::numeric_limits<int>::max();
+    for (Widget* widget : widgets) {
+        const auto steps = stepsFrom(identityOf(*widget), distances);
+        if (!steps || *steps > fewest) continue;
+        if (*steps < fewest) nearest.clear();
+        fewest = *steps;
+        nearest.push_back(widget);
+    }
+    return nearest;
+}
+
+std::optional<int> Monkey::stepsFrom(const std::string& path,
+                                     const std::map<std::string, int, std::less<>>& distances) const {
     if (const auto shown = revealed_.find(path); shown != revealed_.end()) {
         if (std::ranges::any_of(shown->second, [this](const std::string& it) { return !tried_.contains(it); }))
-            return true;
+            return 1;
     }
-    const auto led = leadsTo_.find(path);
-    if (led == leadsTo_.end()) return false;
-    return std::ranges::any_of(led->second, [this](const std::string& screen) {
-        const auto untried = untriedOn_.find(screen);
-        return untried == untriedOn_.end() || untried->second > 0;
-    });
+    std::optional<int> fewest;
+    if (const auto led = leadsTo_.find(path); led != leadsTo_.end()) {
+        for (const std::string& screen : led->second) {
+            const auto distance = distances.find(screen);
+            if (distance != distances.end() && (!fewest || distance->second + 1 < *fewest))
+                fewest = distance->second + 1;
+        }
+    }
+    return fewest;
 }
 
 void Monkey::noteRevealed() {
-    // A tap that opened a screen is remembered as a door instead.
-    if (lastTap_.empty() || openScreens() != openBeforeTap_) return;
+    if (lastTap_.empty()) return;
+    const auto open = openScreens();
+    // What opens a screen that it has not opened before, or brings widgets into reach that it had not tried, is
+    // something new.
+    ++dull_;
     for (const Widget* widget : widgetsInReach()) {
-        std::string path = screen::pathOf(*widget);
-        if (!inReachBeforeTap_.contains(path)) revealed_[lastTap_].insert(std::move(path));
+        std::string path = identityOf(*widget);
+        if (inReachBeforeTap_.contains(path)) continue;
+        if (!tried_.contains(path)) dull_ = 0;
+        // A tap that opened a screen is remembered as a door instead.
+        if (open == openBeforeTap_) revealed_[lastTap_].insert(std::move(path));
     }
 }
 
 void Monkey::noteScreens() {
-    for (const std::string& screen : openScreens()) {
+    const auto open = openScreens();
+    for (const std::string& screen : open) {
         reached_.insert(screen);
-        if (!lastTap_.empty() && !openBeforeTap_.contains(screen)) leadsTo_[lastTap_].insert(screen);
+        if (lastTap_.empty() || openBeforeTap_.contains(screen)) continue;
+        if (leadsTo_[lastTap_].insert(screen).second) dull_ = 0;
+        // A tap on what lies over the screens, such as the fade of a screen change or the wait for the server, only
+        // happened on the way: the screen came through the door before it.
+        if (lastDoor_ != lastTap_ && !lastDoor_.empty()) leadsTo_[lastDoor_].insert(screen);
     }
+    if (!lastTap_.empty() && !std::ranges::includes(open, openBeforeTap_)) closers_.insert(lastTap_);
 }
 
 std::set<std::string, std::less<>> Monkey::openScreens() {
@@ -223,6 +378,21 @@ std::set<std::string, std::less<>> Monkey::openScreens() {
         if (view != nullptr && ViewConfig::find(view->name()) != nullptr) open.insert(view->name());
     }
     return open;
+}
+
+std::string Monkey::identityOf(const Widget& widget) {
+    std::string path = screen::pathOf(widget);
+    if (dynamic_cast<const TextField*>(&widget) != nullptr) return path;
+    // Pages that replace each other in one place have buttons of the same name: a player tells them apart by their
+    // captions. Digits are left out, as they count down or up.
+    for (const Ref<Node>& child : widget.children()) {
+        const auto* caption = dynamic_cast<const Text*>(child.get());
+        if (caption == nullptr || !caption->isVisible()) continue;
+        std::string said = caption->shownText();
+        std::erase_if(said, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        if (!said.empty()) return path + " \"" + said + "\"";
+    }
+    return path;
 }
 
 std::string Monkey::screenOf(const Widget& widget) {

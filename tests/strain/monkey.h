@@ -19,10 +19,19 @@ namespace reef::test {
 /// Plays without a plan, against a server that delays, refuses and hangs up. The same seed plays the same game.
 class Monkey {
 public:
+    /// The number of its own phone, which it types among its words.
+    static constexpr std::string_view PHONE = "13800138000";
+
     Monkey(Game& game, std::uint64_t seed) : game_(game), random_(seed) {}
 
     /// For that many seconds on the game's clock.
     void play(double seconds);
+    /// For that many seconds too, but as a player who wants to get to one of some screens, the first one first: along
+    /// the shortest way that it knows to the first that it knows a way to, and else as it always plays.
+    void seek(std::vector<std::string> screens, double seconds);
+    /// Fishes where it sits for that many seconds: it only drags across the sea, which fires, and takes no widget and
+    /// no back key, as a player does who has come to sit out a match. The server keeps calm meanwhile.
+    void sitOut(double seconds);
     /// Calms the server, and looks for the way back to the lobby from wherever the game has got to.
     bool findWayHome();
     /// The paths of the widgets that a tap could get to now, for failure messages.
@@ -41,12 +50,23 @@ private:
     /// `inReach` is what a tap could get to now.
     void tap(const Widget& widget, const std::vector<Widget*>& inReach);
     void pause(double seconds);
-    /// A widget not tapped before, if chance has it and there is one; else, as often, one that has led to a screen with
-    /// widgets still untried; else any.
+    /// Presses, moves about and lets go: in the sea, that fires.
+    void drag();
+    /// A widget not tapped before, if chance has it and there is one; else, as often, the first door of the shortest
+    /// known way to a screen with widgets still untried, or one that has closed its screen before; else any.
     Widget& choose(const std::vector<Widget*>& widgets);
-    /// Notes the screens that have opened, and which of them the last tap opened.
+    bool hasUntried(const std::vector<Widget*>& widgets) const;
+    /// Notes the screens that have opened, and which of them the last tap opened or closed.
     void noteScreens();
-    bool leadsToUntried(const Widget& widget) const;
+    /// Of the widgets, those that are the first door of the shortest known way toward the screens at distance 0;
+    /// none when no known way leads there. Untried widgets that a tapped one brought into reach count as such a screen.
+    std::vector<Widget*> nearestDoors(const std::vector<Widget*>& widgets,
+                                      std::map<std::string, int, std::less<>> distances) const;
+    /// How many doors this widget is from a screen of `distances` along the known ways.
+    std::optional<int> stepsFrom(const std::string& path,
+                                 const std::map<std::string, int, std::less<>>& distances) const;
+    /// One of the untried widgets, the bigger ones likelier, as they draw the eye.
+    Widget& pickBySize(const std::vector<Widget*>& widgets);
     /// Notes what the last tap brought into reach.
     void noteRevealed();
     Vec2 anywhere();
@@ -56,6 +76,8 @@ private:
     static bool isHome();
     /// The view keys of the screens that are open now.
     static std::set<std::string, std::less<>> openScreens();
+    /// How it knows a widget again: by its path and by the first words that it shows.
+    static std::string identityOf(const Widget& widget);
     /// The view key of the screen that a widget lies on, or the name of the scene's layer that holds it.
     static std::string screenOf(const Widget& widget);
 
@@ -67,12 +89,22 @@ private:
     std::set<std::string, std::less<>> tried_;
     /// By the path of a tapped widget, the screens that opened after it: a player remembers where a door leads.
     std::map<std::string, std::set<std::string, std::less<>>, std::less<>> leadsTo_;
+    /// By the path of a tapped widget, the screen that it lies on.
+    std::map<std::string, std::string, std::less<>> doorOn_;
+    /// The paths of the tapped widgets after which a screen that was open closed: the ways back.
+    std::set<std::string, std::less<>> closers_;
     /// By screen, how many widgets in reach were still untried when it was last seen.
     std::map<std::string, int, std::less<>> untriedOn_;
     /// By the path of a tapped widget, the widgets that it brought into reach on its own screen, as a menu button does.
     std::map<std::string, std::set<std::string, std::less<>>, std::less<>> revealed_;
     /// The last tap, and the screens that were open and the widgets that were in reach before it.
     std::string lastTap_;
+    /// The last tap on a screen, rather than on what lies over the screens.
+    std::string lastDoor_;
+    /// The screens that it wants to get to, if any, the likeliest first.
+    std::vector<std::string> sought_;
+    /// How many taps in a row have brought nothing new.
+    int dull_ = 0;
     std::set<std::string, std::less<>> openBeforeTap_;
     std::set<std::string, std::less<>> inReachBeforeTap_;
 };

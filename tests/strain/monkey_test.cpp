@@ -14,6 +14,8 @@
 #include "server/arena_service.h"
 #include "server/exchange_shop.h"
 #include "server/lucky_bag.h"
+#include "server/room/room.h"
+#include "server/room_service.h"
 #include "server/shop_service.h"
 #include "support/game_test.h"
 #include "support/screen.h"
@@ -36,7 +38,6 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
     {RECHARGE_ACTIVITY, "nothing opens it"},
     {GUN_UNLOCK_VIEW, "nothing opens it"},
     {DIALOGUE_VIEW, "only the older map's head frames open it"},
-    {DISCLAIMER_VIEW, "only the Chinese game's login screen has its button"},
     {REPLACE_PACKAGE_VIEW, "nothing asks for the download record that opens it"},
     {BOX_VIEW, "its room icon is hidden in game by the icon table"},
     {COUPON_VIEW, "its room icon is hidden in game by the icon table"},
@@ -72,7 +73,9 @@ constexpr std::array SELDOM{
     // A red packet is there for a minute after each drop of the evening's rain, and only in a room.
     RED_PACKET_VIEW,
     // A weekly pack paid for while its window stays open.
-    WEEK_GIFT_CONFIRM_VIEW};
+    WEEK_GIFT_CONFIRM_VIEW,
+    // The Chinese game's login screen, which the long game's last days show.
+    DISCLAIMER_VIEW};
 
 bool isRequired(std::string_view key) {
     return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; }) &&
@@ -91,9 +94,29 @@ protected:
         arena.offersRunningMatch = true;
         arena.openLobbiesToTry();
         server.roles().created.add([this](server::Role& made) {
+            played_ = made.id;
             made.treasure += 200;
             server.feature<server::LuckyBagGame>().giveBags(made.id, 5);
         });
+    }
+
+    /// A round in the arena: the monkey plays until it has found its own way into a match (the running one that a room
+    /// offers, or one of a room of the arena's list), sits it out, and plays on from where its results leave it.
+    void playArenaRound(Monkey& monkey, double seconds) {
+        constexpr double GLANCE = 5;
+        const auto sitsInMatch = [this] {
+            const server::Room* room = server.feature<server::RoomService>().roomOf(played_);
+            return room != nullptr && room->isMatch();
+        };
+        // It is not called away from a match that it sits in.
+        for (const double end = server.clock().now() + seconds; server.clock().now() < end || sitsInMatch();) {
+            if (sitsInMatch()) {
+                monkey.sitOut(GLANCE);
+            } else {
+                // A running match is offered to whoever sits in a room.
+                monkey.seek({std::string(ARENA_FISH_UI.name), std::string(CATCH_FISH_UI.name)}, GLANCE);
+            }
+        }
     }
 
     /// Starts the game as the player does, and plays its way to the lobby.
@@ -142,11 +165,15 @@ protected:
         EXPECT_EQ(countShown(ShopConst::Tab::GUN, {"SHOP_EQUIP", "SHOP_EQUIPPED"}),
                   countOnServer("shop_gun", [&](int id) { return std::ranges::count(played.guns, id) > 0; }));
     }
+
+    /// The role that the monkey made.
+    server::RoleId played_ = 0;
 };
 
 // For a long game: REEFSHOT_MONKEY_MINUTES=30 REEFSHOT_MONKEY_SEED=7 ./dev test Monkey
 TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     constexpr int MINUTES_PER_ROUND = 2;
+    constexpr int MINUTES_PER_ARENA_ROUND = 4;
     constexpr int MINUTES_PER_DAY = 6;
     const auto seed = static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1));
     const int minutes = setting("REEFSHOT_MONKEY_MINUTES", 4);
@@ -155,17 +182,25 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     // As a new player: on a new device, through the notices, the login and the new role's form.
     ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
-    for (int minute = 0; minute < minutes; minute += MINUTES_PER_ROUND) {
+    for (int minute = 0; minute < minutes;) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
         happenings.at(minute);
         if (minute > 0 && minute % MINUTES_PER_DAY == 0) {
-            // The player comes back the next day, and once after a week away.
+            // The player comes back the next day, and once after a week away. The last days it plays the Chinese
+            // game, whose profile also binds a phone and changes the password, and whose login screen has a
+            // disclaimer.
             skipTime((minute == 2 * MINUTES_PER_DAY ? 7 : 1) * 24 * 3600.0);
+            if (minute == 3 * MINUTES_PER_DAY) setLanguage("cn");
             ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
         }
-        // Left to chance, the sea would be one door among twenty.
-        if (minute / MINUTES_PER_ROUND % 2 == 0) player.tap("Button_normal");
-        monkey.play(MINUTES_PER_ROUND * 60);
+        // The first day, and every third day, begin with a round long enough to sit out a whole match.
+        if (minute % (3 * MINUTES_PER_DAY) == 0 && minute + MINUTES_PER_ARENA_ROUND <= minutes) {
+            playArenaRound(monkey, MINUTES_PER_ARENA_ROUND * 60);
+            minute += MINUTES_PER_ARENA_ROUND;
+        } else {
+            monkey.play(MINUTES_PER_ROUND * 60);
+            minute += MINUTES_PER_ROUND;
+        }
         ASSERT_TRUE(monkey.findWayHome()) << screen::describe() << "\nin reach:" << monkey.describeReach();
         expectShownAsOnServer();
     }
