@@ -61,13 +61,13 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 /// Screens that a player reaches, but through what a monkey's half hour on this server does not bring about on every
 /// seed: printed among the rest, not required.
 constexpr std::array SELDOM{
-    // Deep behind other screens, or behind a slide-out menu.
-    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, MY_WISHWELL, ILLUSTRATION_VIEW, ARENA_RANK_VIEW, SHARE_VIEW,
-    ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW, LOTTERY_VIEW, LOTTERY_PRIZE, LOTTERY_RANK, ROLE_AVATER_VIEW,
-    ROLE_CHANGE_NAME, ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD, DISCLAIMER_VIEW, GET_LOGIN_INFO_SUC_VIEW,
-    LOGIN_INFO_FAIL_VIEW,
-    // The arena's list opens after a whole match, and its pop-ups from there.
-    ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RANK_AWARD, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
+    // Deep behind other screens: the invitation's pictures and its copied-text tip, the hunt's prizes and ranking, the
+    // day's share (on the activity centre's second page), the boss records (whose page shows only once a sign-in
+    // coupon has been redeemed), the profile's phone forms (the Chinese game's, the last two days).
+    ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW, LOTTERY_PRIZE, LOTTERY_RANK,
+    ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD, DISCLAIMER_VIEW, GET_LOGIN_INFO_SUC_VIEW, LOGIN_INFO_FAIL_VIEW,
+    // A whole match sat out to its end, and the password of a room of the arena's list.
+    ARENA_RESULT_VIEW, ARENA_PWD_VIEW,
     // They come with what a player has done or been given: a gold balance below 1000, a next-day gift, a treasure
     // hunt won or ended, a gun won, a timed gun or week pack running out.
     LUCKY_GIFT_VIEW, ACTIVITY_SECOND_REWARD, CONGRATULATION_VIEW, REMIND_VIEW, AWARD_GUN_VIEW, GUN_TIME_OUT,
