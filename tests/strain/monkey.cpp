@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/widget.h"
-#include "server/sms_codes.h"
 #include "support/screen.h"
 
 namespace reef::test {
@@ -37,6 +36,8 @@ constexpr float LONG_DELAY_MAX = 30;
 constexpr double LONGEST_TIMEOUT = 35;
 constexpr int TRIES_FOR_HOME = 300;
 constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
+/// The newest that a player keeps in mind.
+constexpr std::size_t KNOWN_WORDS = 4;
 
 constexpr std::array WORDS{"Finn", Monkey::PHONE.data(), "WELCOME", "小丑鱼", "<font size=99>", "  ", "0",
                            "-1",   "{}%s\\'\""};
@@ -77,7 +78,9 @@ bool Monkey::findWayHome() {
         } else {
             Widget* likeliest = std::ranges::min(widgets, {}, rank);
             const bool seesWayOut = rank(likeliest) != WAYS_OUT.end();
-            tap(seesWayOut && random_.chance(0.8) ? *likeliest : choose(widgets), widgets);
+            // One who keeps coming back to where it was trusts the usual ways out less, and tries the others.
+            const double trust = tries < TRIES_FOR_HOME / 4 ? 0.8 : 0.3;
+            tap(seesWayOut && random_.chance(trust) ? *likeliest : choose(widgets), widgets);
         }
         pause(1);
     }
@@ -96,9 +99,7 @@ void Monkey::act() {
     if (const auto hole = guideHole(); hole && roll <= 30) {
         player.press(*hole).release();
     } else if (keyboardFocus().inputArea() && roll <= 70) {
-        // Over what the box holds, as often as not.
-        if (random_.chance(0.5)) keyboardFocus().pressKey(EditKey::selectAll, {});
-        keyboardFocus().typeText(word());
+        type();
     } else if (roll <= taps && !widgets.empty()) {
         tap(choose(widgets), widgets);
     } else if (roll <= taps + 20) {
@@ -107,6 +108,22 @@ void Monkey::act() {
         drag();
     } else {
         player.back();
+    }
+}
+
+void Monkey::learn(std::string word) {
+    if (word.empty() || std::ranges::count(known_, word) > 0) return;
+    known_.push_back(std::move(word));
+    if (known_.size() > KNOWN_WORDS) known_.erase(known_.begin());
+}
+
+void Monkey::type() {
+    // Often over all that the box holds, as a player does who starts again.
+    if (random_.chance(0.5)) keyboardFocus().pressKey(EditKey::selectAll);
+    if (!known_.empty() && random_.chance(0.5)) {
+        keyboardFocus().typeText(random_.pick(known_));
+    } else {
+        keyboardFocus().typeText(random_.pick(WORDS));
     }
 }
 
@@ -132,16 +149,6 @@ void Monkey::drag() {
     player.press(anywhere());
     for (int moves = random_.between(1, 6); moves > 0; --moves) player.wait(0.2, FRAME).moveTo(anywhere());
     player.release();
-}
-
-std::string_view Monkey::word() {
-    // What its phone has been sent is worth typing too.
-    std::string code = game_.server.feature<server::SmsCodes>().codeFor(std::string(Monkey::PHONE));
-    if (!code.empty() && random_.chance(0.3)) {
-        phoneCode_ = std::move(code);
-        return phoneCode_;
-    }
-    return random_.pick(WORDS);
 }
 
 void Monkey::troubleServer() {

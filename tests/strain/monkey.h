@@ -36,11 +36,15 @@ public:
     bool findWayHome();
     /// The paths of the widgets that a tap could get to now, for failure messages.
     static std::string describeReach();
+    /// Words that the player knows besides the usual ones, such as its account's name or a code that its phone has
+    /// received. It types them as often as all the others together.
+    void learn(std::string word);
     /// The view keys of every screen that it has seen open so far.
     const std::set<std::string, std::less<>>& reached() const { return reached_; }
 
 private:
     void act();
+    void type();
     void troubleServer();
     void calmServer();
     /// `inReach` is what a tap could get to now.
@@ -65,7 +69,6 @@ private:
                                  const std::map<std::string, int, std::less<>>& distances) const;
     /// One of the untried widgets, the bigger ones likelier, as they draw the eye.
     Widget& pickBySize(const std::vector<Widget*>& widgets);
-    std::string_view word();
     /// Notes what the last tap brought into reach.
     void noteRevealed();
     Vec2 anywhere();
@@ -83,6 +86,7 @@ private:
     Game& game_;
     Random random_;
     std::set<std::string, std::less<>> reached_;
+    std::vector<std::string> known_;
     /// The paths of the widgets tapped so far: a curious player tries what it has not tried yet.
     std::set<std::string, std::less<>> tried_;
     /// By the path of a tapped widget, the screens that opened after it: a player remembers where a door leads.
@@ -101,7 +105,6 @@ private:
     std::string lastDoor_;
     /// The screens that it wants to get to, if any, the likeliest first.
     std::vector<std::string> sought_;
-    std::string phoneCode_;
     /// How many taps in a row have brought nothing new.
     int dull_ = 0;
     std::set<std::string, std::less<>> openBeforeTap_;

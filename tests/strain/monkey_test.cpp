@@ -1,4 +1,5 @@
 #include "strain/monkey.h"
+#include "strain/happenings.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@
 #include "app/utils/lang.h"
 #include "engine/base/format.h"
 #include "engine/ui/list_view.h"
-#include "server/account_store.h"
 #include "server/arena_service.h"
 #include "server/exchange_shop.h"
 #include "server/lucky_bag.h"
@@ -38,6 +38,7 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
     {RECHARGE_ACTIVITY, "nothing opens it"},
     {GUN_UNLOCK_VIEW, "nothing opens it"},
     {DIALOGUE_VIEW, "only the older map's head frames open it"},
+    {REPLACE_PACKAGE_VIEW, "nothing asks for the download record that opens it"},
     {BOX_VIEW, "its room icon is hidden in game by the icon table"},
     {COUPON_VIEW, "its room icon is hidden in game by the icon table"},
     {RECHARGE_DISK, "its room icon is hidden in game by the icon table"},
@@ -65,16 +66,13 @@ constexpr std::array SELDOM{
     // day's share (on the activity centre's second page), the boss records (whose page shows only once a sign-in
     // coupon has been redeemed), the profile's phone forms (the Chinese game's, the last two days).
     ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW, LOTTERY_PRIZE, LOTTERY_RANK,
-    ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD, DISCLAIMER_VIEW, GET_LOGIN_INFO_SUC_VIEW, LOGIN_INFO_FAIL_VIEW,
+    ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD,
     // A whole match sat out to its end, and the password of a room of the arena's list.
     ARENA_RESULT_VIEW, ARENA_PWD_VIEW,
-    // They come with what a player has done or been given: a gold balance below 1000, a next-day gift, a treasure
-    // hunt won or ended, a gun won, a timed gun or week pack running out.
-    LUCKY_GIFT_VIEW, ACTIVITY_SECOND_REWARD, CONGRATULATION_VIEW, REMIND_VIEW, AWARD_GUN_VIEW, GUN_TIME_OUT,
-    WEEK_GIFT_CONFIRM_VIEW,
-    // They come with what the operator does: red packets, a new package to install, several servers, no network.
-    RED_PACKET_ICON, RED_PACKET_VIEW, REPLACE_PACKAGE_VIEW, REPLACE_AWARD_VIEW, UPDATE_NEW_VIEW, SERVER_LIST_VIEW,
-    NOT_NET_VIEW};
+    // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
+    GET_LOGIN_INFO_SUC_VIEW,
+    // The Chinese game's login screen, which the long game's last days show.
+    DISCLAIMER_VIEW};
 
 bool isRequired(std::string_view key) {
     return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; }) &&
@@ -88,6 +86,7 @@ protected:
     /// As the server that people try the game on: a running match is offered to whoever sits in a room, arena rooms
     /// wait for players, and the role has cards and bags to draw with.
     Strain() {
+        rolesHaveTakenTheNextDayGift = false;
         auto& arena = server.feature<server::ArenaService>();
         arena.offersRunningMatch = true;
         arena.openLobbiesToTry();
@@ -115,12 +114,6 @@ protected:
                 monkey.seek({std::string(ARENA_FISH_UI.name), std::string(CATCH_FISH_UI.name)}, GLANCE);
             }
         }
-    }
-
-    void bindPhoneElsewhere() {
-        const server::Role* played = server.roles().find(played_);
-        ASSERT_NE(played, nullptr);
-        server.feature<server::AccountStore>().find(played->account)->phone = Monkey::PHONE;
     }
 
     /// Starts the game as the player does, and plays its way to the lobby.
@@ -182,19 +175,19 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     const auto seed = static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1));
     const int minutes = setting("REEFSHOT_MONKEY_MINUTES", 4);
     Monkey monkey(*this, seed);
+    Happenings happenings(*this, monkey, seed);
     // As a new player: on a new device, through the notices, the login and the new role's form.
     ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
     for (int minute = 0; minute < minutes;) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
+        happenings.at(minute);
         if (minute > 0 && minute % MINUTES_PER_DAY == 0) {
             // The player comes back the next day, and once after a week away. The last days it plays the Chinese
-            // game, whose profile also binds a phone and changes the password.
+            // game, whose profile also binds a phone and changes the password, and whose login screen has a
+            // disclaimer.
             skipTime((minute == 2 * MINUTES_PER_DAY ? 7 : 1) * 24 * 3600.0);
             if (minute == 3 * MINUTES_PER_DAY) setLanguage("cn");
-            // Before the last day the player binds its phone on another device, as the monkey's form filling cannot
-            // be relied on to, so that the profile offers to change the password.
-            if (minute == 4 * MINUTES_PER_DAY) bindPhoneElsewhere();
             ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
         }
         // The first day, and every third day, begin with a round long enough to sit out a whole match.

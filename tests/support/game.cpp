@@ -43,10 +43,9 @@ GameOptions::GameOptions() : switches{.DEBUG = 2, .frameRate = 60} {}
 
 Game::Game() : server(serverOptions()), player([this](double seconds) { runFrame(seconds); }), clock_(clockAtStart()) {
     server.feature<server::AccountStore>().hashRounds = 1;
-    // The next-day gift's pop-up would cover the first lobby of every new role, so the tests' roles have taken it.
-    // Its own tests give the gift back.
     server.roles().created.add([this](server::Role& made) {
-        server.feature<server::WelfareService>().welfareOf(made.id).morrowGift = {.day = 1, .lastDay = 1};
+        if (rolesHaveTakenTheNextDayGift)
+            server.feature<server::WelfareService>().welfareOf(made.id).morrowGift = {.day = 1, .lastDay = 1};
     });
 }
 

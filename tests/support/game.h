@@ -116,6 +116,9 @@ public:
     const std::vector<std::string>& log() const { return problems_.log(); }
 
     GameOptions options;
+    /// The next-day gift's pop-up would cover the first lobby of every new role, so the tests' roles have taken it
+    /// unless this is false. Its own tests give the gift back.
+    bool rolesHaveTakenTheNextDayGift = true;
     server::LocalServer server;
     Player player;
 
