@@ -62,13 +62,14 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 /// Screens that a player reaches, but through what a monkey's half hour on this server does not bring about on every
 /// seed: printed among the rest, not required.
 constexpr std::array SELDOM{
-    // Deep behind other screens: the invitation's pictures and its copied-text tip, the hunt's prizes and ranking, the
-    // day's share (on the activity centre's second page), the boss records (whose page shows only once a sign-in
-    // coupon has been redeemed), the profile's phone forms (the Chinese game's, the last two days).
-    ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW, LOTTERY_PRIZE, LOTTERY_RANK,
-    ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD,
-    // A whole match sat out to its end, and the password of a room of the arena's list.
-    ARENA_RESULT_VIEW, ARENA_PWD_VIEW,
+    // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the treasure bowl,
+    // the invitation's pictures, the day's share (on the activity centre's second page), the boss records (whose page
+    // shows only once a sign-in coupon has been redeemed), the hunt with its prizes and ranking, the password change
+    // (the Chinese game's profile, with a bound phone).
+    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW,
+    LOTTERY_PRIZE, LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
+    // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens.
+    ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
     // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
     GET_LOGIN_INFO_SUC_VIEW,
     // The Chinese game's login screen, which the long game's last days show.
