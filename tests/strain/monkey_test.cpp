@@ -191,8 +191,9 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
             if (minute == 3 * MINUTES_PER_DAY) setLanguage("cn");
             ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
         }
-        // The first day, and every third day, begin with a round long enough to sit out a whole match.
-        if (minute % (3 * MINUTES_PER_DAY) == 0 && minute + MINUTES_PER_ARENA_ROUND <= minutes) {
+        // In a long game, the first day and every third day begin with a round long enough to sit out a whole match;
+        // a short one stays with the lobby's ways.
+        if (minutes >= LONG_GAME_MINUTES && minute % (3 * MINUTES_PER_DAY) == 0) {
             playArenaRound(monkey, MINUTES_PER_ARENA_ROUND * 60);
             minute += MINUTES_PER_ARENA_ROUND;
         } else {
