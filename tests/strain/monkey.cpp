@@ -224,9 +224,7 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
             std::ranges::copy_if(widgets, std::back_inserter(own),
                                  [&](const Widget* widget) { return screenOf(*widget) == wanted; });
             if (own.empty()) {
-                std::vector<Widget*> waysBack;
-                std::ranges::copy_if(widgets, std::back_inserter(waysBack),
-                                     [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
+                const std::vector<Widget*> waysBack = waysBackAmong(widgets);
                 if (!waysBack.empty() && random_.chance(STEERING)) return *random_.pick(waysBack);
                 break;
             }
@@ -242,9 +240,7 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
     }
     if (dull_ >= BOREDOM && random_.chance(STEERING)) {
         // Long on one screen without finding anything new, it leaves.
-        std::vector<Widget*> waysBack;
-        std::ranges::copy_if(widgets, std::back_inserter(waysBack),
-                             [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
+        const std::vector<Widget*> waysBack = waysBackAmong(widgets);
         if (!waysBack.empty()) return *random_.pick(waysBack);
     }
     if (!untried.empty() && random_.chance(CURIOSITY)) return pickBySize(untried);
@@ -262,9 +258,7 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
         if (const auto doors = nearestDoors(widgets, std::move(untriedScreens)); !doors.empty()) {
             return *random_.pick(doors);
         }
-        std::vector<Widget*> waysBack;
-        std::ranges::copy_if(widgets, std::back_inserter(waysBack),
-                             [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
+        const std::vector<Widget*> waysBack = waysBackAmong(widgets);
         if (!waysBack.empty()) return *random_.pick(waysBack);
     }
     return *random_.pick(widgets);
@@ -294,6 +288,13 @@ Widget& Monkey::pickBySize(const std::vector<Widget*>& widgets) {
         if ((roll -= weights[i]) <= 0) return *widgets[i];
     }
     return *widgets.back();
+}
+
+std::vector<Widget*> Monkey::waysBackAmong(const std::vector<Widget*>& widgets) const {
+    std::vector<Widget*> waysBack;
+    std::ranges::copy_if(widgets, std::back_inserter(waysBack),
+                         [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
+    return waysBack;
 }
 
 bool Monkey::hasUntried(const std::vector<Widget*>& widgets) const {

@@ -56,6 +56,8 @@ private:
     /// known way to a screen with widgets still untried, or one that has closed its screen before; else any.
     Widget& choose(const std::vector<Widget*>& widgets);
     bool hasUntried(const std::vector<Widget*>& widgets) const;
+    /// Those of the widgets that have closed their screen before.
+    std::vector<Widget*> waysBackAmong(const std::vector<Widget*>& widgets) const;
     /// Notes the screens that have opened, and which of them the last tap opened or closed.
     void noteScreens();
     /// Of the widgets, those that are the first door of the shortest known way toward the screens at distance 0;

@@ -62,12 +62,14 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 /// Screens that a player reaches, but through what a monkey's half hour on this server does not bring about on every
 /// seed: printed among the rest, not required.
 constexpr std::array SELDOM{
-    // Deep behind other screens, or behind a slide-out menu.
-    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, MY_WISHWELL, ILLUSTRATION_VIEW, ARENA_RANK_VIEW, SHARE_VIEW,
-    ACTIVITY_BOSS_RECORD, INVITE_COPY_TIPS_VIEW, LOTTERY_VIEW, LOTTERY_PRIZE, LOTTERY_RANK, ROLE_AVATER_VIEW,
-    ROLE_CHANGE_NAME, ROLE_BIND_PHONE, ROLE_CHANGE_PASSWORD,
-    // The arena's list opens after a whole match, and its pop-ups from there.
-    ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RANK_AWARD, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
+    // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the treasure bowl,
+    // the invitation's pictures, the day's share (on the activity centre's second page), the boss records (whose page
+    // shows only once a sign-in coupon has been redeemed), the hunt with its prizes and ranking, the password change
+    // (the Chinese game's profile, with a bound phone).
+    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW,
+    LOTTERY_PRIZE, LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
+    // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens.
+    ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
     // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
     GET_LOGIN_INFO_SUC_VIEW,
     // A red packet is there for a minute after each drop of the evening's rain, and only in a room.
@@ -193,8 +195,9 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
             if (minute == 3 * MINUTES_PER_DAY) setLanguage("cn");
             ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
         }
-        // The first day, and every third day, begin with a round long enough to sit out a whole match.
-        if (minute % (3 * MINUTES_PER_DAY) == 0 && minute + MINUTES_PER_ARENA_ROUND <= minutes) {
+        // In a long game, the first day and every third day begin with a round long enough to sit out a whole match;
+        // a short one stays with the lobby's ways.
+        if (minutes >= LONG_GAME_MINUTES && minute % (3 * MINUTES_PER_DAY) == 0) {
             playArenaRound(monkey, MINUTES_PER_ARENA_ROUND * 60);
             minute += MINUTES_PER_ARENA_ROUND;
         } else {
