@@ -79,22 +79,23 @@ void Happenings::at(int minute) {
             lendGun(EVENT_GUN);
             mailGun(GIFT_GUN);
             saveAddressElsewhere();
+            // Last, as it leaves the player at the start screens.
+            restartGame(true);
             break;
         case 6:
-            // The next visits are in the evening, when the red packets rain; a second server has opened meanwhile. The
-            // phone comes out of a tunnel as the game starts.
+            // The next visits are in the evening, when the red packets rain; a second server has opened meanwhile.
             comeBackAt(EVENING, BEFORE_THE_RAIN);
             servers.push_back({.sid = 2, .name = game_.say(SECOND_SERVER)});
-            startOffline();
             break;
         case 10:
             lendGun(EVENT_GUN);
             joinHuntElsewhere();
             drawWithPlayer();
             break;
-        case 12:
-            servers.resize(1);
+        case 12: servers.resize(1); break;
+        case 14:
             changePasswordElsewhere();
+            restartGame();
             break;
         case 16:
             lendGun(EVENT_GUN);
@@ -106,9 +107,8 @@ void Happenings::at(int minute) {
             versions.additions.set("baseVersion", "1.2.0").set("downloadUrl", NEW_PACKAGE_URL);
             break;
         case 22:
-            // The player has been through the store for the new package, and the operator rewards the change; the
-            // game learns of that at its next start. The version is taken back, as a publisher does with one sent out
-            // too soon.
+            // The player has been through the store for the new package, and the operator rewards the change. The
+            // version is taken back, as a publisher does with one sent out too soon.
             versions.additions.set("baseVersion", "1.0.0").set("downloadUrl", "");
             creditNewPackage();
             lendGun(EVENT_GUN);
@@ -142,12 +142,14 @@ void Happenings::lookAtPhone() {
     }
 }
 
-void Happenings::startOffline() {
-    game_.options.beforeStart = [] { Game::virtualDevice().setReachability(Reachability::None); };
-    network_ = game_.server.timers().after(OFFLINE_SECONDS, [this] {
-        Game::virtualDevice().setReachability(Reachability::WiFi);
-        game_.options.beforeStart = nullptr;
-    });
+void Happenings::restartGame(bool offline) {
+    if (offline) {
+        game_.options.beforeStart = [] { Game::virtualDevice().setReachability(Reachability::None); };
+        network_ = game_.server.timers().after(OFFLINE_SECONDS,
+                                               [] { Game::virtualDevice().setReachability(Reachability::WiFi); });
+    }
+    game_.launch();
+    game_.options.beforeStart = nullptr;
 }
 
 void Happenings::comeBackAt(int hour, int minute) {
@@ -238,18 +240,18 @@ void Happenings::changePasswordElsewhere() {
     accounts.setPassword(*account, NEW_PASSWORD);
     monkey_.learn(NEW_PASSWORD);
     game_.server.timers().cancel(passwords_);
-    passwords_ = game_.server.timers().after(
-        PASSWORD_TROUBLE_SECONDS,
-        [this, remembered = storedAccounts::current(), name = account->name] { settlePassword(name, remembered); });
-}
-
-void Happenings::settlePassword(const std::string& account, const Credentials& remembered) {
-    // The player makes the tablet and this phone agree again, unless the phone has learnt the new password, or another
-    // account, meanwhile: it sets the password that the phone remembers.
-    const Credentials saved = storedAccounts::current();
-    if (saved.account != remembered.account || saved.pwd != remembered.pwd) return;
-    auto& accounts = game_.server.feature<server::AccountStore>();
-    if (server::Account* found = accounts.find(account)) accounts.setPassword(*found, remembered.pwd);
+    passwords_ = game_.server.timers().after(PASSWORD_TROUBLE_SECONDS,
+                                             [this, remembered = storedAccounts::current(), name = account->name] {
+                                                 // Then it makes the two agree again, unless this phone has learnt the
+                                                 // new password, or another account, meanwhile: it sets the password
+                                                 // that the phone remembers.
+                                                 auto& store = game_.server.feature<server::AccountStore>();
+                                                 const Credentials saved = storedAccounts::current();
+                                                 if (saved.account != remembered.account || saved.pwd != remembered.pwd)
+                                                     return;
+                                                 if (server::Account* again = store.find(name))
+                                                     store.setPassword(*again, remembered.pwd);
+                                             });
 }
 
 void Happenings::spendGoldElsewhere() {

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "app/models/login/login_records.h"
 #include "engine/time/random.h"
 #include "engine/time/scheduler.h"
 #include "support/game.h"
@@ -31,8 +30,8 @@ public:
 private:
     /// The player's phone: what the game hands to another app, and the messages that arrive.
     void lookAtPhone();
-    /// The game's next start finds the phone without a network, for a while.
-    void startOffline();
+    /// The game starts anew, as after the phone has ended it, and the player begins again at the start screens.
+    void restartGame(bool offline = false);
     void comeBackAt(int hour, int minute);
     void lendGun(int gunId);
     void mailGun(int gunId);
@@ -43,7 +42,6 @@ private:
     void bindPhone();
     void saveAddressElsewhere();
     void changePasswordElsewhere();
-    void settlePassword(const std::string& account, const Credentials& remembered);
     void spendGoldElsewhere();
 
     /// The player's role on the server, as the client last knew it.
