@@ -77,7 +77,10 @@ constexpr std::array SELDOM{
     // A weekly pack paid for while its window stays open.
     WEEK_GIFT_CONFIRM_VIEW,
     // The Chinese game's login screen, which the long game's last days show.
-    DISCLAIMER_VIEW};
+    DISCLAIMER_VIEW,
+    // The help for new players comes at the first visit to the sea of a role's first session: a drop that sends the
+    // new player back through the login before it has found the sea takes it away.
+    NEW_USER_GUIDE_VIEW};
 
 bool isRequired(std::string_view key) {
     return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; }) &&
