@@ -69,7 +69,7 @@ TEST_F(Rendering, EqualProgramStatesShareABatch) {
     EXPECT_EQ(drawCalls(), 2);
 }
 
-TEST_F(Rendering, DrawsMoreQuadsThanOneIndexBufferReachesAndNoneOfThemInALaterSmallerFrame) {
+TEST_F(Rendering, DrawsMoreQuadsThanOneIndexBufferReaches) {
     const SpriteFramePtr red = findImage("red.png");
     for (int i = 0; i < 16500; ++i) place<Sprite>({-50, 0}, red);
     place<Sprite>({0, 0}, red);
@@ -77,16 +77,6 @@ TEST_F(Rendering, DrawsMoreQuadsThanOneIndexBufferReachesAndNoneOfThemInALaterSm
 
     shoot();
     EXPECT_THAT((std::array{at(5, 10), at(15, 10)}), ElementsAre(RED, GREEN));
-
-    // The vertex buffer keeps the larger frames' room: what lies beyond this frame's quads must not be drawn.
-    scene->removeAllChildren();
-    place<Sprite>({0, 0}, red);
-    Sprite& green = place<Sprite>({40, 0}, "green.png");
-    shoot();
-    EXPECT_EQ(at(45, 10), GREEN);
-    green.removeFromParent();
-    shoot();
-    EXPECT_THAT((std::array{at(5, 10), at(45, 10)}), ElementsAre(RED, BLACK));
 }
 
 TEST_F(Rendering, NestedRectClipsFollowAStretchedWindow) {

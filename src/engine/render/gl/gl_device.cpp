@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -16,8 +15,6 @@ namespace {
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 /// As many as 16-bit indices reach.
 constexpr std::size_t QUADS_PER_UPLOAD = 65536 / 4;
-/// The vertex buffer's first size; it grows by doubling up to `QUADS_PER_UPLOAD`.
-constexpr std::size_t FIRST_CAPACITY = 1024;
 
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the way GL takes an offset
@@ -75,7 +72,8 @@ int GlDevice::draw(const QuadQueue::Sorted& sorted, const ProgramState* forced) 
         for (std::size_t next = batch.first, end = batch.first + batch.count; next < end; ++calls) {
             if (next >= uploadedTo) {
                 const auto quads = sorted.quads.subspan(next, std::min(QUADS_PER_UPLOAD, sorted.quads.size() - next));
-                upload(quads);
+                const auto bytes = static_cast<GLsizeiptr>(quads.size_bytes());
+                glBufferData(GL_ARRAY_BUFFER, bytes, quads.data(), GL_STREAM_DRAW);
                 uploadedFrom = next;
                 uploadedTo = next + quads.size();
             }
@@ -86,16 +84,6 @@ int GlDevice::draw(const QuadQueue::Sorted& sorted, const ProgramState* forced) 
         }
     }
     return calls;
-}
-
-void GlDevice::upload(std::span<const Quad> quads) {
-    // The storage is made only when a frame needs more room than it has: storage made anew for each frame's count of
-    // quads cost the driver an allocation and fresh pages every frame, and every few seconds a slow frame.
-    if (quads.size() > capacity_) {
-        capacity_ = std::max({capacity_, FIRST_CAPACITY, std::bit_ceil(quads.size())});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data());
 }
 
 void GlDevice::apply(const Material& material, const ProgramState* forced) {

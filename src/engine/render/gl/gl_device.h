@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
-#include <span>
 
 #include "engine/render/program.h"
 #include "engine/render/quad_queue.h"
@@ -43,16 +41,12 @@ public:
     void testStencil(unsigned mask, unsigned value);
 
 private:
-    /// Sends the quads to the start of the vertex buffer.
-    void upload(std::span<const Quad> quads);
     void apply(const Material& material, const ProgramState* forced);
 
     ProgramStatePtr sprite_;
     Texture white_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
-    /// In quads: what the vertex buffer's storage holds.
-    std::size_t capacity_ = 0;
 };
 
 }  // namespace reef
