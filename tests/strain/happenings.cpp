@@ -178,8 +178,7 @@ void Happenings::mailGun(int gunId) {
 void Happenings::drawWithPlayer() {
     auto& hunt = game_.server.feature<server::FundService>();
     for (int itemId = FIRST_PRIZE; itemId <= LAST_PRIZE && roleId_ != 0 && !hasWon_; ++itemId) {
-        const auto& entries = hunt.openRound(itemId).entries;
-        if (std::ranges::find(entries, roleId_, &server::FundService::Entry::role) == entries.end()) continue;
+        if (!holdsEntries(itemId)) continue;
         // Luck, which has to pick one of the player's own tickets.
         hunt.fixWinner(roleId_);
         hunt.fill(itemId, WHOLE_ROUND);
@@ -192,10 +191,7 @@ void Happenings::joinHuntElsewhere() {
     // login of a role does.
     auto& hunt = game_.server.feature<server::FundService>();
     server::Role* played = player();
-    const auto holds = [&](int itemId) {
-        const auto& entries = hunt.openRound(itemId).entries;
-        return std::ranges::find(entries, roleId_, &server::FundService::Entry::role) != entries.end();
-    };
+    const auto holds = [this](int itemId) { return holdsEntries(itemId); };
     if (played == nullptr || hasWon_ || std::ranges::any_of(std::views::iota(FIRST_PRIZE, LAST_PRIZE + 1), holds))
         return;
     Session tablet;
@@ -259,6 +255,11 @@ void Happenings::spendGoldElsewhere() {
     server::Role* played = player();
     if (played != nullptr && played->gold > LEFT_AFTER_A_BAD_NIGHT)
         game_.server.feature<server::Wallet>().addGold(*played, LEFT_AFTER_A_BAD_NIGHT - played->gold);
+}
+
+bool Happenings::holdsEntries(int itemId) {
+    const auto& entries = game_.server.feature<server::FundService>().openRound(itemId).entries;
+    return std::ranges::find(entries, roleId_, &server::FundService::Entry::role) != entries.end();
 }
 
 server::Role* Happenings::player() {

@@ -44,6 +44,8 @@ private:
     void changePasswordElsewhere();
     void spendGoldElsewhere();
 
+    /// Whether the player holds entries in the open round of that prize of the treasure hunt.
+    bool holdsEntries(int itemId);
     /// The player's role on the server, as the client last knew it.
     server::Role* player();
 
