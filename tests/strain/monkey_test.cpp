@@ -17,6 +17,7 @@
 #include "server/room/room.h"
 #include "server/room_service.h"
 #include "server/shop_service.h"
+#include "server/wallet.h"
 #include "support/game_test.h"
 #include "support/screen.h"
 
@@ -135,6 +136,12 @@ protected:
     void expectShownAsOnServer() {
         const server::Role* played = server.roles().find(modelOf<RoleCtrl>().getRoleId());
         ASSERT_NE(played, nullptr);
+        // A loan that ran out while the shop is counted would count on one side only: the check waits until it has.
+        double runsOutIn = 0;
+        for (const auto& gun : server.feature<server::Wallet>().timedGuns(played->id)) {
+            if (const double left = gun.endSec - server.clock().now(); left < 10) runsOutIn = std::max(runsOutIn, left);
+        }
+        if (runsOutIn > 0) player.wait(runsOutIn + 2);
         EXPECT_EQ(player.textOf("Text_gold"), std::to_string(played->gold));
         EXPECT_EQ(player.textOf("Text_card"), std::to_string(played->treasure));
         expectShopAsOnServer(*played);
