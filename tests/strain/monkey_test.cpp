@@ -63,12 +63,12 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 /// Screens that a player reaches, but through what a monkey's half hour on this server does not bring about on every
 /// seed: printed among the rest, and not required of each. `./dev long-game` requires each of them of one of its seeds.
 constexpr std::array SELDOM{
-    // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the treasure bowl,
-    // the invitation's pictures, the day's share (on the activity centre's second page), the boss records (whose page
-    // shows only once a sign-in coupon has been redeemed), the hunt with its prizes and ranking, the password change
-    // (the Chinese game's profile, with a bound phone).
-    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW,
-    LOTTERY_PRIZE, LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
+    // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the invitation's
+    // pictures, the day's share (on the activity centre's second page), the boss records (whose page shows only once a
+    // sign-in coupon has been redeemed), the hunt with its prizes and ranking, the password change (the Chinese game's
+    // profile, with a bound phone).
+    FRUIT_VIEW, PLAY_GUIDE_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW, LOTTERY_PRIZE,
+    LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
     // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens.
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
     // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
