@@ -27,6 +27,9 @@ constexpr double CURIOSITY = 0.8;
 constexpr double STEERING = 0.9;
 /// So many taps in a row that bring nothing new, and a player has had enough of a screen.
 constexpr int BOREDOM = 15;
+/// Longer than a day's visit, shorter than the night before the next one: what a screen offers changes with the role's
+/// state, as the profile offers the password change once a phone is bound, so one not seen for so long is worth a look.
+constexpr double STALE = 3600;
 /// How often it looks at which screens are open; shorter than most screens stay.
 constexpr double GLANCE = 0.25;
 /// A reply this late comes after the client has given up on it, which happens after a few seconds.
@@ -64,6 +67,7 @@ void Monkey::play(double seconds) {
 }
 
 bool Monkey::findWayHome() {
+    homeward_ = true;
     calmServer();
     pause(LONGEST_TIMEOUT);
     for (int tries = 0; tries < TRIES_FOR_HOME && !isHome(); ++tries) {
@@ -84,6 +88,7 @@ bool Monkey::findWayHome() {
         }
         pause(1);
     }
+    homeward_ = false;
     return isHome();
 }
 
@@ -215,7 +220,10 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
         untried.push_back(widget);
         ++count;
     }
-    for (const auto& [screen, count] : untriedOn) untriedOn_[screen] = count;
+    for (const auto& [screen, count] : untriedOn) {
+        untriedOn_[screen] = count;
+        lookedAt_[screen] = game_.server.clock().now();
+    }
 
     // To the first of the screens it wants that it knows a way to, unless it is there; there, it closes what covers it.
     for (const std::string& wanted : sought_) {
@@ -245,18 +253,24 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
     }
     if (!untried.empty() && random_.chance(CURIOSITY)) return pickBySize(untried);
     if (random_.chance(STEERING)) {
-        // Along the shortest known way to something still untried, or else back the way it came.
+        // Along the shortest known way to something still untried; else to a screen not seen since the last day; or
+        // else back the way it came.
         std::map<std::string, int, std::less<>> untriedScreens;
+        std::map<std::string, int, std::less<>> staleScreens;
+        const double now = game_.server.clock().now();
         for (const auto& [screen, count] : untriedOn_) {
             if (count > 0) untriedScreens[screen] = 0;
+            if (!homeward_ && now - lookedAt_[screen] >= STALE) staleScreens[screen] = 0;
         }
         for (const auto& [door, screens] : leadsTo_) {
             for (const std::string& screen : screens) {
                 if (!untriedOn_.contains(screen)) untriedScreens[screen] = 0;
             }
         }
-        if (const auto doors = nearestDoors(widgets, std::move(untriedScreens)); !doors.empty()) {
-            return *random_.pick(doors);
+        for (auto* targets : {&untriedScreens, &staleScreens}) {
+            if (const auto doors = nearestDoors(widgets, std::move(*targets)); !doors.empty()) {
+                return *random_.pick(doors);
+            }
         }
         const std::vector<Widget*> waysBack = waysBackAmong(widgets);
         if (!waysBack.empty()) return *random_.pick(waysBack);

@@ -53,7 +53,8 @@ private:
     /// Presses, moves about and lets go: in the sea, that fires.
     void drag();
     /// A widget not tapped before, if chance has it and there is one; else, as often, the first door of the shortest
-    /// known way to a screen with widgets still untried, or one that has closed its screen before; else any.
+    /// known way to a screen with widgets still untried, or else (unless it is on its way home) to one not seen since
+    /// the last day, or one that has closed its screen before; else any.
     Widget& choose(const std::vector<Widget*>& widgets);
     bool hasUntried(const std::vector<Widget*>& widgets) const;
     /// Those of the widgets that have closed their screen before.
@@ -97,6 +98,8 @@ private:
     std::set<std::string, std::less<>> closers_;
     /// By screen, how many widgets in reach were still untried when it was last seen.
     std::map<std::string, int, std::less<>> untriedOn_;
+    /// By screen, when it was last seen on the game's clock.
+    std::map<std::string, double, std::less<>> lookedAt_;
     /// By the path of a tapped widget, the widgets that it brought into reach on its own screen, as a menu button does.
     std::map<std::string, std::set<std::string, std::less<>>, std::less<>> revealed_;
     /// The last tap, and the screens that were open and the widgets that were in reach before it.
@@ -105,6 +108,8 @@ private:
     std::string lastDoor_;
     /// The screens that it wants to get to, if any, the likeliest first.
     std::vector<std::string> sought_;
+    /// Whether it is looking for the way back to the lobby.
+    bool homeward_ = false;
     /// How many taps in a row have brought nothing new.
     int dull_ = 0;
     std::set<std::string, std::less<>> openBeforeTap_;

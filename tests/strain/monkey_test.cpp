@@ -17,6 +17,7 @@
 #include "server/room/room.h"
 #include "server/room_service.h"
 #include "server/shop_service.h"
+#include "server/wallet.h"
 #include "support/game_test.h"
 #include "support/screen.h"
 
@@ -62,12 +63,12 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 /// Screens that a player reaches, but through what a monkey's half hour on this server does not bring about on every
 /// seed: printed among the rest, and not required of each. `./dev long-game` requires each of them of one of its seeds.
 constexpr std::array SELDOM{
-    // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the treasure bowl,
-    // the invitation's pictures, the day's share (on the activity centre's second page), the boss records (whose page
-    // shows only once a sign-in coupon has been redeemed), the hunt with its prizes and ranking, the password change
-    // (the Chinese game's profile, with a bound phone).
-    FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW,
-    LOTTERY_PRIZE, LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
+    // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the invitation's
+    // pictures, the day's share (on the activity centre's second page), the boss records (whose page shows only once a
+    // sign-in coupon has been redeemed), the hunt with its prizes and ranking, the password change (the Chinese game's
+    // profile, with a bound phone).
+    FRUIT_VIEW, PLAY_GUIDE_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW, LOTTERY_PRIZE,
+    LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
     // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens.
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
     // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
@@ -138,6 +139,12 @@ protected:
     void expectShownAsOnServer() {
         const server::Role* played = server.roles().find(modelOf<RoleCtrl>().getRoleId());
         ASSERT_NE(played, nullptr);
+        // A loan that ran out while the shop is counted would count on one side only: the check waits until it has.
+        double runsOutIn = 0;
+        for (const auto& gun : server.feature<server::Wallet>().timedGuns(played->id)) {
+            if (const double left = gun.endSec - server.clock().now(); left < 10) runsOutIn = std::max(runsOutIn, left);
+        }
+        if (runsOutIn > 0) player.wait(runsOutIn + 2);
         EXPECT_EQ(player.textOf("Text_gold"), std::to_string(played->gold));
         EXPECT_EQ(player.textOf("Text_card"), std::to_string(played->treasure));
         expectShopAsOnServer(*played);
