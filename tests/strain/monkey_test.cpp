@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "app/controllers/role_ctrl.h"
 #include "app/models/shop/shop_model.h"
@@ -76,8 +78,6 @@ constexpr std::array SELDOM{
     RED_PACKET_VIEW,
     // A weekly pack paid for while its window stays open.
     WEEK_GIFT_CONFIRM_VIEW,
-    // The Chinese game's login screen, which the long game's last days show.
-    DISCLAIMER_VIEW,
     // The help for new players comes at the first visit to the sea of a role's first session: a drop that sends the
     // new player back through the login before it has found the sea takes it away.
     NEW_USER_GUIDE_VIEW};
@@ -187,8 +187,10 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     // As a new player: on a new device, through the notices, the login and the new role's form.
     ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
+    std::set<std::string, std::less<>> reachedBefore;
     for (int minute = 0; minute < minutes;) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
+        const int roundStart = minute;
         happenings.at(minute);
         if (minute > 0 && minute % MINUTES_PER_DAY == 0) {
             // The player comes back the next day, and once after a week away. The last days it plays the Chinese
@@ -209,6 +211,14 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
         }
         ASSERT_TRUE(monkey.findWayHome()) << screen::describe() << "\nin reach:" << monkey.describeReach();
         expectShownAsOnServer();
+        // Where a seed first came upon each screen, for whoever looks into why another seed does not.
+        std::string added;
+        for (const std::string& key : monkey.reached()) {
+            if (!reachedBefore.contains(key)) added += " " + key;
+        }
+        std::cout << fmt::format("seed {}, minutes {} to {}: {} screens, new:{}\n", seed, roundStart, minute,
+                                 monkey.reached().size(), added);
+        reachedBefore = monkey.reached();
     }
 
     std::string unreached;
