@@ -62,7 +62,7 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 };
 
 /// Screens that a player reaches, but through what a monkey's half hour on this server does not bring about on every
-/// seed: printed among the rest, not required.
+/// seed: printed among the rest, and not required of each. `./dev long-game` requires each of them of one of its seeds.
 constexpr std::array SELDOM{
     // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the treasure bowl,
     // the invitation's pictures, the day's share (on the activity centre's second page), the boss records (whose page
@@ -82,9 +82,12 @@ constexpr std::array SELDOM{
     // new player back through the login before it has found the sea takes it away.
     NEW_USER_GUIDE_VIEW};
 
+bool isReachable(std::string_view key) {
+    return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; });
+}
+
 bool isRequired(std::string_view key) {
-    return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; }) &&
-           std::ranges::find(SELDOM, key, &ViewKey::name) == SELDOM.end();
+    return isReachable(key) && std::ranges::find(SELDOM, key, &ViewKey::name) == SELDOM.end();
 }
 
 constexpr int LONG_GAME_MINUTES = 30;
@@ -222,11 +225,16 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     }
 
     std::string unreached;
+    std::string missed;
     for (const ViewKey& key : ViewConfig::all()) {
-        if (!monkey.reached().contains(key.name)) unreached += fmt::format(" {}", key.name);
+        if (monkey.reached().contains(key.name)) continue;
+        unreached += fmt::format(" {}", key.name);
+        if (isReachable(key.name)) missed += fmt::format(" {}", key.name);
     }
     std::cout << fmt::format("seed {}: {} of {} screens reached; never:{}\n", seed, monkey.reached().size(),
                              ViewConfig::all().size(), unreached);
+    // `./dev long-game` checks that each of these was reached on another seed.
+    std::cout << fmt::format("seed {}: reachable, not reached:{}\n", seed, missed);
     if (minutes >= LONG_GAME_MINUTES) {
         for (const ViewKey& key : ViewConfig::all()) {
             if (isRequired(key.name)) {

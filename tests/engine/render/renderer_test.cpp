@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/base/error.h"
 #include "engine/render/program_cache.h"
 #include "engine/scene/color_panel.h"
@@ -69,7 +71,12 @@ TEST_F(Rendering, EqualProgramStatesShareABatch) {
     EXPECT_EQ(drawCalls(), 2);
 }
 
-TEST_F(Rendering, DrawsMoreQuadsThanOneIndexBufferReaches) {
+TEST_F(Rendering, DrawsMoreQuadsThanOneIndexBufferReachesAndKeepsTheirRoomForSmallerFrames) {
+    const auto storageBytes = [] {
+        GLint bytes = 0;
+        glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+        return bytes;
+    };
     const SpriteFramePtr red = findImage("red.png");
     for (int i = 0; i < 16500; ++i) place<Sprite>({-50, 0}, red);
     place<Sprite>({0, 0}, red);
@@ -77,6 +84,18 @@ TEST_F(Rendering, DrawsMoreQuadsThanOneIndexBufferReaches) {
 
     shoot();
     EXPECT_THAT((std::array{at(5, 10), at(15, 10)}), ElementsAre(RED, GREEN));
+    const GLint largest = storageBytes();
+
+    // Smaller frames write over the start of the same storage: what lies beyond their own quads must not be drawn.
+    scene->removeAllChildren();
+    place<Sprite>({0, 0}, red);
+    Sprite& green = place<Sprite>({40, 0}, "green.png");
+    shoot();
+    EXPECT_EQ(at(45, 10), GREEN);
+    green.removeFromParent();
+    shoot();
+    EXPECT_THAT((std::array{at(5, 10), at(45, 10)}), ElementsAre(RED, BLACK));
+    EXPECT_EQ(storageBytes(), largest);
 }
 
 TEST_F(Rendering, NestedRectClipsFollowAStretchedWindow) {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 /// As many as 16-bit indices reach.
 constexpr std::size_t QUADS_PER_UPLOAD = 65536 / 4;
+/// The vertex buffer's first size; it grows by doubling up to `QUADS_PER_UPLOAD`.
+constexpr std::size_t FIRST_CAPACITY = 1024;
 
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the way GL takes an offset
@@ -72,8 +75,7 @@ int GlDevice::draw(const QuadQueue::Sorted& sorted, const ProgramState* forced) 
         for (std::size_t next = batch.first, end = batch.first + batch.count; next < end; ++calls) {
             if (next >= uploadedTo) {
                 const auto quads = sorted.quads.subspan(next, std::min(QUADS_PER_UPLOAD, sorted.quads.size() - next));
-                const auto bytes = static_cast<GLsizeiptr>(quads.size_bytes());
-                glBufferData(GL_ARRAY_BUFFER, bytes, quads.data(), GL_STREAM_DRAW);
+                upload(quads);
                 uploadedFrom = next;
                 uploadedTo = next + quads.size();
             }
@@ -84,6 +86,18 @@ int GlDevice::draw(const QuadQueue::Sorted& sorted, const ProgramState* forced) 
         }
     }
     return calls;
+}
+
+void GlDevice::upload(std::span<const Quad> quads) {
+    // Storage made anew at each upload's size cost the driver fresh memory every frame, and every few seconds a frame
+    // three times as slow. The storage keeps the size of the largest upload so far instead, and every upload fills all
+    // of it: the driver then writes in place, or swaps in storage of the same size that it has just freed. Writing only
+    // part of storage that earlier draws still read would make a driver wait or copy, and the no-op driver
+    // (GALLIUM_NOOP), on which the CPU figures are measured, overruns its own heap on such writes.
+    if (quads.size() > staging_.size()) staging_.resize(std::max(FIRST_CAPACITY, std::bit_ceil(quads.size())));
+    std::ranges::copy(quads, staging_.begin());
+    const auto bytes = static_cast<GLsizeiptr>(std::span(staging_).size_bytes());
+    glBufferData(GL_ARRAY_BUFFER, bytes, staging_.data(), GL_STREAM_DRAW);
 }
 
 void GlDevice::apply(const Material& material, const ProgramState* forced) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/program.h"
 #include "engine/render/quad_queue.h"
@@ -41,12 +44,16 @@ public:
     void testStencil(unsigned mask, unsigned value);
 
 private:
+    /// Sends the quads to the start of the vertex buffer.
+    void upload(std::span<const Quad> quads);
     void apply(const Material& material, const ProgramState* forced);
 
     ProgramStatePtr sprite_;
     Texture white_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    /// What the vertex buffer holds: the last upload's quads at its start, then what earlier ones left.
+    std::vector<Quad> staging_;
 };
 
 }  // namespace reef
