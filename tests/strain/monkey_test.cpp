@@ -74,8 +74,6 @@ constexpr std::array SELDOM{
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
     // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
     GET_LOGIN_INFO_SUC_VIEW,
-    // A red packet is there for a minute after each drop of the evening's rain, and only in a room.
-    RED_PACKET_VIEW,
     // A weekly pack paid for while its window stays open.
     WEEK_GIFT_CONFIRM_VIEW,
     // The help for new players comes at the first visit to the sea of a role's first session: a drop that sends the
