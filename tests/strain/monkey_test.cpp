@@ -70,14 +70,17 @@ constexpr std::array SELDOM{
     // (the Chinese game's profile, with a bound phone).
     FRUIT_VIEW, PLAY_GUIDE_VIEW, BOWL_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW,
     LOTTERY_PRIZE, LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
-    // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens.
+    // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens. The running
+    // match is offered once a login, a few seconds after the player first sits in a room, through the room's banner,
+    // which some seeds never take.
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
-    // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
+    // A reset by phone, in one visit of its form once the phone is bound: the number typed over what the box holds,
+    // a tap for the code, the code that the phone then receives alone in its box, a new password and Confirm.
     GET_LOGIN_INFO_SUC_VIEW,
-    // A weekly pack paid for while its window stays open.
+    // A weekly pack paid for while its window stays open, once the payment app pays.
     WEEK_GIFT_CONFIRM_VIEW,
-    // The help for new players comes at the first visit to the sea of a role's first session: a drop that sends the
-    // new player back through the login before it has found the sea takes it away.
+    // The help for new players comes at the first visit to the sea of a role's first session: a drop back to the
+    // login, or the restart after the first rounds, before the new player has found the sea takes it away.
     NEW_USER_GUIDE_VIEW};
 
 bool isReachable(std::string_view key) {
