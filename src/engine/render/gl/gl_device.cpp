@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -16,8 +15,6 @@ namespace {
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
 /// As many as 16-bit indices reach.
 constexpr std::size_t QUADS_PER_UPLOAD = 65536 / 4;
-/// The vertex buffer's first size; it grows by doubling up to `QUADS_PER_UPLOAD`.
-constexpr std::size_t FIRST_CAPACITY = 1024;
 
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the way GL takes an offset
@@ -94,10 +91,12 @@ void GlDevice::upload(std::span<const Quad> quads) {
     // of it: the driver then writes in place, or swaps in storage of the same size that it has just freed. Writing only
     // part of storage that earlier draws still read would make a driver wait or copy, and the no-op driver
     // (GALLIUM_NOOP), on which the CPU figures are measured, overruns its own heap on such writes.
-    if (quads.size() > staging_.size()) staging_.resize(std::max(FIRST_CAPACITY, std::bit_ceil(quads.size())));
-    std::ranges::copy(quads, staging_.begin());
-    const auto bytes = static_cast<GLsizeiptr>(std::span(staging_).size_bytes());
-    glBufferData(GL_ARRAY_BUFFER, bytes, staging_.data(), GL_STREAM_DRAW);
+    if (quads.size() > padded_.size()) padded_.resize(quads.size());
+    if (quads.size() < padded_.size()) {
+        std::ranges::copy(quads, padded_.begin());
+        quads = padded_;
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
 }
 
 void GlDevice::apply(const Material& material, const ProgramState* forced) {

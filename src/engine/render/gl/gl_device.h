@@ -52,8 +52,9 @@ private:
     Texture white_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
-    /// What the vertex buffer holds: the last upload's quads at its start, then what earlier ones left.
-    std::vector<Quad> staging_;
+    /// As large as the vertex buffer's storage. An upload smaller than that is copied to its start and sent from here,
+    /// with what earlier uploads left after it.
+    std::vector<Quad> padded_;
 };
 
 }  // namespace reef
