@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "app/controllers/role_ctrl.h"
 #include "app/models/shop/shop_model.h"
@@ -69,18 +71,17 @@ constexpr std::array SELDOM{
     // profile, with a bound phone).
     FRUIT_VIEW, PLAY_GUIDE_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW, LOTTERY_PRIZE,
     LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
-    // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens.
+    // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens. The running
+    // match is offered once a login, a few seconds after the player first sits in a room, through the room's banner,
+    // which some seeds never take.
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
-    // A reset by phone: the bound number, the code that the phone then receives and a new password, in one form.
+    // A reset by phone, in one visit of its form once the phone is bound: the number typed over what the box holds,
+    // a tap for the code, the code that the phone then receives alone in its box, a new password and Confirm.
     GET_LOGIN_INFO_SUC_VIEW,
-    // A red packet is there for a minute after each drop of the evening's rain, and only in a room.
-    RED_PACKET_VIEW,
-    // A weekly pack paid for while its window stays open.
+    // A weekly pack paid for while its window stays open, once the payment app pays.
     WEEK_GIFT_CONFIRM_VIEW,
-    // The Chinese game's login screen, which the long game's last days show.
-    DISCLAIMER_VIEW,
-    // The help for new players comes at the first visit to the sea of a role's first session: a drop that sends the
-    // new player back through the login before it has found the sea takes it away.
+    // The help for new players comes at the first visit to the sea of a role's first session: a drop back to the
+    // login, or the restart after the first rounds, before the new player has found the sea takes it away.
     NEW_USER_GUIDE_VIEW};
 
 bool isReachable(std::string_view key) {
@@ -197,8 +198,10 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     // As a new player: on a new device, through the notices, the login and the new role's form.
     ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
+    std::set<std::string, std::less<>> reachedBefore;
     for (int minute = 0; minute < minutes;) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
+        const int roundStart = minute;
         happenings.at(minute);
         if (minute > 0 && minute % MINUTES_PER_DAY == 0) {
             // The player comes back the next day, and once after a week away. The last days it plays the Chinese
@@ -219,6 +222,14 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
         }
         ASSERT_TRUE(monkey.findWayHome()) << screen::describe() << "\nin reach:" << monkey.describeReach();
         expectShownAsOnServer();
+        // Where a seed first came upon each screen, for whoever looks into why another seed does not.
+        std::string added;
+        for (const std::string& key : monkey.reached()) {
+            if (!reachedBefore.contains(key)) added += " " + key;
+        }
+        std::cout << fmt::format("seed {}, minutes {} to {}: {} screens, new:{}\n", seed, roundStart, minute,
+                                 monkey.reached().size(), added);
+        reachedBefore = monkey.reached();
     }
 
     std::string unreached;
