@@ -51,7 +51,7 @@ std::vector<Errand> lobbyErrands() {
             ask(&ActivityCtrl::getCouponPrizes), ask(&ActivityCtrl::getRedPacketStatus), ask(&ActivityCtrl::openBag),
             ask(&ActivityCtrl::receiveOnlineAward, 1, GOLD), ask(&ActivityCtrl::receiveAward, 1, GOLD),
             ask(&ActivityCtrl::receiveTotalAward, GOLD, "Gold"), ask(&ActivityCtrl::getMorrowGiftInfo),
-            ask(&ActivityCtrl::getMorrowGift), ask(&ActivityCtrl::getSignDayAward, 1),
+            ask(&ActivityCtrl::getMorrowGift, std::function<void()>{}), ask(&ActivityCtrl::getSignDayAward, 1),
             ask(&ActivityCtrl::getSignWeekAward, 1), ask(&ActivityCtrl::getMiscOnlineAward, {.type = 1, .day = 1}),
             ask(&ActivityCtrl::signDraw), ask(&ActivityCtrl::getTotalSignAward, 1), ask(&ActivityCtrl::shareSuccess),
             ask(&ArenaCtrl::getArenaList), ask(&ArenaCtrl::createArena, {}), ask(&ArenaCtrl::joinArena, {}),

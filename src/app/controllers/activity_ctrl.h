@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/controllers/http_ctrl.h"
@@ -48,8 +49,8 @@ public:
     void getTaskList();
     /// Silent on any refusal.
     void getMorrowGiftInfo();
-    /// Asks for the record again once the gift is taken.
-    void getMorrowGift();
+    /// Asks for the record again once the gift is taken; a refusal is told, and then `afterRefusal` runs.
+    void getMorrowGift(std::function<void()> afterRefusal = {});
 
     void getSignInfo();
     void getSignDayAward(int index);

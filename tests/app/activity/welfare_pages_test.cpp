@@ -395,5 +395,18 @@ TEST_F(MorrowGift, ARefusedClaimIsToldAndAVipLeaveWhileWaitingLeadsToTheRoomList
     EXPECT_THAT(server.game().receivedNames(), Contains("catch_fish.leaveRoom"));
 }
 
+TEST_F(MorrowGift, AClaimRefusedFromALeaveStillLeavesTheRoom) {
+    // The device's clock runs ahead of the server's: the window sees the gift claimable, the server does not yet.
+    today().morrowGift.receiveTime = server.clock().seconds() - 1;
+    server.game().replyTo(M_MorrowGift.getAward).refuse(MorrowGiftError::invalidReceivedTime);
+    player.tap("btnLeaveNormal").waitFor(ACTIVITY_SECOND_REWARD);
+    player.wait(0.3);
+    ASSERT_EQ(player.textOf("Text_19"), _LANG("TOMORROW_RECEIVE"));
+    player.tap("btn_confirm").waitForText(errmsg(MorrowGiftError::invalidReceivedTime));
+    player.wait(0.3);
+    EXPECT_THAT(server.game().receivedNames(), Contains("catch_fish.leaveRoom"));
+    EXPECT_EQ(controller<GameCtrl>()->getCatchFishView(), nullptr) << "the player is back in the lobby";
+}
+
 }  // namespace
 }  // namespace reef::test

@@ -51,12 +51,16 @@ void ActivityCtrl::getMorrowGiftInfo() {
     });
 }
 
-void ActivityCtrl::getMorrowGift() {
-    request(M_MorrowGift.getAward, onSuccess([this](const auto& gift) {
-                viewManager->showAwards({.awards = AwardItem::listOf(gift.awardList)});
-                // The claim moves the series on; only a new record tells the openers that this gift is taken.
-                getMorrowGiftInfo();
-            }));
+void ActivityCtrl::getMorrowGift(std::function<void()> afterRefusal) {
+    const auto claimed = onSuccess([this](const auto& gift) {
+        viewManager->showAwards({.awards = AwardItem::listOf(gift.awardList)});
+        // The claim moves the series on; only a new record tells the openers that this gift is taken.
+        getMorrowGiftInfo();
+    });
+    request(M_MorrowGift.getAward, [claimed, afterRefusal = std::move(afterRefusal)](const auto& result) {
+        claimed(result);
+        if (!result.ok() && afterRefusal) afterRefusal();
+    });
 }
 
 }  // namespace reef

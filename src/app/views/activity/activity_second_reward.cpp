@@ -1,6 +1,7 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/controllers/game/room_leave.h"
+#include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/models/catalogues.h"
 #include "app/models/shop/shop_tables.h"
@@ -32,7 +33,7 @@ std::optional<std::string> iconOf(const msg::common::Award& entry) {
 
 /// The gift for coming back on the next day: its goods, and a countdown to when it can be taken. Opened from a leave
 /// button, its confirm button carries out the leave while the gift still waits; once the gift can be taken, it takes
-/// it and the player stays.
+/// it and the player stays, unless the server refuses the gift, when the leave goes on.
 class ActivitySecondReward : public ViewBase {
 public:
     static constexpr std::string_view LAYOUT_NAME = "tomorrow_gift";
@@ -102,14 +103,20 @@ private:
     bool isWaiting() const { return ticker_ != TimerHandle::NONE; }
 
     void confirm() {
+        const TypeClose kind = typeClose_;
+        const auto leave = [kind] {
+            if (kind != TypeClose::MAIN_ROOM) leaveForLobby(*controller<CatchFishCtrl>(), kind == TypeClose::VIP_ROOM);
+        };
         if (!isWaiting()) {
-            ctrl_->getMorrowGift();
+            // A taken gift keeps the player in the room. A refused one would bring the window back at every leave,
+            // so the leave that opened it goes on, if the player is still in that room.
+            ctrl_->getMorrowGift([leave] {
+                if (controller<GameCtrl>()->getCatchFishView() != nullptr) leave();
+            });
             return shut();
         }
-        const TypeClose kind = typeClose_;
         shut();
-        if (kind == TypeClose::MAIN_ROOM) return;
-        leaveForLobby(*controller<CatchFishCtrl>(), kind == TypeClose::VIP_ROOM);
+        leave();
     }
 
     void shut() {
