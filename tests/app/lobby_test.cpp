@@ -173,7 +173,13 @@ TEST_F(Lobby, TheNextDayGiftOpensOncePerLoginAndNeverWithoutTheExchange) {
 
 TEST_F(Lobby, AWinnerIsRemindedUntilAPhoneIsBound) {
     makeWinner();
-    expectOpening(*this, REMIND_VIEW, [&] { startInLobby(); });
+    startInLobby();
+    // Its close button leads back to the lobby, and the next lobby reminds again.
+    player.waitFor(REMIND_VIEW).tap("closeBtn");
+    player.wait(0.3);
+    EXPECT_FALSE(viewManager->isOpen(REMIND_VIEW));
+    EXPECT_TRUE(Player::canTap("Button_normal") && Player::canTap("Button_gold"));
+    expectOpening(*this, REMIND_VIEW, [&] { buildNextLobby(); });
 
     modelOf<RoleCtrl>().setBindPhone(13800138000);
     buildNextLobby();
