@@ -14,7 +14,6 @@
 #include "server/fund_service.h"
 #include "server/mail_service.h"
 #include "server/payment_service.h"
-#include "server/red_packet_service.h"
 #include "server/role_service.h"
 #include "server/sms_codes.h"
 #include "server/version_service.h"
@@ -46,8 +45,6 @@ constexpr std::int64_t LEFT_AFTER_A_BAD_NIGHT = 600;
 constexpr int EVENING = 19;
 constexpr int BEFORE_THE_RAIN = 58;
 constexpr int NOON = 12;
-/// As long as a packet stays on the screen, so that one is there whenever the player sits in a room.
-constexpr double HARD_RAIN_DROP_SECONDS = 60;
 
 constexpr const char* NEW_PASSWORD = "Reef-tablet-9";
 /// How long the player is locked out on this phone before it sorts its password out.
@@ -68,7 +65,6 @@ Happenings::~Happenings() {
     game_.server.timers().cancel(phone_);
     game_.server.timers().cancel(network_);
     game_.server.timers().cancel(passwords_);
-    game_.server.timers().cancel(drops_);
 }
 
 void Happenings::at(int minute) {
@@ -107,8 +103,6 @@ void Happenings::at(int minute) {
             paying_ = true;
             break;
         case 18:
-            // The arena's evening: from now on, the operator lets red packets fall between those of the rain.
-            rainHarder();
             // A version that only a new package can run: the player has to install that from the store.
             versions.additions.set("baseVersion", "1.2.0").set("downloadUrl", NEW_PACKAGE_URL);
             break;
@@ -165,13 +159,6 @@ void Happenings::comeBackAt(int hour, int minute) {
     const int wanted = (hour * 60 + minute) * 60;
     const int current = (now.hour * 60 + now.minute) * 60 + now.second;
     game_.skipTime((wanted - current + DAY) % DAY);
-}
-
-void Happenings::rainHarder() {
-    auto& rain = game_.server.feature<server::RedPacketService>();
-    game_.server.timers().cancel(drops_);
-    // A drop while the rain is off lets nothing fall.
-    drops_ = game_.server.timers().every(HARD_RAIN_DROP_SECONDS, [&rain] { rain.drop(); });
 }
 
 void Happenings::lendGun(int gunId) {

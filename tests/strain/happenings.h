@@ -33,8 +33,6 @@ private:
     /// The game starts anew, as after the phone has ended it, and the player begins again at the start screens.
     void restartGame(bool offline = false);
     void comeBackAt(int hour, int minute);
-    /// The operator lets red packets fall between those of the evening rain.
-    void rainHarder();
     void lendGun(int gunId);
     void mailGun(int gunId);
     /// Others fill a round in which the player holds entries, and the player's ticket comes up.
@@ -58,7 +56,6 @@ private:
     TimerHandle phone_ = TimerHandle::NONE;
     TimerHandle network_ = TimerHandle::NONE;
     TimerHandle passwords_ = TimerHandle::NONE;
-    TimerHandle drops_ = TimerHandle::NONE;
     bool paying_ = false;
     /// Luck comes once in a game.
     bool hasWon_ = false;

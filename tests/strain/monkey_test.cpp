@@ -78,6 +78,8 @@ constexpr std::array SELDOM{
     // A reset by phone, in one visit of its form once the phone is bound: the number typed over what the box holds,
     // a tap for the code, the code that the phone then receives alone in its box, a new password and Confirm.
     GET_LOGIN_INFO_SUC_VIEW,
+    // A red packet is there for a minute after each drop of the evening's rain, and only in a room.
+    RED_PACKET_VIEW,
     // A weekly pack paid for while its window stays open, once the payment app pays.
     WEEK_GIFT_CONFIRM_VIEW,
     // The help for new players comes at the first visit to the sea of a role's first session: a drop back to the
