@@ -1,10 +1,12 @@
 #include <filesystem>
 
 #include "app/controllers/controller_registry.h"
+#include "app/controllers/role_ctrl.h"
 #include "app/error_code.h"
 #include "engine/system/files.h"
 #include "login_test.h"
 #include "server/game_login_service.h"
+#include "server/wallet.h"
 
 namespace reef::test {
 namespace {
@@ -171,6 +173,24 @@ TEST_F(LoginRoad, ASecondPressDuringALoginDoesNothing) {
     startAsTester();
     player.tap("btnStart").tap("btnStart");
     EXPECT_EQ(calls("login"), 1U);
+}
+
+TEST_F(LoginRoad, ALoginFromTheSwitchWhileTheLobbyIsOnItsWayKeepsTheGamesConnection) {
+    // The role's record comes late, so that the login screen is still up when the switch's confirmation logs in.
+    server.game().replyTo(M_Role.getRoleInfo).restore();
+    server.game().replyTo(M_Role.getRoleInfo).delay(3);
+    startAsTester();
+    player.tap("btnStart");
+    waitForHandOver();
+    const Credentials stored = storedAccounts::current();
+    controller<LoginCtrl>()->authLogin(stored.account, stored.pwd);
+    player.wait(5);
+    EXPECT_EQ(logins(), 1U);
+    // The game still hears its pushes.
+    server::Role& role = *server.roles().find(modelOf<RoleCtrl>().getRoleId());
+    server.feature<server::Wallet>().addGold(role, -100);
+    player.wait(1);
+    EXPECT_EQ(modelOf<RoleCtrl>().getGold(), role.gold);
 }
 
 TEST_F(LoginRoad, ARequestThatTheServerKeepsUnansweredOnAnOpenConnectionFailsInsteadOfHoldingTheScreen) {

@@ -38,6 +38,11 @@ void GameServerLogin::connectServer(Ticket ticket) {
 
 void GameServerLogin::connectServer() {
     if (!ticket_) fail("no game server has been chosen");
+    // The game's controllers listen on the connection that the game was entered on, and only a return to the login
+    // screen makes them anew. A login started from the login screen meanwhile, as the account switch's confirmation
+    // can while the lobby is still on its way, would replace the connection under them and leave them deaf to every
+    // push: it is let go, as a second press of the start button is.
+    if (handedOver_) return;
     ctrl_.setLastServer();
     queue_.leave();
     if (session != nullptr) {
@@ -126,6 +131,7 @@ void GameServerLogin::handleCreateRoleResult(const RequestResult<msg::auth::Crea
 }
 
 void GameServerLogin::handOver(std::int32_t roleId, bool isNewRole) {
+    handedOver_ = true;
     ctrl_.getModel().setNewRole(isNewRole);
     controller<GameCtrl>()->authSuccess(roleId);
 }
@@ -150,6 +156,7 @@ void GameServerLogin::handleSessionClosed() {
 
 void GameServerLogin::reset() {
     roleMadeUnanswered_ = false;
+    handedOver_ = false;
     queue_.leave();
     dropCallbacks();
 }

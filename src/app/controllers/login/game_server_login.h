@@ -56,6 +56,8 @@ private:
     LoginQueue queue_;
     /// The server made the role but its answer was not read, so the next login's role is new.
     bool roleMadeUnanswered_ = false;
+    /// Whether the game has been entered on the current connection.
+    bool handedOver_ = false;
 };
 
 }  // namespace reef
