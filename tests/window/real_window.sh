@@ -208,7 +208,9 @@ repeat_until saveAddressInfo click 511 463
 repeat_until getHistoryRounds eval 'click 155 44 && sleep 0.5 && click 236 200'
 repeat_until role.handleTreasureUpdate click 761 483
 shot joined
-click 957 40
+# The server prints the join's push before the client has read its answer, and until then the wait for the answer
+# takes every click.
+sleep 1 && click 957 40
 
 # The exchange, from the lobby's More: the first prize for 60 cards, to the address saved above, then the orders.
 step "an exchange"
