@@ -80,6 +80,11 @@ constexpr std::array SELDOM{
     GET_LOGIN_INFO_SUC_VIEW,
     // A red packet is there for a minute after each drop of the evening's rain, and only in a room.
     RED_PACKET_VIEW,
+    // The pop-up of a single gun won: the gift gun's mail taken on its own, or a pack or a shop gun that holds one gun.
+    // A player who takes the gift with other mail sees the pop-up of several prizes instead.
+    AWARD_GUN_VIEW,
+    // The rename, from the profile's name button, among the profile's many buttons.
+    ROLE_CHANGE_NAME,
     // A weekly pack paid for while its window stays open, once the payment app pays.
     WEEK_GIFT_CONFIRM_VIEW,
     // The help for new players comes at the first visit to the sea of a role's first session: a drop back to the
