@@ -193,6 +193,12 @@ void Session::expireRequests() {
     while (const auto request = pending_.takeSentBefore(scheduler().time() - expireInterval_)) {
         guarded(request->decode(SystemError::timeout, {}).deliver);
         if (self.expired()) return;
+        // A request that has run out of time has ended as surely as an answered one. Whoever waits on the hook for a
+        // request's end, as the game's start waits for the role's record, would otherwise wait for good.
+        if (const auto proto = protos_.find(request->messageId); proto != protos_.end()) {
+            if (const RequestHook hook = requestHook_) hook(proto->second, SystemError::timeout);
+            if (self.expired()) return;
+        }
         dispatcher_.dispatchEvent(EVENT_TIMEOUT);
         if (self.expired()) return;
         hideOverlay();

@@ -48,7 +48,7 @@ public:
     /// Reads the map's descriptor sets from a folder on the search paths, and takes its index. Fails on a bad file.
     void registerAllProtos(std::string_view path, ProtocolMap protoMap);
     void setRequestView(std::shared_ptr<RequestOverlay> view) { requestView_ = std::move(view); }
-    /// The hook is called after the callback of every matched response.
+    /// The hook is called after the callback of every matched response, and of every request that runs out of time.
     void setRequestCallback(RequestHook hook) { requestHook_ = std::move(hook); }
 
     /// Ignored while an attempt is under way.

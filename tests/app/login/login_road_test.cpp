@@ -195,11 +195,16 @@ TEST_F(LoginRoad, ALoginFromTheSwitchWhileTheLobbyIsOnItsWayKeepsTheGamesConnect
 
 TEST_F(LoginRoad, ARequestThatTheServerKeepsUnansweredOnAnOpenConnectionFailsInsteadOfHoldingTheScreen) {
     startAsTester();
+    const std::weak_ptr<Node> first = viewManager->getViewByName(LOGIN_VIEW)->ref();
     player.tap("btnStart");
     waitForHandOver();
-    // The role's record is never answered.
-    player.waitForText(errmsg(SystemError::timeout)).waitFor(LOGIN_VIEW);
+    // The role's record is never answered: the game goes back to a fresh login screen.
+    player.waitForText(errmsg(SystemError::timeout)).waitFor([&] { return first.expired(); }).waitFor(LOGIN_VIEW);
     EXPECT_FALSE(isWaiting());
+    // From which the player can start again, on a connection of its own.
+    server.game().replyTo(M_Role.getRoleInfo).restore();
+    player.tap("btnStart").waitForClosed(LOGIN_VIEW);
+    EXPECT_EQ(logins(), 2U);
 }
 
 TEST_F(LoginRoad, ADroppedConnectionLeadsToAFreshLoginViewThatWorks) {
