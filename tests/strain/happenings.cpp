@@ -54,10 +54,17 @@ constexpr server::Words SECOND_SERVER{"珊瑚二区", "Coral Bay 2"};
 constexpr server::Words GIFT_TITLE{"限时炮台", "A gun on loan"};
 constexpr server::Words GIFT{"送你一门限时炮台，快去试试吧！", "Here is a gun to try for a little while. Enjoy!"};
 constexpr const char* NEW_PACKAGE_URL = "https://reefshot.example/download";
+/// What the game's page hands out to those who follow it, in a message that the player copies.
+constexpr const char* GIFT_CODE = "WELCOME";
+/// The message comes a minute into every day that the player plays, as the page reminds its followers.
+constexpr int MINUTES_PER_DAY = 6;
+constexpr double GIFT_CODE_AFTER = 60;
 
 }  // namespace
 
 Happenings::Happenings(Game& game, Monkey& monkey, std::uint64_t seed) : game_(game), monkey_(monkey), random_(seed) {
+    // The password that the player makes up wherever a form asks for a new one.
+    monkey_.learnFor("LOGIN_INPUT_TIP_11", NEW_PASSWORD);
     phone_ = game_.server.timers().every(PHONE_GLANCE, [this] { lookAtPhone(); });
 }
 
@@ -65,6 +72,7 @@ Happenings::~Happenings() {
     game_.server.timers().cancel(phone_);
     game_.server.timers().cancel(network_);
     game_.server.timers().cancel(passwords_);
+    game_.server.timers().cancel(giftCode_);
 }
 
 void Happenings::at(int minute) {
@@ -72,6 +80,10 @@ void Happenings::at(int minute) {
     // A player knows its own account, and types it where a form asks for one.
     monkey_.learn(storedAccounts::current().account);
     drawWithPlayer();
+    if (minute % MINUTES_PER_DAY == 0) {
+        game_.server.timers().cancel(giftCode_);
+        giftCode_ = game_.server.timers().after(GIFT_CODE_AFTER, [] { Game::virtualDevice().setClipboard(GIFT_CODE); });
+    }
     auto& servers = game_.server.feature<server::AccountService>().servers;
     auto& versions = game_.server.feature<server::VersionService>();
     switch (minute) {
@@ -94,6 +106,9 @@ void Happenings::at(int minute) {
             break;
         case 12: servers.resize(1); break;
         case 14:
+            // On its tablet, so that from now on the profile offers to change the password and a forgotten one can be
+            // reset by phone.
+            bindPhone();
             changePasswordElsewhere();
             restartGame();
             break;
@@ -116,8 +131,6 @@ void Happenings::at(int minute) {
         case 24:
             comeBackAt(NOON, 0);
             spendGoldElsewhere();
-            // Before the last day's visit, so that its profile offers to change the password.
-            bindPhone();
             break;
         default: break;
     }
@@ -138,6 +151,7 @@ void Happenings::lookAtPhone() {
     if (std::string code = game_.server.feature<server::SmsCodes>().codeFor(PHONE);
         !code.empty() && code != lastCode_) {
         lastCode_ = code;
+        monkey_.learnFor("LOGIN_INPUT_TIP_10", code);
         monkey_.learn(std::move(code));
     }
 }
@@ -235,19 +249,24 @@ void Happenings::changePasswordElsewhere() {
     if (account == nullptr) return;
     accounts.setPassword(*account, NEW_PASSWORD);
     monkey_.learn(NEW_PASSWORD);
-    game_.server.timers().cancel(passwords_);
-    passwords_ = game_.server.timers().after(PASSWORD_TROUBLE_SECONDS,
-                                             [this, remembered = storedAccounts::current(), name = account->name] {
-                                                 // Then it makes the two agree again, unless this phone has learnt the
-                                                 // new password, or another account, meanwhile: it sets the password
-                                                 // that the phone remembers.
-                                                 auto& store = game_.server.feature<server::AccountStore>();
-                                                 const Credentials saved = storedAccounts::current();
-                                                 if (saved.account != remembered.account || saved.pwd != remembered.pwd)
-                                                     return;
-                                                 if (server::Account* again = store.find(name))
-                                                     store.setPassword(*again, remembered.pwd);
-                                             });
+    if (passwords_ == TimerHandle::NONE) {
+        passwords_ = game_.server.timers().every(PASSWORD_TROUBLE_SECONDS, [this] { sortOutPassword(); });
+    }
+}
+
+void Happenings::sortOutPassword() {
+    // Locked out on this phone for a while, as the password changed on the tablet or through a reset that the phone
+    // does not remember, the player sets on its tablet the password that this phone remembers.
+    const Credentials saved = storedAccounts::current();
+    auto& store = game_.server.feature<server::AccountStore>();
+    server::Account* account = store.find(saved.account);
+    const bool lockedOut = account != nullptr && !saved.pwd.empty() && !account->password.matches(saved.pwd);
+    if (lockedOut && std::exchange(wasLockedOut_, true)) {
+        store.setPassword(*account, saved.pwd);
+        wasLockedOut_ = false;
+    } else if (!lockedOut) {
+        wasLockedOut_ = false;
+    }
 }
 
 void Happenings::spendGoldElsewhere() {

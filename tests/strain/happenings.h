@@ -42,6 +42,7 @@ private:
     void bindPhone();
     void saveAddressElsewhere();
     void changePasswordElsewhere();
+    void sortOutPassword();
     void spendGoldElsewhere();
 
     /// Whether the player holds entries in the open round of that prize of the treasure hunt.
@@ -56,9 +57,12 @@ private:
     TimerHandle phone_ = TimerHandle::NONE;
     TimerHandle network_ = TimerHandle::NONE;
     TimerHandle passwords_ = TimerHandle::NONE;
+    TimerHandle giftCode_ = TimerHandle::NONE;
     bool paying_ = false;
     /// Luck comes once in a game.
     bool hasWon_ = false;
+    /// Whether this phone's password did not open the account at the last look.
+    bool wasLockedOut_ = false;
     /// Orders that the player has answered in its payment app, and the code its phone showed last.
     std::set<std::string, std::less<>> answered_;
     std::set<std::string, std::less<>> seenOrders_;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <limits>
 
+#include "app/utils/lang.h"
 #include "app/views/common_view/request_view.h"
 #include "app/views/view_base.h"
 #include "app/views/view_config.h"
@@ -39,6 +40,8 @@ constexpr float LONG_DELAY_MAX = 30;
 constexpr double LONGEST_TIMEOUT = 35;
 constexpr int TRIES_FOR_HOME = 300;
 constexpr std::string_view GUIDE_VIEW = "play_guide.guide_view";
+/// How often a player reads what a box asks for before it types.
+constexpr double READING = 0.5;
 /// The newest that a player keeps in mind.
 constexpr std::size_t KNOWN_WORDS = 4;
 
@@ -103,7 +106,8 @@ void Monkey::act() {
     const int roll = random_.between(1, 100);
     if (const auto hole = guideHole(); hole && roll <= 30) {
         player.press(*hole).release();
-    } else if (keyboardFocus().inputArea() && roll <= 70) {
+    } else if (keyboardFocus().inputArea() && (roll <= 70 || isEmpty(focusedBox()))) {
+        // An empty box that it has opened, it types into.
         type();
     } else if (roll <= taps && !widgets.empty()) {
         tap(choose(widgets), widgets);
@@ -122,7 +126,42 @@ void Monkey::learn(std::string word) {
     if (known_.size() > KNOWN_WORDS) known_.erase(known_.begin());
 }
 
+void Monkey::learnFor(std::string hintKey, std::string word) {
+    fits_[std::move(hintKey)] = std::move(word);
+}
+
+std::optional<std::string> Monkey::fittingWord(const TextField& box) const {
+    if (box.inputMode() == InputMode::phoneNumber) return std::string(PHONE);
+    const std::string hint = box.placeHolder();
+    for (const auto& [key, word] : fits_) {
+        if (!hint.empty() && hint == _LANG(key)) return word;
+    }
+    return std::nullopt;
+}
+
+bool Monkey::isEmpty(const TextField* box) {
+    return box != nullptr && box->getText().empty();
+}
+
+const TextField* Monkey::focusedBox() {
+    const auto area = keyboardFocus().inputArea();
+    if (!area) return nullptr;
+    for (const Widget* widget : widgetsInReach()) {
+        const auto* box = dynamic_cast<const TextField*>(widget);
+        if (box != nullptr && box->worldBounds().contains(area->center())) return box;
+    }
+    return nullptr;
+}
+
 void Monkey::type() {
+    // Half the time it reads what the box asks for, and types that over what it holds if it knows it.
+    if (const TextField* box = focusedBox(); box != nullptr && random_.chance(READING)) {
+        if (const auto fit = fittingWord(*box)) {
+            keyboardFocus().pressKey(EditKey::selectAll);
+            keyboardFocus().typeText(*fit);
+            return;
+        }
+    }
     // Often over all that the box holds, as a player does who starts again.
     if (random_.chance(0.5)) keyboardFocus().pressKey(EditKey::selectAll);
     if (!known_.empty() && random_.chance(0.5)) {
@@ -198,6 +237,7 @@ void Monkey::tap(const Widget& widget, const std::vector<Widget*>& inReach) {
     inReachBeforeTap_.clear();
     for (const Widget* other : inReach) inReachBeforeTap_.insert(identityOf(*other));
     tried_.insert(lastTap_);
+    tried_.insert(tryOf(widget, inReach));
     doorOn_[lastTap_] = screenOf(widget);
     if (ViewConfig::find(doorOn_[lastTap_]) != nullptr) lastDoor_ = lastTap_;
     game_.player.press(screen::reach(widget).point).release();
@@ -216,7 +256,7 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
     std::map<std::string, int, std::less<>> untriedOn;
     for (Widget* widget : widgets) {
         int& count = untriedOn[screenOf(*widget)];
-        if (tried_.contains(identityOf(*widget))) continue;
+        if (tried_.contains(tryOf(*widget, widgets))) continue;
         untried.push_back(widget);
         ++count;
     }
@@ -237,8 +277,13 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
                 break;
             }
             // It looks the screen over for the way on, before anything else.
-            std::erase_if(own, [this](const Widget* widget) { return tried_.contains(identityOf(*widget)); });
-            if (!own.empty() && random_.chance(CURIOSITY)) return pickBySize(own);
+            std::vector<Widget*> untriedOwn;
+            std::ranges::copy_if(own, std::back_inserter(untriedOwn),
+                                 [&](const Widget* widget) { return !tried_.contains(tryOf(*widget, widgets)); });
+            if (!untriedOwn.empty() && random_.chance(CURIOSITY)) return pickBySize(untriedOwn);
+            // It keeps at the screen rather than leave it: this one is what it has come for, or the nearest to it.
+            std::erase_if(own, [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
+            if (!own.empty() && random_.chance(STEERING)) return *random_.pick(own);
             break;
         }
         const auto doors = nearestDoors(widgets, {{wanted, 0}});
@@ -312,7 +357,25 @@ std::vector<Widget*> Monkey::waysBackAmong(const std::vector<Widget*>& widgets) 
 }
 
 bool Monkey::hasUntried(const std::vector<Widget*>& widgets) const {
-    return std::ranges::any_of(widgets, [this](const Widget* widget) { return !tried_.contains(identityOf(*widget)); });
+    return std::ranges::any_of(widgets,
+                               [&](const Widget* widget) { return !tried_.contains(tryOf(*widget, widgets)); });
+}
+
+std::string Monkey::tryOf(const Widget& widget, const std::vector<Widget*>& inReach) {
+    std::string tried = identityOf(widget);
+    // The boxes that lie close below its grandparent in the screen's tree, as a form's boxes lie beside its buttons
+    // and each other. A screen's tabs lie further from the boxes of their pages.
+    constexpr int FORM_DEPTH = 3;
+    const Node* form = widget.parent() != nullptr ? widget.parent()->parent() : nullptr;
+    if (form == nullptr) return tried;
+    for (const Widget* other : inReach) {
+        const auto* box = dynamic_cast<const TextField*>(other);
+        if (box == nullptr || other == &widget) continue;
+        const Node* above = other->parent();
+        for (int depth = 1; above != nullptr && above != form && depth < FORM_DEPTH; ++depth) above = above->parent();
+        if (above == form) tried += "\x1f" + box->getText();
+    }
+    return tried;
 }
 
 std::vector<Widget*> Monkey::nearestDoors(const std::vector<Widget*>& widgets,

@@ -11,8 +11,9 @@
 #include "support/game.h"
 
 namespace reef {
+class TextField;
 class Widget;
-}
+}  // namespace reef
 
 namespace reef::test {
 
@@ -27,7 +28,8 @@ public:
     /// For that many seconds on the game's clock.
     void play(double seconds);
     /// For that many seconds too, but as a player who wants to get to one of some screens, the first one first: along
-    /// the shortest way that it knows to the first that it knows a way to, and else as it always plays.
+    /// the shortest way that it knows to the first that it knows a way to, where it keeps at that screen's widgets
+    /// rather than leave; and else as it always plays.
     void seek(std::vector<std::string> screens, double seconds);
     /// Fishes where it sits for that many seconds: it only drags across the sea, which fires, and takes no widget and
     /// no back key, as a player does who has come to sit out a match. The server keeps calm meanwhile.
@@ -39,12 +41,20 @@ public:
     /// Words that the player knows besides the usual ones, such as its account's name or a code that its phone has
     /// received. It types them as often as all the others together.
     void learn(std::string word);
+    /// A word for the boxes that show the game's text of this key as their hint while empty, such as the code that its
+    /// phone has received for a box that asks for a code. A player who reads what a box asks for types what fits.
+    void learnFor(std::string hintKey, std::string word);
     /// The view keys of every screen that it has seen open so far.
     const std::set<std::string, std::less<>>& reached() const { return reached_; }
 
 private:
     void act();
     void type();
+    /// What fits the box, if it knows: its phone number where a box takes one, or a word learnt for its hint.
+    std::optional<std::string> fittingWord(const TextField& box) const;
+    /// The box that has the keyboard, if it is in reach.
+    static const TextField* focusedBox();
+    static bool isEmpty(const TextField* box);
     void troubleServer();
     void calmServer();
     /// `inReach` is what a tap could get to now.
@@ -57,6 +67,9 @@ private:
     /// the last day, or one that has closed its screen before; else any.
     Widget& choose(const std::vector<Widget*>& widgets);
     bool hasUntried(const std::vector<Widget*>& widgets) const;
+    /// What it remembers of having tapped a widget among those in reach: on a form, also what the form's other boxes
+    /// held. A player who has typed something new tries the form's buttons, and its other boxes, again.
+    static std::string tryOf(const Widget& widget, const std::vector<Widget*>& inReach);
     /// Those of the widgets that have closed their screen before.
     std::vector<Widget*> waysBackAmong(const std::vector<Widget*>& widgets) const;
     /// Notes the screens that have opened, and which of them the last tap opened or closed.
@@ -88,7 +101,9 @@ private:
     Random random_;
     std::set<std::string, std::less<>> reached_;
     std::vector<std::string> known_;
-    /// The paths of the widgets tapped so far: a curious player tries what it has not tried yet.
+    /// By the text key of a box's hint, the word that it asks for.
+    std::map<std::string, std::string, std::less<>> fits_;
+    /// The widgets tapped so far, by their identity and by `tryOf`: a curious player tries what it has not tried yet.
     std::set<std::string, std::less<>> tried_;
     /// By the path of a tapped widget, the screens that opened after it: a player remembers where a door leads.
     std::map<std::string, std::set<std::string, std::less<>>, std::less<>> leadsTo_;

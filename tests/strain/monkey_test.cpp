@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -67,16 +68,16 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 constexpr std::array SELDOM{
     // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the invitation's
     // pictures, the day's share (on the activity centre's second page), the boss records (whose page shows only once a
-    // sign-in coupon has been redeemed), the hunt with its prizes and ranking, the password change (the Chinese game's
-    // profile, with a bound phone).
+    // gift code has been redeemed: pasted or typed alone into a code box, then Redeem), the hunt with its prizes and
+    // ranking, the password change (the Chinese game's profile, with a bound phone).
     FRUIT_VIEW, PLAY_GUIDE_VIEW, ILLUSTRATION_VIEW, SHARE_VIEW, ACTIVITY_BOSS_RECORD, LOTTERY_VIEW, LOTTERY_PRIZE,
     LOTTERY_RANK, ROLE_CHANGE_PASSWORD,
     // A whole match sat out to its end, and the arena list's pop-ups, which a return from a match opens. The running
     // match is offered once a login, a few seconds after the player first sits in a room, through the room's banner,
     // which some seeds never take.
     ARENA_RESULT_VIEW, ARENA_CREATE_VIEW, ARENA_PWD_VIEW, ARENA_RECORD_VIEW, ARENA_RULE_VIEW,
-    // A reset by phone, in one visit of its form once the phone is bound: the number typed over what the box holds,
-    // a tap for the code, the code that the phone then receives alone in its box, a new password and Confirm.
+    // A reset by phone, in one visit of its form once the phone is bound: the number, a tap for the code, the code
+    // that the phone then receives, a new password and Confirm, each in its box and none spoilt by a later word.
     GET_LOGIN_INFO_SUC_VIEW,
     // A red packet is there for a minute after each drop of the evening's rain, and only in a room.
     RED_PACKET_VIEW,
@@ -89,7 +90,11 @@ constexpr std::array SELDOM{
     WEEK_GIFT_CONFIRM_VIEW,
     // The help for new players comes at the first visit to the sea of a role's first session: a drop back to the
     // login, or the restart after the first rounds, before the new player has found the sea takes it away.
-    NEW_USER_GUIDE_VIEW};
+    NEW_USER_GUIDE_VIEW,
+    // Reached by most games, but one seed's path can pass them by: the treasure bowl (behind the lobby's slide-out
+    // menu), the arena ranking's prize table, the exchange's address form, and the first top-up's offer (one of the
+    // lobby's many icons, and gone once a first top-up has been paid).
+    BOWL_VIEW, ARENA_RANK_AWARD, EXCHANGE_CONTACT_VIEW, FIRST_RECHARGE_VIEW};
 
 bool isReachable(std::string_view key) {
     return std::ranges::none_of(OUT_OF_REACH, [&](const auto& out) { return out.first.name == key; });
@@ -100,6 +105,17 @@ bool isRequired(std::string_view key) {
 }
 
 constexpr int LONG_GAME_MINUTES = 30;
+
+/// By the minute that they begin at, the rounds of the long game in which the player has something in mind, with the
+/// screens that it looks for, the one it wants most first.
+std::map<int, std::vector<std::string>> roundsWithAPurpose() {
+    return {
+        // The gift code that it has copied from a message: where to redeem it.
+        {8, {std::string(SETTING_VIEW.name)}},
+        // Locked out on this phone, as its password was changed on its tablet: the reset by phone.
+        {14, {std::string(GET_LOGIN_INFO_SUC_VIEW.name), std::string(GET_LOGIN_INFO_VIEW.name)}},
+    };
+}
 
 class Strain : public GameTest {
 protected:
@@ -205,6 +221,7 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     // As a new player: on a new device, through the notices, the login and the new role's form.
     ASSERT_NO_FATAL_FAILURE(launchAndPlayIn(monkey));
 
+    const auto purposes = roundsWithAPurpose();
     std::set<std::string, std::less<>> reachedBefore;
     for (int minute = 0; minute < minutes;) {
         SCOPED_TRACE(fmt::format("from minute {}", minute));
@@ -223,6 +240,10 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
         if (minutes >= LONG_GAME_MINUTES && minute % (3 * MINUTES_PER_DAY) == 0) {
             playArenaRound(monkey, MINUTES_PER_ARENA_ROUND * 60);
             minute += MINUTES_PER_ARENA_ROUND;
+        } else if (const auto purpose = purposes.find(minute);
+                   minutes >= LONG_GAME_MINUTES && purpose != purposes.end()) {
+            monkey.seek(purpose->second, MINUTES_PER_ROUND * 60);
+            minute += MINUTES_PER_ROUND;
         } else {
             monkey.play(MINUTES_PER_ROUND * 60);
             minute += MINUTES_PER_ROUND;

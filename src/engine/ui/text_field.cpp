@@ -44,6 +44,10 @@ void TextField::setPlaceHolder(std::string_view text) {
     fitContent();
 }
 
+std::string TextField::placeHolder() const {
+    return encodeUtf8(look_.placeHolder);
+}
+
 void TextField::setStyle(TextStyle style) {
     look_.style = std::move(style);
     fitContent();

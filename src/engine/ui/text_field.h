@@ -33,6 +33,7 @@ public:
     void setWholeText(std::string_view text);
     /// Shown, more faintly, while the field is empty.
     void setPlaceHolder(std::string_view text);
+    std::string placeHolder() const;
 
     const TextStyle& style() const { return look_.style; }
     void setStyle(TextStyle style);
@@ -43,6 +44,7 @@ public:
     /// In characters; 0 lifts the limit.
     void setMaxLength(size_t length);
     void setInputMode(InputMode mode) { editor_.setInputMode(mode); }
+    InputMode inputMode() const { return editor_.inputMode(); }
     /// Shows `mask` for every character, and keeps the text from the clipboard.
     void setPassword(bool masked, char32_t mask = U'•');
 
