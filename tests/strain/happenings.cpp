@@ -57,7 +57,6 @@ constexpr const char* NEW_PACKAGE_URL = "https://reefshot.example/download";
 /// What the game's page hands out to those who follow it, in a message that the player copies.
 constexpr const char* GIFT_CODE = "WELCOME";
 /// The message comes a minute into every day that the player plays, as the page reminds its followers.
-constexpr int MINUTES_PER_DAY = 6;
 constexpr double GIFT_CODE_AFTER = 60;
 
 }  // namespace
@@ -261,12 +260,9 @@ void Happenings::sortOutPassword() {
     auto& store = game_.server.feature<server::AccountStore>();
     server::Account* account = store.find(saved.account);
     const bool lockedOut = account != nullptr && !saved.pwd.empty() && !account->password.matches(saved.pwd);
-    if (lockedOut && std::exchange(wasLockedOut_, true)) {
-        store.setPassword(*account, saved.pwd);
-        wasLockedOut_ = false;
-    } else if (!lockedOut) {
-        wasLockedOut_ = false;
-    }
+    const bool sortsItOut = lockedOut && wasLockedOut_;
+    if (sortsItOut) store.setPassword(*account, saved.pwd);
+    wasLockedOut_ = lockedOut && !sortsItOut;
 }
 
 void Happenings::spendGoldElsewhere() {

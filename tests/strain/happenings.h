@@ -12,6 +12,9 @@ namespace reef::test {
 
 class Monkey;
 
+/// The game's minutes that a day's visit of the long game lasts.
+constexpr int MINUTES_PER_DAY = 6;
+
 /// What half an hour of a real game brings besides the player's own taps: what the server's operator does, what the
 /// player does elsewhere or is given, and what its phone and the clock bring. Each changes the world only as a server,
 /// an operator, a device or the clock would; none opens a screen or taps, so that the monkey still has to come upon

@@ -256,7 +256,7 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
     std::map<std::string, int, std::less<>> untriedOn;
     for (Widget* widget : widgets) {
         int& count = untriedOn[screenOf(*widget)];
-        if (tried_.contains(tryOf(*widget, widgets))) continue;
+        if (isTried(*widget, widgets)) continue;
         untried.push_back(widget);
         ++count;
     }
@@ -279,7 +279,7 @@ Widget& Monkey::choose(const std::vector<Widget*>& widgets) {
             // It looks the screen over for the way on, before anything else.
             std::vector<Widget*> untriedOwn;
             std::ranges::copy_if(own, std::back_inserter(untriedOwn),
-                                 [&](const Widget* widget) { return !tried_.contains(tryOf(*widget, widgets)); });
+                                 [&](const Widget* widget) { return !isTried(*widget, widgets); });
             if (!untriedOwn.empty() && random_.chance(CURIOSITY)) return pickBySize(untriedOwn);
             // It keeps at the screen rather than leave it: this one is what it has come for, or the nearest to it.
             std::erase_if(own, [this](const Widget* widget) { return closers_.contains(identityOf(*widget)); });
@@ -357,8 +357,11 @@ std::vector<Widget*> Monkey::waysBackAmong(const std::vector<Widget*>& widgets) 
 }
 
 bool Monkey::hasUntried(const std::vector<Widget*>& widgets) const {
-    return std::ranges::any_of(widgets,
-                               [&](const Widget* widget) { return !tried_.contains(tryOf(*widget, widgets)); });
+    return std::ranges::any_of(widgets, [&](const Widget* widget) { return !isTried(*widget, widgets); });
+}
+
+bool Monkey::isTried(const Widget& widget, const std::vector<Widget*>& inReach) const {
+    return tried_.contains(tryOf(widget, inReach));
 }
 
 std::string Monkey::tryOf(const Widget& widget, const std::vector<Widget*>& inReach) {

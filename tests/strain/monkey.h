@@ -67,6 +67,8 @@ private:
     /// the last day, or one that has closed its screen before; else any.
     Widget& choose(const std::vector<Widget*>& widgets);
     bool hasUntried(const std::vector<Widget*>& widgets) const;
+    /// Whether it has tapped the widget before, as `tryOf` knows it among those in reach.
+    bool isTried(const Widget& widget, const std::vector<Widget*>& inReach) const;
     /// What it remembers of having tapped a widget among those in reach: on a form, also what the form's other boxes
     /// held. A player who has typed something new tries the form's buttons, and its other boxes, again.
     static std::string tryOf(const Widget& widget, const std::vector<Widget*>& inReach);

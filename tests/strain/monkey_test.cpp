@@ -213,7 +213,6 @@ protected:
 TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     constexpr int MINUTES_PER_ROUND = 2;
     constexpr int MINUTES_PER_ARENA_ROUND = 4;
-    constexpr int MINUTES_PER_DAY = 6;
     const auto seed = static_cast<std::uint64_t>(setting("REEFSHOT_MONKEY_SEED", 1));
     const int minutes = setting("REEFSHOT_MONKEY_MINUTES", 4);
     Monkey monkey(*this, seed);
