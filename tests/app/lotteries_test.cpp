@@ -12,11 +12,13 @@
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/lamp_board.h"
 #include "engine/base/format.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "server/draws.h"
 #include "server/lucky_bag.h"
+#include "support/game_test.h"
 #include "support/opening.h"
 #include "support/role_record.h"
 #include "support/scripted_test.h"
@@ -43,6 +45,26 @@ TEST(LampBoard, RunsFourLapsAndStopsOnTheWonSlot) {
     }
     // Halfway it has passed half the steps, at its fastest.
     EXPECT_EQ(LampBoard::litSlot(3.5, 14, 14), 35 % 14 + 1);
+}
+
+using PrizeNames = GameTest;
+
+// A long name takes a second line inside its slot rather than shrink out of reading, or spill over the frame.
+TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotInBothLanguages) {
+    constexpr float FRAME = 6, LEAST_SIZE = 14;
+    for (const auto& [language, slot] : {std::pair{"cn", "pnlItem_4"}, {"English", "pnlItem_1"}}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        startConnected();
+        viewManager->showView(WISHWELL);
+        const auto& name = Player::find<Node>(slot).child<Text>("txtName");
+        const TextLayout shown = layOutText(name.text(), name.style(), name.box());
+        EXPECT_EQ(shown.lineCount, 2) << name.text();
+        EXPECT_GE(shown.fontSize, LEAST_SIZE);
+        EXPECT_FALSE(name.overflows());
+        EXPECT_GE(name.bounds().y, FRAME);
+        stop();
+    }
 }
 
 /// A player with cards and a delivery address.
