@@ -111,7 +111,7 @@ PaymentService::PaymentService(LocalServer& server) : Feature(server) {
 }
 
 std::string PaymentService::open(RoleId roleId, int itemId, const std::string& method) {
-    if (roles().find(roleId) == nullptr || !feature<ShopService>().sells(itemId)) return {};
+    if (roles().find(roleId) == nullptr || !feature<ShopService>().canBuy(roleId, itemId)) return {};
     std::string id;
     do {
         id = std::to_string(random().between(100000000, 999999999));
@@ -123,6 +123,11 @@ std::string PaymentService::open(RoleId roleId, int itemId, const std::string& m
 bool PaymentService::settle(const std::string& orderId) {
     Order* order = findOrder(orderId);
     if (order == nullptr || order->status != UNPAID) return false;
+    // Of two orders for this week's pack, the one paid second takes no money and grants nothing.
+    if (!feature<ShopService>().canBuy(order->roleId, order->itemId)) {
+        order->status = FAILED;
+        return false;
+    }
     order->status = PAID;
     return feature<ShopService>().charge(roles().at(order->roleId), order->itemId);
 }

@@ -19,6 +19,8 @@ public:
     bool charge(Role& role, int itemId);
     /// Whether an order for the item can be paid.
     bool sells(int itemId) { return itemOf(itemId) != nullptr; }
+    /// Whether the role may buy the item now: a weekly pack is sold once for each week that it runs.
+    bool canBuy(RoleId role, int itemId);
     /// Whether the role has ever been granted the item.
     bool hasBought(RoleId role, int itemId) const {
         const auto bought = bought_.find(role);
