@@ -166,6 +166,7 @@ ApiReply PaymentService::openFor(const HttpRequest& request, const std::string& 
 void PaymentService::serveGateways() {
     route(CHECKOUT_PATH, [this](const HttpRequest& request) {
         const std::string id = request.text("cpOrderId");
+        if (request.verb == "GET" && request.header("accept") == "application/json") return describe(id);
         if (request.verb == "GET") return checkoutPage(id);
         const bool paid = request.text("answer") == "pay" ? settle(id) : refuse(id);
         return page(paid || find(id) != nullptr ? HTTP_OK : HTTP_NOT_FOUND,
@@ -192,6 +193,15 @@ void PaymentService::serveGateways() {
         return HttpResponse{.body = reply.dump(), .headers = {{"Content-Type", "application/json"}}};
     });
     route(RECEIPT_PATH, [this](const HttpRequest& request) { return receipt(request).response(); });
+}
+
+HttpResponse PaymentService::describe(const std::string& orderId) {
+    const Order* order = find(orderId);
+    if (order == nullptr) return {.status = HTTP_NOT_FOUND};
+    const Json* item = feature<ShopService>().itemOf(order->itemId);
+    const Json price = item != nullptr ? (*item)["price"] : Json();
+    return {.body = Json::object({{"itemId", order->itemId}, {"price", price}, {"status", order->status}}).dump(),
+            .headers = {{"Content-Type", "application/json"}}};
 }
 
 HttpResponse PaymentService::checkoutPage(const std::string& orderId) const {

@@ -65,6 +65,8 @@ private:
                      const std::function<Json(const Order&)>& reply);
     void serveGateways();
     HttpResponse checkoutPage(const std::string& orderId) const;
+    /// For the payment desk's sheet: the order's item, its price in yuan and its status.
+    HttpResponse describe(const std::string& orderId);
     HttpResponse desk(const HttpRequest& request);
     ApiReply receipt(const HttpRequest& request);
 

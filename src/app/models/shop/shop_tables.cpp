@@ -64,6 +64,14 @@ const ShopGunRow* findShopGun(int gunId) {
     return row != guns.end() ? &*row : nullptr;
 }
 
+const ShopRow* findShopItem(int itemId) {
+    if (const ShopRow* row = _CONFIG<ShopGoldRow>().find(itemId)) return row;
+    if (const ShopRow* row = _CONFIG<ShopGiftRow>().find(itemId)) return row;
+    if (const ShopRow* row = _CONFIG<ShopGunRow>().find(itemId)) return row;
+    if (const ShopRow* row = _CONFIG<ShopVipRow>().find(itemId)) return row;
+    return _CONFIG<LuckyGiftRow>().find(itemId);
+}
+
 std::string regionalPriceLabel(const ShopRow& row) {
     const Global& settings = global();
     if (settings.isYinni()) return std::to_string(row.price_idr) + _LANG("MONEY_IDR");
