@@ -40,6 +40,8 @@ bool spend(std::int64_t& charge) {
 
 void RoomService::onSeated(const auto& proto, auto handler) {
     on(proto, [this, handler](Role& role, const auto&... body) -> ErrorCode {
+        // The gold that a shot costs or catches is saved with the next whole state.
+        const SavedState::Batch batch(server_.savedState());
         Room* room = roomOf(role.id);
         if (room == nullptr) return CatchFishError::roomNotFound;
         if constexpr (std::is_void_v<decltype(handler(*room, *room->sitter(role.id), body...))>) {
