@@ -115,6 +115,10 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
     if (recording_) received_.push_back({frame.id, std::string(request->body)});
 
     const ReplyRule rule = rules_.take(nameOf(frame.id));
+    // A change that could not be saved must not be made at all, since the first save that works would keep it.
+    if (!rule.refusal && !state_.canChange()) {
+        return sendReply(connection, frame.id, request->requestId, rule, {SystemError::db});
+    }
     if (const auto later = laterHandlers_.find(frame.id); later != laterHandlers_.end() && !rule.refusal) {
         const std::weak_ptr<Connection> weak = connection;
         const auto send = [this, weak, id = frame.id, requestId = request->requestId, rule](EncodedReply reply) {

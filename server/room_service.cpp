@@ -295,9 +295,12 @@ void RoomService::capture(Room& room, Sitter& sitter, int fishId, int level) {
         return;
     }
     if (isRich && role.id > Room::LAST_ROBOT_ID && random().chance(rules.cardChance)) {
+        // The card is the player's before the drop shows it, and is saved then. The client adds a dropped card by
+        // itself, so the new total must not reach it before the drop.
+        const SavedState::Claim claim(server_.savedState());
+        ++role.treasure;
         room.tell(M_CatchFish.handleDropThreasure, {role.id, fishId, 1});
-        // The client adds a dropped card by itself, so the new total must not reach it before the drop.
-        feature<Wallet>().addTreasure(role, 1);
+        game().push(role.id, M_Role.handleTreasureUpdate, role.treasure);
     }
     room.pushGold(sitter);
     room.tell(M_CatchFish.handleDrop, drops);
@@ -306,6 +309,7 @@ void RoomService::capture(Room& room, Sitter& sitter, int fishId, int level) {
 
 void RoomService::killPrizeFish(Room& room, const Sitter& sitter, const BornFish& fish) {
     const Role& role = *sitter.role;
+    const SavedState::Claim claim(server_.savedState());
     room.sea().remove(fish.objectId);
     kills_.insert(kills_.begin(),
                   {role.id, {.time = now(), .nickname = role.nickname, .prizeId = fish.children.at(0), .state = 1}});

@@ -116,6 +116,10 @@ SavedState::~SavedState() {
 }
 
 void SavedState::failToRead(const std::string& field, std::string_view expected) const {
+    if (const auto line = journalLineOf(field)) {
+        fail("the saved state in {} cannot be read: {}, as line {} of the journal {} sets it, should be {}", path_,
+             field, *line, journalPath_, expected);
+    }
     fail("the saved state in {} cannot be read: {} should be {}", path_, field, expected);
 }
 
@@ -129,14 +133,38 @@ void SavedState::readJournal() {
     if (!text) fail("the journal {} cannot be read", journalPath_);
     // Each record is a line. The last may be torn by a crash while it was written: it was never confirmed.
     std::size_t whole = 0;
-    for (std::size_t end = 0; (end = text->find('\n', whole)) != std::string::npos; whole = end + 1) {
+    std::size_t line = 1;
+    for (std::size_t end = 0; (end = text->find('\n', whole)) != std::string::npos; whole = end + 1, ++line) {
         const auto record = Json::parse(std::string_view(*text).substr(whole, end - whole));
         if (!record || !record->isObject()) break;
-        if ((*record)["generation"].asInt64() >= generation_) apply(document_, (*record)["changes"]);
+        if ((*record)["generation"].asInt64() < generation_) continue;
+        const Json& changes = (*record)["changes"];
+        apply(document_, changes);
+        for (const std::string& name : changes.names()) {
+            journalLines_[name] = line;
+            for (const std::string& key : changes[name]["set"].names()) journalLines_[name + "." + key] = line;
+        }
     }
     // The next record goes in its place.
     if (whole < text->size()) warn("the last record of {} is torn and left out", journalPath_);
     journalBytes_ = whole;
+}
+
+std::optional<std::size_t> SavedState::journalLineOf(const std::string& field) const {
+    std::optional<std::size_t> line;
+    std::size_t longest = 0;
+    for (const auto& [set, at] : journalLines_) {
+        const bool within = field == set || (field.starts_with(set) && field[set.size()] == '.');
+        if (within && set.size() >= longest) {
+            longest = set.size();
+            line = at;
+        }
+    }
+    return line;
+}
+
+std::string SavedState::journalRecord(Json changes) const {
+    return Json::object({{"generation", generation_}, {"changes", std::move(changes)}}).dump() + "\n";
 }
 
 Json SavedState::changes() {
@@ -153,16 +181,28 @@ bool SavedState::isSaved(Mark since) {
     Json changed = changes();
     if (changed.empty()) return refused_ == since;
     // While the journal or the file fails, only a whole file can hold a change.
-    if (failing_ ? !save()
-                 : !appendToJournal(
-                       Json::object({{"generation", generation_}, {"changes", std::move(changed)}}).dump() + "\n")) {
+    if (failing_) {
+        if (!save()) ++refused_;
+    } else if (appendToJournal(heldBack_ + journalRecord(std::move(changed)))) {
+        heldBack_.clear();
+    } else {
         ++refused_;
     }
     return refused_ == since;
 }
 
+bool SavedState::canChange() {
+    if (path_.empty()) return true;
+    if (failing_) return save();
+    if (openJournal()) return true;
+    startFailing(lastError());
+    return false;
+}
+
 SavedState::Batch::~Batch() {
-    if (--state_.batching_ == 0 && !state_.path_.empty()) state_.changes();
+    if (--state_.batching_ > 0 || state_.path_.empty()) return;
+    Json changed = state_.changes();
+    if (!changed.empty()) state_.heldBack_ += state_.journalRecord(std::move(changed));
 }
 
 bool SavedState::openJournal() {
@@ -212,12 +252,17 @@ bool SavedState::save() {
     document_.set(FOLDED, generation_);
     for (const auto& [section, content] : sections_) document_.set(section, content->whole());
     std::string text = document_.dump();
-    if (text == savedText_ && journalBytes_ == 0) return true;
+    // While saving fails, the file is written even so, to learn whether it can be again.
+    if (text == savedText_ && journalBytes_ == 0 && !failing_) {
+        heldBack_.clear();
+        return true;
+    }
     if (const auto problem = replaceFile(path_, text)) {
         startFailing(*problem);
         return false;
     }
     savedText_ = std::move(text);
+    heldBack_.clear();
     resetJournal();
     if (std::exchange(failing_, false)) logInfo("server: {} is saved again, and changes are taken again", path_);
     return true;

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "server/record_json.h"
 
@@ -38,8 +40,12 @@ public:
     /// Writes what has changed since it last looked to the journal, so that whatever tells of it may leave. True when
     /// every change made since the mark is saved.
     bool isSaved(Mark since);
+    /// False when saving fails, as tried now, so that a change would not be saved: the journal cannot be opened, or
+    /// the file cannot be written after an earlier failure.
+    bool canChange();
 
-    /// While one lives, changes are left for the next `save`: for balances that move with every shot.
+    /// While one lives, changes are left for the next `save`, or for the next record that the journal takes: for
+    /// balances that move with every shot.
     class Batch {
     public:
         explicit Batch(SavedState& state) : state_(state) { ++state_.batching_; }
@@ -49,6 +55,20 @@ public:
 
     private:
         SavedState& state_;
+    };
+
+    /// While one lives, a batch leaves nothing for later: for what a shot wins besides gold, such as a card or a prize,
+    /// whose push must find it saved.
+    class Claim {
+    public:
+        explicit Claim(SavedState& state) : state_(state), batching_(std::exchange(state.batching_, 0)) {}
+        ~Claim() { state_.batching_ = batching_; }
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+
+    private:
+        SavedState& state_;
+        int batching_;
     };
 
     /// Replaces the file, if anything has changed, so that after a crash it is wholly old or wholly new, and empties
@@ -118,6 +138,9 @@ private:
     /// Closes it where it cannot be cut.
     bool keepJournalTo(std::uint64_t bytes);
     bool appendToJournal(std::string_view record);
+    std::string journalRecord(Json changes) const;
+    /// The line of the journal that a field read from it comes from.
+    std::optional<std::size_t> journalLineOf(const std::string& field) const;
     void resetJournal();
     void startFailing(std::string_view reason);
 
@@ -131,6 +154,10 @@ private:
     int journal_ = -1;
     /// Of records whole and on disk. An open journal is that long.
     std::uint64_t journalBytes_ = 0;
+    /// The records of what batches changed, which go before the next record that the journal takes.
+    std::string heldBack_;
+    /// Where the journal set each section, and each item of a map, that it was read with, by line.
+    std::map<std::string, std::size_t> journalLines_;
     Mark refused_ = 0;
     int batching_ = 0;
     /// Since a change could not be saved, and until the file could be written again.

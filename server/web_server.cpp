@@ -96,11 +96,15 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
 HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule) const {
     if (rule.status) return {*rule.status};
     if (rule.refusal) return ApiReply::error(*rule.refusal).response();
-    HttpResponse response{HTTP_SERVER_ERROR};
-    const SavedState::Mark mark = state_.mark();
-    guarded([&] { response = runRoute(request); });
-    if (!state_.isSaved(mark)) {
-        response = request.path == API_PATH ? ApiReply::error(CANNOT_SAVE).response() : HttpResponse{HTTP_SERVER_ERROR};
+    const HttpResponse unsaved =
+        request.path == API_PATH ? ApiReply::error(CANNOT_SAVE).response() : HttpResponse{HTTP_SERVER_ERROR};
+    HttpResponse response = unsaved;
+    // A change that could not be saved must not be made at all, since the first save that works would keep it.
+    if (state_.canChange()) {
+        const SavedState::Mark mark = state_.mark();
+        response = HttpResponse{HTTP_SERVER_ERROR};
+        guarded([&] { response = runRoute(request); });
+        if (!state_.isSaved(mark)) response = unsaved;
     }
     if (rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
     return response;

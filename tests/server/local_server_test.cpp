@@ -266,6 +266,24 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
         }
         EXPECT_EQ(readFile(options.stateFile), state);
     }
+
+    // A field that the journal set is blamed on its line there.
+    const std::string state = R"({"journalFolded":1,"roles":{"100001":{"gold":5}}})";
+    const std::string journal = R"({"generation":2,"changes":{"roles":{"set":{"100001":{"gold":6}},"dropped":[]}}})"
+                                "\n"
+                                R"({"generation":2,"changes":{"roles":{"set":{"100001":{"gold":"7"}},"dropped":[]}}})"
+                                "\n";
+    files().save(options.stateFile, state);
+    files().save(options.stateFile + ".journal", journal);
+    try {
+        restartServer();
+        ADD_FAILURE() << "the journal was taken";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("roles.100001.gold, as line 2 of the journal " + options.stateFile +
+                                            ".journal sets it, should be a whole number"));
+    }
+    EXPECT_EQ(readFile(options.stateFile), state);
+    EXPECT_EQ(readFile(options.stateFile + ".journal"), journal);
 }
 
 TEST_F(LocalServerTest, AChangeIsOnDiskBeforeTheReplyOrPushThatTellsOfItLeaves) {
@@ -339,14 +357,20 @@ TEST_F(LocalServerTest, AChangeThatCannotBeSavedIsRefusedUntilSavingWorksAgain) 
     server->feature<PiggyService>().answer(M_Piggy);
     const RoleId cid = server->roles().create({.account = "cid"}).id;
     server->roles().at(cid).gold = 100;
+    const std::string order = server->feature<PaymentService>().open(cid, 101, "aliPrepay");
     pass(1);
+    const auto accounts = [&] { return Json::parse(readFile(options.stateFile).value()).value()["accounts"].size(); };
+    const std::size_t accountsBefore = accounts();
 
     // The folder goes, and a file takes its name.
     std::filesystem::rename(box, box + "_away");
     files().save(box, "");
-    const auto client = playAs(cid);
+    const auto client = connect();
+    game().logIn(game().newestConnection(), server->roles().at(cid));
     EXPECT_THAT(call("fastRegister"), EndsWith(fmt::format(R"({{"errorCode":{}}})", WebServer::CANNOT_SAVE)));
     EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{.amount = 30}).errorCode, SystemError::db);
+    EXPECT_THAT(post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})),
+                StartsWith("HTTP/1.1 500"));
     pass(3);
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)));
     EXPECT_FALSE(server->stop());
@@ -354,8 +378,13 @@ TEST_F(LocalServerTest, AChangeThatCannotBeSavedIsRefusedUntilSavingWorksAgain) 
     std::filesystem::remove(box);
     std::filesystem::rename(box + "_away", box);
     pass(1);
+    // What was refused never happened.
+    EXPECT_EQ(server->feature<PaymentService>().find(order)->status, PaymentService::UNPAID);
+    EXPECT_EQ(server->roles().at(cid).gold, 100);
+    EXPECT_TRUE(server->feature<PiggyService>().piggies[cid].deposits.empty());
     EXPECT_THAT(call("fastRegister"), HasSubstr(R"({"errorCode":0,)"));
     EXPECT_TRUE(server->stop());
+    EXPECT_EQ(accounts(), accountsBefore + 1) << "only the guest that was answered is kept";
 }
 
 TEST_F(LocalServerTest, ReadsTheClientsTables) {

@@ -3,6 +3,7 @@
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
 #include "app/protocol/lobby.h"
+#include "engine/system/temporary_directory.h"
 #include "server/arena_service.h"
 #include "server/role_service.h"
 #include "server/room_service.h"
@@ -195,6 +196,39 @@ TEST_F(ServerRoom, APaidBulletCatchesOnceAtItsOwnLevelAndTheGoldComesBeforeTheDr
     EXPECT_THAT(guest.heard, ElementsAre("gold", "gold", "drop"));
     EXPECT_EQ(guest.role->gold, GOLD - LEVEL + LEVEL * server->table("fish").at(1)["goldDrop"].asInt());
     EXPECT_THAT(roomOf(guest).sea().fishes(), ElementsAre(testing::Key(second)));
+}
+
+TEST_F(ServerRoom, ACardOrAPrizeWonWithAShotIsSavedBeforeItsPushLeaves) {
+    const TemporaryDirectory folder;
+    options.stateFile = folder.path() + "state.json";
+    restartServer();
+    service().rules = {.robots = 0, .spawning = false, .catchChance = 1, .cardChance = 1};
+    Guest& guest = enter();
+    server::Room& room = roomOf(guest);
+    BornFish rich = room.spawner().single(1, room.now() - 3);
+    rich.goldDrop = 100;
+    const int richId = room.bear({rich});
+    const int prizeId = room.bear({room.spawner().single(FishType::PRIZE_FISH, room.now() - 3)});
+    fire(guest, 1);
+    fire(guest, 2);
+    pass(1);
+
+    // The state's files as a crash would leave them right after the hit's pushes, before the next whole write.
+    guest.client->request(M_CatchFish.hit, HitInfo{.hits = {{1, richId}, {2, prizeId}}}, [](const auto&) {});
+    waitUntil([&] { return guest.role->treasure == 1; });
+    const std::string copy = folder.path() + "crashed/state.json";
+    for (const std::string suffix : {"", ".journal"}) {
+        if (const auto bytes = readFile(options.stateFile + suffix)) files().save(copy + suffix, *bytes);
+    }
+
+    server::ServerOptions crashed = options;
+    crashed.stateFile = copy;
+    auto restarted = std::make_unique<server::LocalServer>(crashed);
+    EXPECT_EQ(restarted->roles().at(guest.role->id).treasure, 1);
+    ASSERT_TRUE(restarted->stop());
+    const Json kills = Json::parse(readFile(copy).value()).value()["bossKills"];
+    ASSERT_EQ(kills.size(), 1U);
+    EXPECT_EQ(kills[std::size_t{0}]["roleId"].asInt64(), guest.role->id);
 }
 
 TEST_F(ServerRoom, AMatchsBulletsStillInTheWaterAtItsEndCatchNothing) {
