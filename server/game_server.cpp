@@ -7,12 +7,18 @@
 #include "engine/base/log.h"
 #include "engine/system/files.h"
 #include "server/net/network.h"
+#include "server/saved_state.h"
 #include "server/server_options.h"
 
 namespace reef::server {
 
-GameServer::GameServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort)
-    : timers_(timers), recording_(options.recordRequests), tracing_(options.trace), protocol_(protocolMap()) {
+GameServer::GameServer(Network& network, Scheduler& timers, SavedState& state, const ServerOptions& options,
+                       std::uint16_t preferredPort)
+    : timers_(timers),
+      state_(state),
+      recording_(options.recordRequests),
+      tracing_(options.trace),
+      protocol_(protocolMap()) {
     for (const std::string& file : protocol_.files) {
         const std::string path = fmt::format("{}/{}{}", options.packagePath, PROTO_FOLDER, file);
         const auto bytes = readFile(path);
@@ -72,6 +78,12 @@ void GameServer::dropConnections() {
     for (const auto& connection : std::vector(connections_)) drop(*connection);
 }
 
+bool GameServer::isSaved(const MessageDef& push) {
+    if (state_.isSaved(state_.mark())) return true;
+    if (tracing_) fmt::print(stderr, "held back push {}, whose change is not saved\n", push.fullname);
+    return false;
+}
+
 std::string GameServer::frameOf(const MessageDef& proto, std::string_view body) const {
     if (tracing_) fmt::print(stderr, "push {}\n", proto.fullname);
     auto frame = pushFrame(proto.id, body);
@@ -106,13 +118,16 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
     if (const auto later = laterHandlers_.find(frame.id); later != laterHandlers_.end() && !rule.refusal) {
         const std::weak_ptr<Connection> weak = connection;
         const auto send = [this, weak, id = frame.id, requestId = request->requestId, rule](EncodedReply reply) {
+            if (!state_.isSaved(state_.mark())) reply = {SystemError::db};
             if (const auto open = weak.lock(); open && open->open_) sendReply(open, id, requestId, rule, reply);
         };
         guarded([&] { later->second(*connection, send); });
         return;
     }
+    const SavedState::Mark mark = state_.mark();
     EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}
                                       : runHandler(*connection, frame.id, request->body);
+    if (!state_.isSaved(mark)) reply = {SystemError::db};
     sendReply(connection, frame.id, request->requestId, rule, std::move(reply));
 }
 

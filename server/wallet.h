@@ -7,6 +7,7 @@
 #include "msg/common.h"
 #include "msg/role.h"
 #include "server/feature.h"
+#include "server/hook.h"
 
 namespace reef::server {
 
@@ -29,6 +30,9 @@ public:
     void grant(Role& role, const Json& awards, GunNews news = GunNews::PUSH);
 
     const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) { return timedGuns_[role]; }
+
+    /// After the role's client has been told of its new gold.
+    Hook<Role&> goldChanged;
 
 private:
     void endTimedGuns();
