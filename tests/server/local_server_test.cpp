@@ -16,6 +16,7 @@
 #include "server/feature.h"
 #include "server/mail_service.h"
 #include "server/net/network.h"
+#include "server/payment_service.h"
 #include "support/wire_test.h"
 
 namespace reef::test {
@@ -391,6 +392,45 @@ TEST_F(LocalServerTest, WithoutAFreeDescriptorACallWaitsWithoutSpinningUntilIdle
     run(2 * WebServer::IDLE_TIMEOUT);
     EXPECT_THAT(reply, EndsWith(R"({"errorCode":0,"data":"a&b=c 中文"})"));
     EXPECT_TRUE(std::ranges::none_of(quiet, [](auto& socket) { return isOpen(*socket); }));
+}
+
+TEST_F(LocalServerTest, AnAnswerToTheCheckoutThatComesAgainIsToldHowTheOrderStands) {
+    constexpr int GOLD_PACK = 101;
+    auto& payments = server->feature<PaymentService>();
+    const auto answer = [&](const std::string& order, const char* choice) {
+        const std::string form = encodeForm({{"cpOrderId", order}, {"answer", choice}});
+        return exchange(
+            fmt::format("POST /pay/checkout HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                        "Content-Length: {}\r\n\r\n{}",
+                        form.size(), form));
+    };
+    const std::string paid = payments.open(ann, GOLD_PACK, "wxPrepay");
+    const std::string declined = payments.open(ann, GOLD_PACK, "wxPrepay");
+    const std::int64_t goldBefore = server->roles().at(ann).gold;
+    EXPECT_THAT(answer(paid, "pay"), HasSubstr("Paid."));
+    const std::int64_t goldPaid = server->roles().at(ann).gold;
+    EXPECT_GT(goldPaid, goldBefore);
+
+    struct Case {
+        const std::string& order;
+        const char *choice, *status, *says;
+    };
+    for (const auto& [order, choice, status, says] : {
+             Case{paid, "pay", "200", "Paid."},
+             Case{paid, "cancel", "200", "Paid."},
+             Case{declined, "cancel", "200", "The payment was not made."},
+             Case{declined, "pay", "200", "The payment was not made."},
+             Case{"none", "pay", "404", "The payment was not made."},
+         }) {
+        const std::string reply = answer(order, choice);
+        EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {}", status))) << order << " " << choice;
+        EXPECT_THAT(reply, HasSubstr(says)) << order << " " << choice;
+    }
+    EXPECT_EQ(payments.find(paid)->status, PaymentService::PAID);
+    EXPECT_EQ(payments.find(declined)->status, PaymentService::FAILED);
+    EXPECT_EQ(server->roles().at(ann).gold, goldPaid) << "paid once only";
+    payments.setStatus(paid, PaymentService::CONFIRMED);
+    EXPECT_THAT(answer(paid, "pay"), HasSubstr("Paid.")) << "confirmed is paid too";
 }
 
 TEST_F(LocalServerTest, ContentIsServedWholeOrInRangesAndOnlyFromItsFolder) {
