@@ -1,5 +1,7 @@
 #include "server/lucky_bag.h"
 
+#include <charconv>
+
 #include "app/error_code.h"
 #include "app/models/draw_records.h"
 #include "app/protocol/lucky_bag.h"
@@ -17,6 +19,18 @@ constexpr int SINGLE_KIND = 1, TENFOLD_KIND = 2;
 constexpr int SINGLE_RECORD = 1, TENFOLD_RECORD = 2;
 
 const FeatureRegistration<LuckyBagGame> registration;
+
+/// A caption's amount, "25" or a range "2-20", as the first and the last amount that it stands for.
+std::pair<std::int64_t, std::int64_t> amountsOf(const std::string& text) {
+    const std::size_t dash = text.find('-');
+    const auto number = [](const std::string& digits) {
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return error == std::errc{} && end == digits.data() + digits.size() ? value : -1;
+    };
+    if (dash == std::string::npos) return {number(text), number(text)};
+    return {number(text.substr(0, dash)), number(text.substr(dash + 1))};
+}
 
 }  // namespace
 
@@ -62,9 +76,28 @@ int LuckyBagGame::draw(const Role& role, int kind) {
         const Json& range = (*row)["num"];
         const int to = range[1].asInt();
         const bool inRange = opening >= range[std::size_t{0}].asInt() && (to < 0 || opening <= to);
-        if (inRange && (*row)["bag_type"].asInt() == kind && (*row)["weight"].asInt() > 0) rows.push_back(row);
+        if (inRange && (*row)["bag_type"].asInt() == kind && (*row)["weight"].asInt() > 0 && isListed(*row)) {
+            rows.push_back(row);
+        }
     }
     return feature<Draws>().pick("lucky_bag", rows);
+}
+
+bool LuckyBagGame::isListed(const Json& row) const {
+    // The gun is offered by the gun screens, which lead to the bags; the list names the goods and gold.
+    if (row["award"].has("gunId")) return true;
+    const Json& caption = row["content"];
+    if (!caption.isArray() || caption.size() != 2) return false;
+    const std::int64_t amount = amountsOf(caption[std::size_t{0}].asString()).first;
+    const std::string column = say(Words{"content", "content_idr"});
+    for (const Json* shown : feature<Draws>().rowsOf("lucky_bag_config")) {
+        if (!(*shown)["display"].asBool()) continue;
+        const Json& listed = (*shown)[column];
+        if (!listed.isArray() || listed.size() != 2 || listed[1].asString() != caption[1].asString()) continue;
+        const auto [from, to] = amountsOf(listed[std::size_t{0}].asString());
+        if (amount >= 0 && from <= amount && amount <= to) return true;
+    }
+    return false;
 }
 
 void LuckyBagGame::pay(Role& role, const Json& row, int recordType) {

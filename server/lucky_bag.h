@@ -11,6 +11,7 @@ namespace reef::server {
 
 /// Lucky bags: a bag held pays for an opening before treasure cards do; each opening draws a row of
 /// `lucky_bag_config` of its kind, by the weights of the rows for the number of bags the role has opened so far.
+/// Only the prizes that the window's list names, as it names them in the server's language, are drawn.
 class LuckyBagGame : public Feature {
 public:
     explicit LuckyBagGame(LocalServer& server);
@@ -23,6 +24,8 @@ private:
     msg::lucky_bag::LuckyBagInfo info(Role& role);
     Reply<msg::lucky_bag::Drawn> open(Role& role, int count);
     int draw(const Role& role, int kind);
+    /// Whether the window's prize list, in the server's language, names the row's prize or a range that holds it.
+    bool isListed(const Json& row) const;
     void pay(Role& role, const Json& row, int recordType);
 
     std::map<RoleId, int> bags_;

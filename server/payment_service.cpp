@@ -111,7 +111,7 @@ PaymentService::PaymentService(LocalServer& server) : Feature(server) {
 }
 
 std::string PaymentService::open(RoleId roleId, int itemId, const std::string& method) {
-    if (roles().find(roleId) == nullptr || !feature<ShopService>().sells(itemId)) return {};
+    if (roles().find(roleId) == nullptr || !feature<ShopService>().canBuy(roleId, itemId)) return {};
     std::string id;
     do {
         id = std::to_string(random().between(100000000, 999999999));
@@ -123,6 +123,11 @@ std::string PaymentService::open(RoleId roleId, int itemId, const std::string& m
 bool PaymentService::settle(const std::string& orderId) {
     Order* order = findOrder(orderId);
     if (order == nullptr || order->status != UNPAID) return false;
+    // Of two orders for this week's pack, the one paid second takes no money and grants nothing.
+    if (!feature<ShopService>().canBuy(order->roleId, order->itemId)) {
+        order->status = FAILED;
+        return false;
+    }
     order->status = PAID;
     return feature<ShopService>().charge(roles().at(order->roleId), order->itemId);
 }
@@ -161,6 +166,7 @@ ApiReply PaymentService::openFor(const HttpRequest& request, const std::string& 
 void PaymentService::serveGateways() {
     route(CHECKOUT_PATH, [this](const HttpRequest& request) {
         const std::string id = request.text("cpOrderId");
+        if (request.verb == "GET" && request.header("accept") == "application/json") return describe(id);
         if (request.verb == "GET") return checkoutPage(id);
         const bool pays = request.text("answer") == "pay";
         const bool answered = pays ? settle(id) : refuse(id);
@@ -191,6 +197,15 @@ void PaymentService::serveGateways() {
         return HttpResponse{.body = reply.dump(), .headers = {{"Content-Type", "application/json"}}};
     });
     route(RECEIPT_PATH, [this](const HttpRequest& request) { return receipt(request).response(); });
+}
+
+HttpResponse PaymentService::describe(const std::string& orderId) {
+    const Order* order = find(orderId);
+    if (order == nullptr) return {.status = HTTP_NOT_FOUND};
+    const Json* item = feature<ShopService>().itemOf(order->itemId);
+    const Json price = item != nullptr ? (*item)["price"] : Json();
+    return {.body = Json::object({{"itemId", order->itemId}, {"price", price}, {"status", order->status}}).dump(),
+            .headers = {{"Content-Type", "application/json"}}};
 }
 
 HttpResponse PaymentService::checkoutPage(const std::string& orderId) const {

@@ -39,9 +39,11 @@ public:
 
     explicit PaymentService(LocalServer& server);
 
-    /// An unpaid order of a role for an item that the shop sells. Empty when there is no such role or item.
+    /// An unpaid order of a role for an item that the shop sells it now. Empty when there is no such role or item, or
+    /// for a weekly pack whose week runs.
     std::string open(RoleId roleId, int itemId, const std::string& method);
-    /// Pays an unpaid order and grants its item. False, and nothing changes, for any other order.
+    /// Pays an unpaid order and grants its item. False, and nothing changes, for any other order; an order that can no
+    /// longer be sold is declined.
     bool settle(const std::string& orderId);
     /// The payment was declined: the order stays unpaid for good.
     bool refuse(const std::string& orderId);
@@ -63,6 +65,8 @@ private:
                      const std::function<Json(const Order&)>& reply);
     void serveGateways();
     HttpResponse checkoutPage(const std::string& orderId) const;
+    /// For the payment desk's sheet: the order's item, its price in yuan and its status.
+    HttpResponse describe(const std::string& orderId);
     HttpResponse desk(const HttpRequest& request);
     ApiReply receipt(const HttpRequest& request);
 

@@ -57,6 +57,15 @@ const Json* ShopService::itemOf(int itemId) {
     return nullptr;
 }
 
+bool ShopService::canBuy(RoleId role, int itemId) {
+    if (!sells(itemId)) return false;
+    const Json* pack = table("shop_vip").find(itemId);
+    const auto ends = weeklyEnds_.find(role);
+    if (pack == nullptr || ends == weeklyEnds_.end()) return true;
+    const auto end = ends->second.find((*pack)["gift_id"].asInt());
+    return end == ends->second.end() || end->second <= now();
+}
+
 bool ShopService::charge(Role& role, int itemId) {
     if (const Json* item = itemOf(itemId)) {
         const bool isFirst = bought_[role.id].insert(itemId).second;

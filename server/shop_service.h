@@ -19,6 +19,10 @@ public:
     bool charge(Role& role, int itemId);
     /// Whether an order for the item can be paid.
     bool sells(int itemId) { return itemOf(itemId) != nullptr; }
+    /// The item's row, of whichever table sells it; null for an item that none sells.
+    const Json* itemOf(int itemId);
+    /// Whether the role may buy the item now: a weekly pack is sold once for each week that it runs.
+    bool canBuy(RoleId role, int itemId);
     /// Whether the role has ever been granted the item.
     bool hasBought(RoleId role, int itemId) const {
         const auto bought = bought_.find(role);
@@ -26,7 +30,6 @@ public:
     }
 
 private:
-    const Json* itemOf(int itemId);
     msg::shop::PackState packState(Role& role);
     /// The weekly packs that are running, in the order of the chain.
     msg::shop::GiftInfo weeklyPacks(Role& role);

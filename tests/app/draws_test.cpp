@@ -118,6 +118,8 @@ TEST_F(Draw, CaptionsOfPrizesSetTheirThousandsApartInEnglish) {
     EXPECT_EQ(amountOf(1280000, "Gold"), "1,280,000 Gold");
     EXPECT_EQ(amountOf(500, "Gold"), "500 Gold");
     EXPECT_EQ(amountOf(-2500, "Gold"), "-2,500 Gold");
+    EXPECT_EQ(amountOf(1, "Cards"), "1 Card");
+    EXPECT_EQ(amountOf(50, "Cards"), "50 Cards");
 }
 
 TEST_F(CrazyBox, KnowsTheRechargeThatEarnsTheNextOpening) {

@@ -1,6 +1,8 @@
 #include "app/controllers/guide_ctrl.h"
 #include "app/controllers/login_ctrl.h"
+#include "app/views/help/help_params.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/page_view.h"
 #include "support/game_test.h"
 
 namespace reef::test {
@@ -12,12 +14,32 @@ TEST_F(Help, TheNextButtonIsGoneOnlyOnTheLastPage) {
     startEmpty();
     viewManager->showView(HELP_VIEW);
     EXPECT_FALSE(player.seesWidget("btnStart"));
+    EXPECT_FALSE(player.seesWidget("btnPrev"));
     player.tap("btnNext").tap("btnNext").tap("btnNext").wait(1);
     EXPECT_FALSE(player.seesWidget("btnNext"));
 
     player.drag("pageHelp", {500, 0}).wait(1);
     EXPECT_TRUE(player.seesWidget("btnNext"));
     player.tap("btnExit").waitForClosed(HELP_VIEW);
+}
+
+TEST_F(Help, EveryPageButTheFirstLeadsBackAndTheLastOneLeadsOut) {
+    for (const bool guide : {false, true}) {
+        startEmpty();
+        bool entered = false;
+        viewManager->showView(HELP_VIEW, HelpParams{.isGuide = guide, .callback = [&] { entered = true; }});
+        auto& pages = player.find<PageView>("pageHelp");
+        player.tap("btnNext").tap("btnNext").wait(1);
+        player.tap("btnPrev").wait(1);
+        EXPECT_EQ(pages.currentPage(), 1);
+        player.tap("btnNext").tap("btnNext").wait(1);
+        EXPECT_EQ(pages.currentPage(), 3);
+        EXPECT_TRUE(player.seesWidget("btnPrev"));
+        // Without the guide's start button the last page offers its own way out.
+        EXPECT_EQ(player.seesWidget("btnDone"), !guide);
+        player.tap(guide ? "btnStart" : "btnDone").waitForClosed(HELP_VIEW);
+        EXPECT_TRUE(entered);
+    }
 }
 
 TEST_F(Help, TheGameplayHelpLeavesOutSwitchedFeaturesAndPutsTheRichestFishFirst) {

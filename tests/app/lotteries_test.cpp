@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/lottery_ctrl.h"
 #include "app/controllers/lucky_bag_ctrl.h"
@@ -10,11 +12,13 @@
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/lamp_board.h"
 #include "engine/base/format.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "server/draws.h"
 #include "server/lucky_bag.h"
+#include "support/game_test.h"
 #include "support/opening.h"
 #include "support/role_record.h"
 #include "support/scripted_test.h"
@@ -41,6 +45,26 @@ TEST(LampBoard, RunsFourLapsAndStopsOnTheWonSlot) {
     }
     // Halfway it has passed half the steps, at its fastest.
     EXPECT_EQ(LampBoard::litSlot(3.5, 14, 14), 35 % 14 + 1);
+}
+
+using PrizeNames = GameTest;
+
+// A long name takes a second line inside its slot rather than shrink out of reading, or spill over the frame.
+TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotInBothLanguages) {
+    constexpr float FRAME = 6, LEAST_SIZE = 14;
+    for (const auto& [language, slot] : {std::pair{"cn", "pnlItem_4"}, {"English", "pnlItem_1"}}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        startConnected();
+        viewManager->showView(WISHWELL);
+        const auto& name = Player::find<Node>(slot).child<Text>("txtName");
+        const TextLayout shown = layOutText(name.text(), name.style(), name.box());
+        EXPECT_EQ(shown.lineCount, 2) << name.text();
+        EXPECT_GE(shown.fontSize, LEAST_SIZE);
+        EXPECT_FALSE(name.overflows());
+        EXPECT_GE(name.bounds().y, FRAME);
+        stop();
+    }
 }
 
 /// A player with cards and a delivery address.
@@ -234,6 +258,45 @@ TEST_F(Lotteries, BagsHeldPayBeforeCards) {
     player.tap("btnOpen2").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
     EXPECT_THAT(server.game().received(M_LuckyBag.open), ElementsAre(1));
     EXPECT_EQ(role().gold, gold + 10000);
+}
+
+// The window lists other amounts in each language: 50 to 200 gift cards, 30 and 50 phone credit and 10,000 to 100,000
+// gold in English; 100 to 500, 50 and 100, and 20,000 to 250,000 in Chinese. The gun comes from the bags too.
+TEST_F(Lotteries, BagsGiveOnlyWhatTheirListNamesInTheServersLanguage) {
+    role().treasure = 1000000;
+    std::vector<std::string> won;
+    modelOf<LuckyBagCtrl>().addEventListener(LuckyBagModel::EVENT_LUCKY_BAG_RECORDS, [&](const auto& added) {
+        for (const auto& record : added.records) won.push_back(record.goodsName);
+    });
+    // Gold is named in ten thousands: "160,000 Gold" is 16.
+    const auto amounts = [&won](std::string_view unit, int per = 1) {
+        std::set<int> found;
+        for (const std::string& name : won) {
+            if (name.ends_with(unit)) found.insert(std::stoi(name) / per);
+        }
+        return found;
+    };
+    const struct {
+        const char* language;
+        std::set<int> cards, credits;
+        int leastGold, mostGold;
+    } lists[] = {{"English", {50, 100, 200}, {30, 50}, 1, 10}, {"cn", {100, 300, 500}, {50, 100}, 2, 25}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.language);
+        server.setLanguage(list.language);
+        won.clear();
+        for (int opening = 0; opening < 40; ++opening) {
+            const std::size_t before = won.size();
+            controller<LuckyBagCtrl>()->open(opening % 4 == 0 ? 1 : 10);
+            player.waitFor([&] { return won.size() > before; });
+        }
+        for (const int card : amounts(" Gift Card")) EXPECT_TRUE(list.cards.contains(card)) << card;
+        for (const int credit : amounts(" Phone Credit")) EXPECT_TRUE(list.credits.contains(credit)) << credit;
+        const std::set<int> gold = amounts("0,000 Gold", 10);
+        ASSERT_FALSE(gold.empty());
+        EXPECT_GE(*gold.begin(), list.leastGold);
+        EXPECT_LE(*gold.rbegin(), list.mostGold);
+    }
 }
 
 TEST_F(Lotteries, TheTicketTakesBetsUntilTheDrawAndReopensWithTheNextRound) {

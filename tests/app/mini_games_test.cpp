@@ -48,8 +48,14 @@ TEST_F(MiniGames, ThreeEqualSymbolsPayTheirCardsAndEachSpinStopsOnTheLowestPosit
             EXPECT_EQ(image.position().y, 65) << spin;
         }
         EXPECT_EQ(viewManager->isOpen(AWARD_VIEW), spin == 0);
-        // A spin that wins nothing says so.
+        // A spin that wins nothing says so, over the machine and clear of the pay table's fold tab.
         EXPECT_EQ(player.sees(_LANG("FRUIT_NO_WIN")), spin != 0) << spin;
+        if (spin != 0) {
+            const Rect told = Player::find(_LANG("FRUIT_NO_WIN")).worldBounds();
+            EXPECT_NEAR(told.center().x, Player::find("pnlFruit").worldBounds().center().x, 1);
+            EXPECT_FALSE(told.intersects(Player::find("btnRule").worldBounds()));
+            EXPECT_FALSE(told.intersects(Player::find("pnlFruitList").worldBounds()));
+        }
         if (spin == 0) {
             EXPECT_TRUE(player.sees("x10"));
         }

@@ -1,8 +1,10 @@
+#include <optional>
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
 #include "app/models/login/player_status.h"
+
 #include "app/utils/payment_desk.h"
 #include "app/utils/table.h"
 #include "engine/system/virtual_device.h"
@@ -235,14 +237,26 @@ TEST_F(PayRoads, TheIndonesianChooserCallsNativeChannelsOnAndroidOnly) {
 }
 
 TEST_F(PayRoads, ThePaymentDeskPaysOrDeclinesWhatThePlayerChooses) {
-    start();
-    const PaymentDesk desk(server.web().url() + "pay/checkout");
+    // As in the game, the desk stands before the game starts, so that its sheets take the back key first.
+    std::optional<PaymentDesk> desk;
+    options.beforeStart = [&] { desk.emplace(server.web().url() + "pay/checkout"); };
+    startWithRecord(*this);
+    controller<ShopCtrl>();
     viewManager->showView(PAY_MORE_CHOOSE, OrderInfo{Tab::GOLD, GOLD_PACK});
-    player.tap("btn_wechat").tap("btnCancel").wait(1);
+    player.tap("btn_wechat").waitForText("WeChat Pay\n50,000 Gold · 10 yuan");
+    player.tap("btnCancel").wait(1);
     EXPECT_EQ(payments().latest()->status, server::PaymentService::FAILED);
+
+    player.tap("btn_wechat").waitFor([] { return Player::seesWidget("btnPay"); });
+    player.back().wait(0.5);
+    EXPECT_FALSE(player.seesWidget("btnPay")) << "the back key declines the sheet";
+    EXPECT_EQ(payments().latest()->status, server::PaymentService::FAILED);
+    EXPECT_FALSE(viewManager->isOpen("exitGame")) << "and opens no quit box under it";
 
     player.tap("btn_wechat").tap("btnPay").waitFor(AWARD_VIEW);
     EXPECT_TRUE(player.sees("60,000 Gold"));
+    player.back();
+    EXPECT_TRUE(viewManager->isOpen("exitGame")) << "with no sheet the game has the key";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/utils/table.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "server/mail_service.h"
 #include "server/payment_service.h"
@@ -46,6 +47,8 @@ TEST_F(RechargeOffers, TheLuckyGiftAndTheFirstRechargeArePaidAndThenGone) {
 
     player.tap("btn_first_recharge").waitFor(FIRST_RECHARGE_VIEW);
     for (const char* award : {"Gold x30000", "Cards x1", "Aurora (1 day)"}) EXPECT_TRUE(player.sees(award)) << award;
+    // The line under the gifts promises what the pack itself pays, checked against the purchase below.
+    EXPECT_TRUE(player.sees("10 yuan buys 60,000 Gold at once, and all of these on top"));
     const std::int64_t gold = role().gold;
     player.tap("btnRecharge");
     EXPECT_EQ(payWithWeChat(), 101);
@@ -90,6 +93,36 @@ TEST_F(RechargeOffers, AWeeklyPackOpensTheNextOneOnceItIsPaid) {
     EXPECT_TRUE(player.seesWidget("item1_panel_1/lave_tips_text"));
     EXPECT_EQ(player.find<ImageView>("point1_img").image(), "special_package/arrow_light.png");
     player.tap("item1_panel_2/buy_btn").waitFor(PAY_MORE_CHOOSE);
+}
+
+TEST_F(RechargeOffers, AWeeklyPackIsSoldOnceForEachWeekThatItRuns) {
+    startWithRecord(*this);
+    const std::string first = payments().open(role().id, 401, "wxPrepay");
+    const std::string second = payments().open(role().id, 401, "wxPrepay");
+    ASSERT_TRUE(payments().settle(first));
+    const std::int64_t gold = role().gold;
+    EXPECT_FALSE(payments().settle(second)) << "the order paid second is declined";
+    EXPECT_EQ(payments().find(second)->status, server::PaymentService::FAILED);
+    EXPECT_EQ(role().gold, gold);
+    EXPECT_EQ(payments().open(role().id, 401, "wxPrepay"), "") << "no order while this week's pack runs";
+
+    // The charge is told before the window's controller listens: no confirmation comes in the way.
+    player.wait(0.5);
+    viewManager->showView(WEEKGIFT_VIEW);
+    player.waitFor([] { return Player::seesWidget("item1_panel_1/lave_tips_text"); });
+    EXPECT_EQ(player.textOf("item1_panel_1/lave_tips_text"), formatText(_LANG("SHOP_VIP_LAVE_TIPS"), 7));
+    EXPECT_EQ(player.textOf("item1_panel_1/buy_text"), _LANG("SHOP_VIP_BOUGHT"));
+    for (const char* pack : {"item1_panel_1", "item1_panel_3"})
+        EXPECT_TRUE(player.find<Button>(std::string(pack) + "/buy_btn").isDimmed()) << pack;
+    EXPECT_FALSE(player.find<Button>("item1_panel_2/buy_btn").isDimmed());
+    player.tap("item1_panel_1/buy_btn").waitForText(formatText(_LANG("SHOP_VIP_BOUGHT_TIP"), 7));
+    EXPECT_FALSE(viewManager->isOpen(PAY_MORE_CHOOSE));
+
+    skipTime(7 * 86400);
+    ASSERT_TRUE(payments().settle(payments().open(role().id, 401, "wxPrepay"))) << "a new week, a new pack";
+    viewManager->close(WEEKGIFT_VIEW);
+    viewManager->showView(WEEKGIFT_VIEW);
+    player.waitForText(formatText(_LANG("SHOP_VIP_LAVE_TIPS"), 7));
 }
 
 TEST_F(RechargeOffers, TwoQuickWeeklyChargesShowOneConfirmationOfTheFirstAndOtherChargesNone) {

@@ -8,6 +8,7 @@
 #include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
+#include "engine/ui/button.h"
 #include "server/recharge_service.h"
 #include "server/role_service.h"
 #include "server/shop_service.h"
@@ -65,15 +66,34 @@ TEST_F(RechargeRewards, TheWheelLocksItsButtonsUntilThePointerStopsOnThePrize) {
     player.tap("btnClose").waitForClosed(RECHARGE_DISK);
 }
 
+TEST_F(RechargeRewards, AnOverWheelMarksEachSectorWithinItselfAndWritesItsThousandsApart) {
+    state().roll = {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+    viewManager->showView(RECHARGE_DISK);
+    player.waitFor([] { return Player::seesWidget("pnlItem12/imgGotSign"); });
+    EXPECT_TRUE(player.sees("500,000 Gold"));
+    const auto boundsOf = [](int sector, const char* part) {
+        return Player::find("pnlItem" + std::to_string(sector)).child(part).worldBounds();
+    };
+    for (int sector = 1; sector <= 12; ++sector) {
+        for (int other = 1; other <= 12; ++other) {
+            if (other == sector) continue;
+            EXPECT_FALSE(boundsOf(sector, "imgGotMask").intersects(boundsOf(other, "imgGotMask"))) << sector << other;
+            EXPECT_FALSE(boundsOf(sector, "imgGotSign").intersects(boundsOf(other, "txtName"))) << sector << other;
+        }
+    }
+}
+
 TEST_F(RechargeRewards, TheBowlsLastJoinPaysItsGoldAndTheGunTogether) {
     state().bowl = {.joinTimes = 11, .leftTimes = 1, .leftGold = 900000, .needCharge = 0};
     viewManager->showView(BOWL_VIEW);
     player.waitForText("900000");
     EXPECT_FALSE(player.seesWidget("lblNextTip"));
+    EXPECT_FALSE(player.find<Button>("btnStart").isDimmed());
     player.tap("btnStart").waitFor(AWARDS_VIEW);
     EXPECT_THAT(guns(), testing::Contains(11));
     EXPECT_FALSE(player.seesWidget("lblMinAward")) << "the last step pays no least sum";
     viewManager->close(AWARDS_VIEW);
+    EXPECT_TRUE(player.find<Button>("btnStart").isDimmed()) << "no share is left to take";
     player.tap("btnStart").waitForText(errmsg(TreasureBowlError::notLeftTimes));
     EXPECT_NE(player.textOf("lblDates"), "");
 
@@ -103,6 +123,8 @@ TEST_F(RechargeRewards, AScratchedCardLightsItsSlotWhichClaimsOnce) {
     player.tap("pnlAward_3").waitForText(errmsg(CouponError::hadGot));
 
     player.tapAt({10, 10}).waitForClosed(COUPON_VIEW);
+    viewManager->showView(COUPON_VIEW);
+    player.tap("COUPON_VIEW/btnClose").waitForClosed(COUPON_VIEW);
 }
 
 TEST_F(RechargeRewards, ARechargeCardClaimsAndDimsAndOneWithoutAStateLeadsToTheShop) {

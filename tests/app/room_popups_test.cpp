@@ -94,6 +94,11 @@ TEST_F(DailyWheel, ThePointerStopsOnTheServersPrizeAndStaysThere) {
         EXPECT_NEAR(toPrize.x, 110 * std::sin(toRadians(degrees)), 0.6);
         EXPECT_NEAR(toPrize.y, 110 * std::cos(toRadians(degrees)), 0.6);
         EXPECT_THAT(player.textsIn(item), ElementsAre(caption));
+        // The label over the pointer's button does not turn with it.
+        for (const Node* label = &player.find("imgGo"); label; label = label->parent()) {
+            EXPECT_NE(label, &pointer);
+            EXPECT_FLOAT_EQ(label->rotation(), 0);
+        }
     }
 }
 

@@ -88,6 +88,23 @@ TEST_F(Shop, ABoughtGunStopsBeingTimedAndIsEquipped) {
     EXPECT_THAT(boughtOf(shop().getGiftShopInfo()), ElementsAre(GIFT_PACK));
 }
 
+TEST_F(Shop, TheSmallFirstChargeGiftsGunIsOwnedForGoodThoughNoAwardShowsIt) {
+    constexpr int LUCKY_GIFT = 501;
+    for (const bool lent : {false, true}) {
+        start();
+        if (lent) server.feature<server::Wallet>().addGun(role(), GATLING, 3600);
+        player.wait(Player::REACTION_TIME);
+        ASSERT_TRUE(server.feature<server::ShopService>().charge(role(), LUCKY_GIFT));
+        player.wait(Player::REACTION_TIME);
+        EXPECT_EQ(record().getGuns(), role().guns) << "lent: " << lent;
+        EXPECT_THAT(record().getEndGuns(), IsEmpty()) << "lent: " << lent;
+        EXPECT_FALSE(viewManager->isOpen(AWARD_VIEW) || viewManager->isOpen(AWARD_GUN_VIEW));
+    }
+    viewManager->showView(SHOP_VIEW, ShopParams{Tab::GUN});
+    player.wait(1);
+    EXPECT_EQ(player.textOf("item_5/buy_btn/btn_txt"), _LANG("SHOP_EQUIP"));
+}
+
 TEST_F(Shop, EquippingCapsTheLevelAndARefusalChangesNothing) {
     role().gunLevel = 8000;
     start();

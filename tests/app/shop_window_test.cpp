@@ -5,6 +5,7 @@
 #include "app/protocol/catch_fish.h"
 #include "app/protocol/role.h"
 #include "app/protocol/shop.h"
+#include "app/views/common_view/html_label.h"
 #include "app/views/shop/shop_left_time.h"
 #include "engine/base/format.h"
 #include "engine/system/protected_store.h"
@@ -150,6 +151,27 @@ TEST_F(ShopWindow, AGoldPackBoughtByWeChatIsAwardedAndClosingSendsOneStepLog) {
     EXPECT_THAT(logs[1].text("data"), testing::HasSubstr("\"val\":22"));
 }
 
+TEST_F(ShopWindow, AGoldPackOffersItsFirstPurchaseBonusOnlyUntilItIsBought) {
+    start();
+    const auto bonusLine = [] {
+        return viewManager->getViewByName(SHOP_VIEW)->child("item_101").child<HTMLLabel>("desc2_txt").getString();
+    };
+    EXPECT_EQ(bonusLine(), _LANG("SHOP_GOLD_DESC_1"));
+    buyAndSettle(GOLD_PACK);
+    player.waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.sees("60,000 Gold"));
+    EXPECT_EQ(bonusLine(), "");
+
+    viewManager->closeAll();
+    start();
+    EXPECT_EQ(bonusLine(), "") << "the server's pack state remembers the purchase";
+    EXPECT_EQ(viewManager->getViewByName(SHOP_VIEW)->child("item_102").child<HTMLLabel>("desc2_txt").getString(),
+              _LANG("SHOP_GOLD_DESC_2"));
+    buyAndSettle(GOLD_PACK);
+    player.waitFor(AWARD_VIEW);
+    EXPECT_TRUE(player.sees("50,000 Gold"));
+}
+
 TEST_F(ShopWindow, ABoughtGunIsEquippedAndEquippingSwapsTheLabels) {
     role().gun = 1;
     start(Tab::GUN);
@@ -231,8 +253,13 @@ TEST_F(ShopWindow, TheIndonesianBuildPricesInRupiah) {
     EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_BUY_TIME_OUT_GUN_LABEL"), "260000 IDR")));
 }
 
-TEST_F(ShopWindow, TheEnglishGooglePlayBuildPricesInDollarsOnTheCardsAndTheExpiryPopUp) {
+TEST_F(ShopWindow, TheGooglePlayBuildPricesInDollarsOnTheCardsAndTheExpiryPopUp) {
     options.platformConfig = Json::object({{"pid", 9001}, {"channel_id", 1}});
+    setLanguage("cn");
+    start(Tab::GUN);
+    // Google Play charges the Chinese player in dollars too.
+    EXPECT_EQ(labelOf(GATLING), "12美元");
+    setLanguage("English");
     start(Tab::GUN);
     EXPECT_EQ(labelOf(AURORA), "15 USD");
     viewManager->showView(GUN_TIME_OUT, GunParams{AURORA});

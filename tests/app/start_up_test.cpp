@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/system/files.h"
+#include "engine/time/device_clock.h"
 #include "support/game_test.h"
 #include "support/screen.h"
 
@@ -19,12 +20,16 @@ using testing::ThrowsMessage;
 using StartUp = GameTest;
 
 TEST_F(StartUp, SpeaksTheConfiguredLanguage) {
-    for (const auto& [language, confirm, amount] : {std::tuple{"cn", "确认", "12.9万"}, {"English", "OK", "129.9K"}}) {
+    constexpr std::int64_t JUNE_11_NOON_IN_BEIJING = 1749614400;
+    for (const auto& [language, confirm, amount, date] : {std::tuple{"cn", "确认", "12.9万", "2025年6月11日 12:00:00"},
+                                                          {"English", "OK", "129.9K", "11 Jun 2025 12:00:00"}}) {
         setLanguage(language);
         launch();
         EXPECT_EQ(viewManager->getScene().name(), "anti_addiction_view");
         EXPECT_EQ(_LANG("CONFIRM"), confirm);
         EXPECT_EQ(indentNum(129999), amount);
+        deviceClock().setUtcOffset(8 * 3600);
+        EXPECT_EQ(formatDateTime(JUNE_11_NOON_IN_BEIJING), date);
     }
     expectWarning("NO_SUCH_KEY");
     EXPECT_EQ(_LANG("NO_SUCH_KEY"), "NO_SUCH_KEY");

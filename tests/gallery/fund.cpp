@@ -58,6 +58,13 @@ const GalleryEntry help{FUND_HELP_VIEW, [](Game& game) {
                             viewManager->showView(FUND_HELP_VIEW);
                             game.player.wait(0.5).tap("pnlShow").wait(0.5);
                         }};
+const GalleryEntry helpOpen{FUND_HELP_VIEW, "open", [](Game& game) {
+                                startWithRecord(game);
+                                viewManager->showView(FUND_HELP_VIEW);
+                                game.player.wait(0.5);
+                                for (const char* entry : {"helpEntry2/pnlShow", "helpEntry3/pnlShow"})
+                                    game.player.tap(entry).wait(0.3);
+                            }};
 const GalleryEntry notice{CONGRATULATION_VIEW, [](Game& game) {
                               startWithRecord(game);
                               viewManager->showView(

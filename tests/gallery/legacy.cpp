@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "app/controllers/game_ctrl.h"
+#include "app/utils/direction.h"
 #include "app/views/legacy/character_sprite.h"
 #include "app/views/legacy/head_frame.h"
 #include "app/views/legacy/radio_group.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "gallery/gallery.h"
+#include "server/words.h"
 
 namespace reef::test {
 namespace {
@@ -21,6 +23,10 @@ namespace {
 constexpr std::string_view OLDER_LOBBY = "LEGACY_MAIN_VIEW";
 constexpr std::string_view TAB_VIEW = "LEGACY_TAB_VIEW";
 constexpr std::string_view MAP_HUD = "LEGACY_MAP_HUD";
+/// The lines of a tab's page: each with its picture at the left.
+constexpr float LINE_LEFT = 80;
+constexpr float LINE_GAP = 72;
+constexpr float ICON_SCALE = 0.6f;
 
 /// A diver with two skills, one of them cooling down, on a rainy summer afternoon.
 class Diver : public legacy::MapPlayer, public legacy::HeadFramePlayer {
@@ -43,7 +49,8 @@ class Diver : public legacy::MapPlayer, public legacy::HeadFramePlayer {
 
 public:
     std::vector<legacy::MapSkill*> getSpecSkills() const override {
-        return {&const_cast<Diver*>(this)->thunder_, &const_cast<Diver*>(this)->frost_, nullptr};
+        auto& self = const_cast<Diver&>(*this);
+        return {&self.thunder_, &self.frost_, &self.shield_};
     }
     void normalAttack() override {}
     Vec2 getUITop() const override { return SCREEN_CENTER; }
@@ -58,6 +65,7 @@ public:
 private:
     Skill thunder_{*this, 11, "thunder", 0};
     Skill frost_{*this, 12, "frost", 6.5};
+    Skill shield_{*this, 13, "shield", 0};
 };
 
 class Map : public legacy::MapModel {
@@ -102,7 +110,8 @@ protected:
         auto& diver = add<legacy::Sprite>(1);
         diver.setPosition(-60, -90);
         diver.setName("Captain Marina");
-        diver.play(legacy::Action::STAND, std::numbers::pi, 0);
+        // Facing the camera, so that the diver shows the front of its helmet.
+        diver.play(legacy::Action::STAND, direction::getAngle(direction::SOUTH), 0);
         diver.addEffectById(9003);
         const auto panel = [this](std::string_view layout, Vec2 at) -> ViewBase& {
             auto& view = add<ViewBase>(layout);
@@ -158,11 +167,30 @@ void showTabView(Game& game) {
     viewManager->getScene().addChild(view);
     // The content takes its place once the view is in the scene.
     game.player.waitFrames();
+    Widget& content = view->getContentPanel();
+    const std::vector<std::pair<std::string, server::Words>> lines[] = {
+        {{"icon/gold_1.png", {"第1天：1,000金币", "Day 1: 1,000 gold"}},
+         {"icon/gold_2.png", {"第2天：2,000金币", "Day 2: 2,000 gold"}},
+         {"icon/gold_3.png", {"第3天：5,000金币", "Day 3: 5,000 gold"}}},
+        {{"icon/gold_4.png", {"每天免费转一次", "One free spin a day"}},
+         {"icon/gold_6.png", {"最高奖励50,000金币", "Up to 50,000 gold a spin"}},
+         {"icon/prize_icon.png", {"转满7天再送礼包", "A gift after seven days of spins"}}},
+        {{"icon/gift_1.png", {"欢迎来到珊瑚礁", "Welcome to the reef"}},
+         {"icon/gold_2.png", {"今日登录奖励", "Today's login gift"}}},
+    };
     std::map<int, Node*> pages;
     for (const auto& [tab, button] : view->getTabGroup().getButtons()) {
-        Text& page = view->getContentPanel().add<Text>(
-            button->data.text, TextStyle{.size = 40, .color = {255, 226, 122, 255}, .bold = true});
-        page.setPosition(view->getContentPanel().size().center());
+        auto& page = content.add<Panel>(content.size());
+        float y = content.size().height - LINE_GAP;
+        for (const auto& [image, words] : lines[static_cast<std::size_t>(tab - 1)]) {
+            auto& icon = page.add<ImageView>(image);
+            icon.setScale(ICON_SCALE);
+            icon.setPosition({LINE_LEFT, y});
+            auto& line = page.add<Text>(game.say(words), TextStyle{.size = 24, .color = color::WHITE});
+            line.setAnchor({0, 0.5f});
+            line.setPosition({LINE_LEFT + LINE_GAP, y});
+            y -= LINE_GAP;
+        }
         pages[tab] = &page;
     }
     view->setTabPages(pages);

@@ -8,6 +8,7 @@
 #include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/view_manager.h"
 #include "app/views/week_gift/week_confirm_params.h"
+#include "engine/ui/widget.h"
 #include "gallery/gallery.h"
 #include "server/recharge_service.h"
 #include "server/welfare_service.h"
@@ -126,22 +127,23 @@ void openWheel(Game& game, msg::activity::RollInfo roll) {
 const GalleryEntry wheel{RECHARGE_DISK, [](Game& game) {
                              openWheel(game, {.rollNum = 2, .needCharge = 20, .getIds = {4, 1, 9}});
                          }};
-/// The wheel's older page, which no screen opens: alone on the screen, as the activity centre would hold it.
-const GalleryEntry olderWheelPage{
-    "ActivityRechargeDisk",
-    [](Game& game) {
-        game.startConnected();
-        game.server.feature<server::RechargeService>().stateOf(game.role().id).roll = {
-            .rollNum = 2, .needCharge = 20, .getIds = {3, 8}};
-        controller<ActivityCtrl>()->getActivityTime();
-        controller<ActivityCtrl>()->getRollInfo();
-        game.player.wait(0.1);
-        const ActivityRow& row = _CONFIG<ActivityRow>().at(ActivityConst::ActivityIds::RECHARGE_DISK);
-        auto& page = viewManager->getScene().addChild(create<ActivityRechargeDisk>(row), ViewManager::BACKGROUND_Z);
-        page.setName("ActivityRechargeDisk");
-        page.setPosition(SCREEN_CENTER);
-    },
-    {.subject = "ActivityRechargeDisk"}};
+/// The wheel's older page, which no screen opens: in the activity centre's page area, where it would stand.
+const GalleryEntry olderWheelPage{"ActivityRechargeDisk", [](Game& game) {
+                                      startWithRecord(game);
+                                      game.server.feature<server::RechargeService>().stateOf(game.role().id).roll = {
+                                          .rollNum = 2, .needCharge = 20, .getIds = {3, 8}};
+                                      controller<ActivityCtrl>()->getActivityTime();
+                                      controller<ActivityCtrl>()->getRollInfo();
+                                      game.player.wait(0.1);
+                                      viewManager->showView(ACTIVITY_VIEW);
+                                      auto& area = game.player.waitFor(ACTIVITY_VIEW).find<Widget>("pnlContent");
+                                      for (const auto& page : area.children()) page->setVisible(false);
+                                      const ActivityRow& row =
+                                          _CONFIG<ActivityRow>().at(ActivityConst::ActivityIds::RECHARGE_DISK);
+                                      auto& page = area.addChild(create<ActivityRechargeDisk>(row));
+                                      page.setName("ActivityRechargeDisk");
+                                      page.setPosition({area.size().width / 2, area.size().height / 2});
+                                  }};
 const GalleryEntry wheelOver{RECHARGE_DISK, "over", [](Game& game) {
                                  openWheel(game, {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
                              }};

@@ -66,7 +66,10 @@ std::string amountOf(std::int64_t amount, std::string_view goodsName) {
     if (!global().isEnglish()) return std::to_string(amount) + std::string(goodsName);
     const std::string number = std::to_string(amount);
     const bool negative = number.front() == '-';
-    return (negative ? "-" : "") + withThousandsApart(number.substr(negative ? 1 : 0)) + " " + std::string(goodsName);
+    std::string name(goodsName);
+    // English names of goods that are counted are written for many: "Cards", which one of makes "1 Card".
+    if ((amount == 1 || amount == -1) && name.ends_with('s') && !name.ends_with("ss")) name.pop_back();
+    return (negative ? "-" : "") + withThousandsApart(number.substr(negative ? 1 : 0)) + " " + name;
 }
 
 std::optional<GoodsLook> catalogueLook(const AwardItem& award) {

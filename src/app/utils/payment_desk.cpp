@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "app/global.h"
+#include "app/models/pay/pay_tables.h"
+#include "app/models/shop/shop_tables.h"
+#include "app/utils/lang.h"
+#include "app/utils/table.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/input/back_key.h"
 #include "engine/scene/node.h"
 #include "engine/system/url.h"
 #include "engine/ui/button.h"
@@ -20,16 +26,35 @@ namespace {
 constexpr int SHEET_Z = 100000;
 
 constexpr std::string_view SHEET_LAYOUT = R"(<layout background="#00000099" touch="true">
-  <panel name="sheet" style="window" size="460 250" bottom="0">
+  <panel name="sheet" style="window" size="460 280" bottom="0">
     <text text="Local payment desk · 本地支付" style="title" top="22"/>
-    <text name="txtWhat" style="body" top="78" left="30" right="30" align="center" wrap="true"/>
-    <text text="No money changes hands here. · 不会真正扣款" style="quiet" top="136"/>
+    <text name="txtWhat" style="body" top="74" left="30" right="30" align="center" wrap="true"/>
+    <text text="No money changes hands here. · 不会真正扣款" style="quiet" top="156"/>
     <row bottom="26" gap="40">
       <button name="btnCancel" style="button.other" text="Cancel 取消"/>
       <button name="btnPay" style="button.main" text="Pay 支付"/>
     </row>
   </panel>
 </layout>)";
+
+/// The item of the App Store's product.
+int itemOfProduct(std::string_view product) {
+    for (const PayConfigRow& row : _CONFIG<PayConfigRow>()) {
+        if (row.isAppstore && row.appfeeid == product) return row.itemId;
+    }
+    return 0;
+}
+
+/// The item's name and its price as the shop shows it. A yuan price that is no whole number, as the small first
+/// charge's, is the server's.
+std::string itemLine(int itemId, double yuan) {
+    const ShopRow* row = findShopItem(itemId);
+    if (row == nullptr) return fmt::format("#{}", itemId);
+    const Global& settings = global();
+    const bool serversYuan = !settings.isYinni() && !settings.isGoogle() && yuan > 0 && yuan != row->price;
+    return fmt::format("{} · {}", row->name,
+                       serversYuan ? fmt::format("{:g}{}", yuan, _LANG("SHOP_BUY_UNIT")) : regionalPriceLabel(*row));
+}
 
 /// The query field of a URL, or "".
 std::string queryField(std::string_view url, std::string_view name) {
@@ -45,6 +70,13 @@ std::string queryField(std::string_view url, std::string_view name) {
 
 PaymentDesk::PaymentDesk(std::string settleUrl) : settleUrl_(std::move(settleUrl)), http_(std::make_unique<Http>()) {
     nativeBridge().setHandler([this](const NativeCall& call) { return take(call); });
+    // Heard before the game's own listener, which is added when the game starts, after the desk.
+    listen(backKey(), BackKey::RELEASED, [this](const NoData&, Dispatch& dispatch) {
+        if (cancels_.empty()) return;
+        dispatch.stop();
+        const auto cancel = cancels_.rbegin()->second;
+        cancel();
+    });
 }
 
 PaymentDesk::~PaymentDesk() {
@@ -55,7 +87,10 @@ std::optional<std::string> PaymentDesk::take(const NativeCall& call) {
     const auto& args = call.arguments;
     const auto arg = [&args](std::size_t index) { return index < args.size() ? args[index] : std::string(); };
     if (call.className == "StorePayHelper" && call.method == "sharedInstance") {
-        ask({.what = fmt::format("App Store: {}", arg(0)), .callback = call.callback, .product = arg(0)});
+        ask({.what = fmt::format("App Store: {}", arg(0)),
+             .callback = call.callback,
+             .product = arg(0),
+             .itemId = itemOfProduct(arg(0))});
     } else if (call.className == "PayHelper" && call.method == "googlePay") {
         ask({.what = fmt::format("Google Play: {}", arg(0)), .orderId = arg(2)});
     } else if (call.className == "PayHelper" && call.method == "aliPay" && args.size() == 1) {
@@ -78,12 +113,31 @@ void PaymentDesk::ask(Payment payment) {
     Ref<Panel> sheet = layouts().parse(SHEET_LAYOUT, "payment desk");
     sheet->child<Text>("txtWhat").setText(payment.what);
     Panel& shown = scene->addChild(sheet, SHEET_Z);
-    const auto close = [this, &shown, payment](bool pay) {
+    const int number = ++sheetsShown_;
+    const auto close = [this, &shown, payment, number](bool pay) {
+        cancels_.erase(number);
         shown.removeFromParent();
         answer(payment, pay);
     };
+    cancels_[number] = shown.guard([close] { close(false); });
     shown.child<Button>("btnPay").onTap(guard([close] { close(true); }));
     shown.child<Button>("btnCancel").onTap(guard([close] { close(false); }));
+    describe(shown, payment);
+}
+
+void PaymentDesk::describe(Node& sheet, const Payment& payment) {
+    const auto show = [&sheet, what = payment.what](int itemId, double yuan) {
+        sheet.child<Text>("txtWhat").setText(what + "\n" + itemLine(itemId, yuan));
+    };
+    if (payment.itemId != 0) return show(payment.itemId, 0);
+    if (settleUrl_.empty() || payment.orderId.empty()) return;
+    http_->get(fmt::format("{}?cpOrderId={}", settleUrl_, payment.orderId),
+               sheet.guard([show](int status, const std::string& body) {
+                   const Json order = Json::parse(body).value_or(Json());
+                   if (status == 200 && order["itemId"].asInt() != 0)
+                       show(order["itemId"].asInt(), order["price"].asDouble());
+               }),
+               {{"Accept", "application/json"}});
 }
 
 void PaymentDesk::answer(const Payment& payment, bool pay) {

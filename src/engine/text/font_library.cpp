@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/system/files.h"
+#include "engine/text/line_breaker.h"
 
 namespace reef {
 namespace {
@@ -17,6 +18,11 @@ std::string readFontFile(std::string_view file) {
 const Font& FontLibrary::font(std::string_view file) {
     if (const auto found = fonts_.find(file); found != fonts_.end()) return found->second;
     return fonts_.try_emplace(std::string(file), file, readFontFile(file)).first->second;
+}
+
+const std::vector<std::u32string>& FontLibrary::joinedWords() {
+    if (!joinedWords_) joinedWords_ = parseJoinedWords(files().read(JOINED_WORDS).value_or(""));
+    return *joinedWords_;
 }
 
 std::shared_ptr<const BitmapFont> FontLibrary::bitmapFont(std::string_view file) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text/bitmap_font.h"
 #include "engine/text/font.h"
@@ -14,7 +16,11 @@ namespace reef {
 /// missing or damaged is an error that names its file.
 class FontLibrary {
 public:
+    /// Where the words that lines keep whole are listed (see `breakLines`); without the file there are none.
+    static constexpr std::string_view JOINED_WORDS = "text/joined_words.txt";
+
     const Font& font(std::string_view file);
+    const std::vector<std::u32string>& joinedWords();
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view file);
     GlyphAtlas& atlas() { return atlas_; }
 
@@ -22,6 +28,7 @@ private:
     std::map<std::string, Font, std::less<>> fonts_;
     std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> bitmapFonts_;
     GlyphAtlas atlas_;
+    std::optional<std::vector<std::u32string>> joinedWords_;
 };
 
 FontLibrary& fonts();

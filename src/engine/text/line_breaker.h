@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,14 @@ bool canBreakBetween(char32_t before, char32_t after);
 /// Cuts `text` into lines at every '\n' and, when `maxWidth` is positive, wherever it would grow wider than that.
 /// `advances` holds the width of each character. A word wider than a line is cut, and a line takes at least one
 /// character. There is always at least one line.
-std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth);
+///
+/// Chinese and Japanese are written without blanks, so a line may end between any two of their characters; it still
+/// avoids ending inside a word of two to four of them, as a dictionary finds them or as `joinedWords` names them,
+/// wherever the line has another place to end.
+std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth,
+                                 std::span<const std::u32string> joinedWords = {});
+
+/// Reads a list of words that lines keep whole: one a line, blank lines and lines starting with '#' passed over.
+std::vector<std::u32string> parseJoinedWords(std::string_view list);
 
 }  // namespace reef

@@ -28,7 +28,7 @@ float lineHeight(const TextLayout& layout) {
 /// Breaks the text at the layout's font size and fills in the layout's measures.
 Paragraph measure(TextLayout& layout, std::u32string_view text, const TextStyle& style, const TextBox& box) {
     Paragraph paragraph{.advances = layout.font->advances(text, layout.fontSize, style.bold)};
-    paragraph.lines = breakLines(text, paragraph.advances, box.wrap ? box.size.width : 0);
+    paragraph.lines = breakLines(text, paragraph.advances, box.wrap ? box.size.width : 0, fonts().joinedWords());
     layout.lineCount = static_cast<int>(paragraph.lines.size());
     layout.textSize = {std::ranges::max(paragraph.lines, {}, &TextLine::width).width,
                        layout.lineCount * (lineHeight(layout) + box.lineSpacing) - box.lineSpacing};

@@ -34,6 +34,8 @@ public:
     void setTouchEnabled(bool enabled) { state_.touchEnabled = enabled; }
     /// A widget that is not bright is drawn in grey, but still takes touches. A disabled one is grey and takes none.
     void setBright(bool bright) { state_.bright = bright; }
+    /// Whether it is drawn in grey: not bright, or disabled.
+    bool isDimmed() const { return !state_.bright || !state_.enabled; }
     bool isEnabled() const { return state_.enabled; }
     void setEnabled(bool enabled) { state_.enabled = enabled; }
     /// Whether it looks pressed.
@@ -99,7 +101,6 @@ protected:
     /// Gives the placed children their sizes in a parent of that size.
     void resizeChildren(Size area);
 
-    bool isDimmed() const { return !state_.bright || !state_.enabled; }
     /// Tint, opacity and greying for the widget's own pictures.
     Brush brush(const DrawState& state) const;
 

@@ -19,6 +19,7 @@
 #include "app/views/activity/second_reward_params.h"
 #include "app/views/view_registry.h"
 #include "engine/base/format.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
@@ -123,6 +124,25 @@ TEST_F(WelfarePages, TheOnlineAwardCountsDownToItsNextStep) {
     player.wait(1.1);
     EXPECT_EQ(player.find<ImageView>("pnlAwardItem1/imgAwardBg").image(), "activity/online_bg.png");
     EXPECT_TRUE(shown("pnlAwardItem1/pnlTime"));
+}
+
+TEST_F(WelfarePages, TheCountdownStaysClearOfItsPillsRoundEnds) {
+    // The pill's ends are half circles of its art's height, 36 points.
+    constexpr float ROUND_ENDS = 36;
+    constexpr float MIN_READABLE_SIZE = 14;
+    for (const char* language : {"cn", "English"}) {
+        setLanguage(language);
+        start();
+        today().online.onlineTimeLen = 20;
+        viewManager->showView(ONLINE_AWARD);
+        player.wait(1.1);
+        const Size pill = player.find("pnlAwardItem1/pnlTime").size();
+        const Text& countdown = player.find<Text>("pnlAwardItem1/txtTime");
+        EXPECT_LE(countdown.textSize().width, pill.width - ROUND_ENDS) << countdown.text();
+        EXPECT_FALSE(countdown.overflows()) << countdown.text();
+        EXPECT_GE(layOutText(countdown.text(), countdown.style(), countdown.box()).fontSize, MIN_READABLE_SIZE)
+            << countdown.text();
+    }
 }
 
 TEST_F(WelfarePages, TheServerRefusesWhatIsNotClaimableAndPaysNothing) {
@@ -235,9 +255,17 @@ TEST_F(WelfarePages, ATypeTwoCouponStartsTheQbDaysWhichCoolAndOpenByThemselves) 
 }
 
 TEST_F(WelfarePages, ATypeFiveCouponAddsARunWhoseDaysAreClaimedOneAndAHalfSecondsApart) {
+    // Before any run, the code's page stands alone in the middle of the window, with no list of tabs beside it.
+    viewManager->showView(NEW_SIGN_VIEW);
+    player.wait(0.3);
+    EXPECT_FALSE(shown("pnlTabs"));
+    EXPECT_NEAR(player.find("content1_layout").worldBounds().center().x, SCREEN_CENTER.x, 1);
+    viewManager->close(NEW_SIGN_VIEW);
+
     controller<RoleCtrl>()->usePromoCode("LOYALTY");
     player.waitFor(AWARD_VIEW).wait(3.6).waitFor(NEW_SIGN_VIEW);
     player.wait(0.3);
+    EXPECT_TRUE(shown("pnlTabs"));
     EXPECT_TRUE(shown("signTab2/select_img"));
     EXPECT_TRUE(shown("item_layout_1/light_img"));
 
@@ -281,6 +309,13 @@ TEST_F(WelfarePages, TheSecondWelfareWindowShowsTheTabsOfOpenActivities) {
     EXPECT_FALSE(player.seesWidget("welfareTab3") || player.seesWidget("welfareTab4"));
     player.tap("welfareTab2/select_btn").tap("welfareTab1/select_btn");
     EXPECT_TRUE(player.seesWidget("btnStart"));
+
+    // The phone page is to come: its button is there, greyed, and leads nowhere.
+    withWindows({{ActivityIds::MONTH_SIGN, true}, {ActivityIds::DAY_TASK, true}, {ActivityIds::BIND_PHONE, true}});
+    player.tap("welfareTab4/select_btn");
+    const auto& bind = player.find<Widget>("bind_btn");
+    EXPECT_TRUE(player.seesWidget("bind_btn"));
+    EXPECT_FALSE(bind.isEnabled());
 }
 
 TEST_F(WelfarePages, ARedeemedDayWithoutACatalogueRowShowsTheServersWords) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/system/key_value_store.h"
 #include "login_test.h"
 
@@ -106,6 +108,15 @@ TEST_F(AccountRequests, PasswordsThatAnEarlierVersionLeftInClearAreMoved) {
     EXPECT_EQ(keyValueStore().getString("accounts"), R"([{"account":"cy"},{"account":"bob"}])");
     EXPECT_THAT(storedAccounts::remembered(), ElementsAre(FieldsAre("cy", "four"), FieldsAre("bob", "three")));
     EXPECT_THAT(storedAccounts::current(), FieldsAre("ann", "one"));
+
+    // Without the settings file all of them are still known, and it learns them again.
+    stop();
+    std::filesystem::remove(dataPath() + "settings.json");
+    startEmpty();
+    EXPECT_THAT(storedAccounts::current(), FieldsAre("ann", "one"));
+    EXPECT_THAT(storedAccounts::remembered(), ElementsAre(FieldsAre("cy", "four"), FieldsAre("bob", "three")));
+    EXPECT_EQ(keyValueStore().getString("account"), "ann");
+    EXPECT_EQ(keyValueStore().getString("accounts"), R"([{"account":"cy"},{"account":"bob"}])");
 }
 
 }  // namespace

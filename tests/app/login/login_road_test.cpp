@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "app/controllers/controller_registry.h"
 #include "app/controllers/role_ctrl.h"
@@ -59,6 +61,26 @@ TEST_F(LoginRoad, ANewDeviceBecomesAGuestWithARoleAndComesBackAsIt) {
     }
     EXPECT_THAT(log(), testing::Each(Not(HasSubstr(guest.pwd))));
     EXPECT_THAT(server::recordJson(*accounts.find(guest.account)).dump(), Not(HasSubstr(guest.pwd)));
+}
+
+TEST_F(LoginRoad, ADamagedSettingsFileIsSetAsideWithoutCostingTheGuestItsAccount) {
+    startAtLoginView();
+    player.waitFor([] { return !storedAccounts::current().account.empty(); });
+    const Credentials guest = storedAccounts::current();
+
+    stop();
+    std::mt19937 random(500);
+    std::string noise(500, '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    std::ofstream(dataPath() + "settings.json", std::ios::binary) << noise;
+    startAtLoginView();
+    player.waitForText(guest.account).tap("btnStart").waitFor(CREATE_ROLE_VIEW);
+    EXPECT_EQ(calls("fastRegister"), 1U);
+    EXPECT_EQ(server.web().received("login").at(0).text("accountName"), guest.account);
+    EXPECT_EQ(readFile(dataPath() + "settings.json.unreadable"), noise);
+    EXPECT_EQ(storedAccounts::current().account, guest.account);
+    ASSERT_EQ(storedAccounts::remembered().size(), 1U);
+    EXPECT_EQ(storedAccounts::remembered()[0].pwd, guest.pwd);
 }
 
 TEST_F(LoginRoad, APhoneNumberLogsInUnderItsAccountsNameAndLearnsTheServersTime) {

@@ -3,6 +3,7 @@
 #include "engine/system/crypto.h"
 #include "engine/system/key_value_store.h"
 #include "engine/ui/check_box.h"
+#include "engine/ui/edit_box.h"
 #include "engine/ui/scroll_view.h"
 #include "login_test.h"
 
@@ -164,6 +165,11 @@ TEST_F(LoginScreens, RegistrationIsCheckedInOrderAndThenLogsIn) {
     EXPECT_FALSE(viewManager->isOpen(CHANGE_COUNT_VIEW));
     EXPECT_EQ(storedAccounts::current().account, "珊瑚");
     EXPECT_TRUE(accounts.find("珊瑚")->password.matches("Moron&co=1"));
+
+    // The account that the device had is still offered, with its password.
+    viewManager->showView(SDK_LOGIN_VIEW);
+    player.tap("btnShow").tap("tester");
+    EXPECT_EQ(Player::find<EditBox>("pnlPwd/box").getText(), PASSWORD);
 }
 
 TEST_F(LoginScreens, AnotherAccountIsStoredOnlyOnceItHasLoggedIn) {

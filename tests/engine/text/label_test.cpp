@@ -4,6 +4,7 @@
 #include "engine/text/bitmap_label.h"
 #include "engine/text/font_library.h"
 #include "engine/text/letter_label.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
 #include "support/picture_test.h"
 
@@ -176,6 +177,18 @@ TEST_F(Labels, BitmapLettersComeFromTheirPlaceInThePage) {
     EXPECT_EQ(at(310, 110), BLUE);
     EXPECT_EQ(at(330, 110), RED);
     EXPECT_EQ(at(350, 110), GREEN);
+}
+
+TEST_F(Labels, KeepTheGamesOwnWordsWholeAcrossLines) {
+    const TextStyle style{.size = 20};
+    // Room for five of the characters: the sixth, which would end the word, does not fit.
+    const TextLayout layout = layOutText("确定切换账号吗？", style, TextBox{.size = {5 * 20 + 1, 0}});
+    const auto baseline = [&](std::size_t character) {
+        return std::ranges::find(layout.glyphs, character, &PlacedGlyph::character)->pen.y;
+    };
+    ASSERT_EQ(layout.lineCount, 2);
+    EXPECT_EQ(baseline(4), baseline(5));
+    EXPECT_NE(baseline(3), baseline(4));
 }
 
 TEST_F(Labels, ABadFontIsAnErrorThatNamesItsFile) {

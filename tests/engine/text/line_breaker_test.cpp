@@ -8,24 +8,26 @@ namespace reef::test {
 namespace {
 
 /// The lines joined by '|', with ASCII one unit wide and everything else two.
-std::string broken(std::string_view text, float width) {
+std::string broken(std::string_view text, float width, std::span<const std::u32string> joinedWords = {}) {
     const std::u32string characters = decodeUtf8(text);
     std::vector<float> advances;
     for (const char32_t c : characters) advances.push_back(c < 0x80 ? 1 : 2);
     std::string result;
-    for (const TextLine& line : breakLines(characters, advances, width)) {
+    for (const TextLine& line : breakLines(characters, advances, width, joinedWords)) {
         result += encodeUtf8(characters.substr(line.begin, line.end - line.begin)) + "|";
     }
     result.pop_back();
     return result;
 }
 
+struct Case {
+    const char* text;
+    float width;
+    const char* lines;
+};
+
 TEST(LineBreaker, BreaksWhereAReaderExpects) {
-    const struct {
-        const char* text;
-        float width;
-        const char* lines;
-    } cases[] = {
+    const Case cases[] = {
         {"", 5, ""},
         {"one two three", 0, "one two three"},
         {"one two three", 7, "one two|three"},
@@ -35,15 +37,33 @@ TEST(LineBreaker, BreaksWhereAReaderExpects) {
         {"four-player", 8, "four-|player"},
         {"lost -500", 7, "lost|-500"},
         {"恭喜获得金币", 8, "恭喜获得|金币"},
-        {"恭喜获得，金币", 8, "恭喜获|得，金币"},
+        {"恭喜获得，金币", 8, "恭喜|获得，|金币"},
         {"恭喜获（金币）", 8, "恭喜获|（金币）"},
-        {"获得12000金币", 7, "获得|12000金|币"},
+        {"获得12000金币", 7, "获得|12000|金币"},
         {"金币", 1, "金|币"},
         {"a\xff"
          "b",
          0, "a\uFFFDb"},
     };
     for (const auto& [text, width, lines] : cases) EXPECT_EQ(broken(text, width), lines) << text;
+}
+
+TEST(LineBreaker, KeepsShortChineseWordsWhole) {
+    const std::vector<std::u32string> joined = parseJoinedWords("# the game's own\n账号\n\n 开奖 \n");
+    ASSERT_EQ(joined.size(), 2u);
+    const Case cases[] = {
+        // Closing punctuation takes the word before it along to the next line.
+        {"连接后游戏会自动继续。", 20, "连接后游戏会自动|继续。"},
+        {"一期满后公布结果", 14, "一期满后公布|结果"},
+        {"58万金币和一门永久炮台", 16, "58万金币和一门|永久炮台"},
+        // Words that only the list names.
+        {"确定切换账号吗？", 10, "确定切换|账号吗？"},
+        {"每期人满后开奖", 12, "每期人满后|开奖"},
+        // With no other place to end, a line ends inside the word after all.
+        {"账号", 2, "账|号"},
+        {"永久炮台", 6, "永久|炮台"},
+    };
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(broken(text, width, joined), lines) << text;
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "app/models/activity/activity_tables.h"
 
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "utils/json.h"
 
 namespace reef {
 namespace {
 
-/// A text column that is a key, or a number and the key of its unit: `[400, "SING_DISK_JINBI"]`.
+/// A text column that is a key, or a number and the key of its unit: `[400, "SING_DISK_JINBI"]`, written as the other
+/// screens write amounts.
 std::string countedText(const Json& column) {
-    return column.isArray() ? column[0].asString() + _LANG(column[1].asString()) : _LANG(column.asString());
+    return column.isArray() ? captionOf(column) : _LANG(column.asString());
 }
 
 }  // namespace

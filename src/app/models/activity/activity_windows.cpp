@@ -6,6 +6,7 @@
 #include "app/controllers/login_ctrl.h"
 #include "app/models/activity/activity_const.h"
 #include "app/models/activity/activity_tables.h"
+#include "app/utils/display_text.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "engine/base/format.h"
@@ -22,11 +23,6 @@ constexpr double MOST_SECONDS = 1e15;
 
 std::int64_t wholeSeconds(double seconds) {
     return static_cast<std::int64_t>(std::clamp(seconds, 0.0, MOST_SECONDS));
-}
-
-std::string dateText(std::int64_t time) {
-    const LocalDate date = deviceClock().localDate(time);
-    return formatText(_LANG("YEAR_MONTH_DAY"), date.year, date.month, date.day);
 }
 
 std::string periodText(const ActivityTimeInfo& window) {
@@ -103,7 +99,7 @@ ActivityWindows::Cycle ActivityWindows::getRechargeTime(int rowId) {
 }
 
 std::string ActivityWindows::formatYNTime(std::int64_t sTime, std::int64_t eTime) {
-    return dateText(sTime) + "/" + dateText(eTime);
+    return formatDay(sTime) + "/" + formatDay(eTime);
 }
 
 std::string ActivityWindows::formatCNLeftTime(double seconds) {

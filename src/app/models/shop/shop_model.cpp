@@ -74,6 +74,11 @@ void ShopModel::chargeSuccess(const msg::role::ChargeSuccess& charge) {
     } else if (findItem(Tab::GUN, id) != nullptr) {
         ownGun(id);
         viewManager->showAwards({.gunId = id});
+    } else if (const ShopRow* offer = findItem(Tab::LUCKY_GIFT, id)) {
+        // The small first-charge gift shows no award here, but the server has made its gun the player's for good.
+        for (const AwardItem& item : offer->goods) {
+            if (item.gunId != 0) keepGun(item.gunId);
+        }
     }
     dispatchEvent(EVENT_UPDATE_SHOP_ITEM_STATE);
 }
@@ -122,11 +127,15 @@ void ShopModel::awardGift(const ShopRow& row) {
     viewManager->showAwards({.awards = {{.icon = row.icon, .name = contents}}});
 }
 
-void ShopModel::ownGun(int gunId) {
+void ShopModel::keepGun(int gunId) {
     RoleModel& role = modelOf<RoleCtrl>();
     role.removeEndGun(gunId);
     role.addGun(gunId);
-    role.setGun(gunId);
+}
+
+void ShopModel::ownGun(int gunId) {
+    keepGun(gunId);
+    modelOf<RoleCtrl>().setGun(gunId);
     equipGun(gunId);
 }
 

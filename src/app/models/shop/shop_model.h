@@ -69,7 +69,7 @@ public:
     void setGifInfoList(msg::shop::GiftInfo info);
     const std::vector<msg::shop::BoughtGift>& getGifInfoList() const { return giftInfo_.giftInfoList; }
 
-    /// Marks the item bought, equips its gun and shows what it holds.
+    /// Marks the item bought, makes its guns the player's and shows what it holds.
     void chargeSuccess(const msg::role::ChargeSuccess& charge);
     void equipGun(int gunId);
     void sendUpdateGift() { dispatchEvent(EVENT_CHECK_BUY_GOODS_STATUS); }
@@ -77,6 +77,8 @@ public:
 private:
     void awardGold(const ShopGoldRow& row, bool isFirst);
     void awardGift(const ShopRow& row);
+    /// The gun is owned for good: it is no longer timed.
+    void keepGun(int gunId);
     void ownGun(int gunId);
 
     std::vector<ShopTabEntry> info_;

@@ -64,12 +64,20 @@ const ShopGunRow* findShopGun(int gunId) {
     return row != guns.end() ? &*row : nullptr;
 }
 
+const ShopRow* findShopItem(int itemId) {
+    if (const ShopRow* row = _CONFIG<ShopGoldRow>().find(itemId)) return row;
+    if (const ShopRow* row = _CONFIG<ShopGiftRow>().find(itemId)) return row;
+    if (const ShopRow* row = _CONFIG<ShopGunRow>().find(itemId)) return row;
+    if (const ShopRow* row = _CONFIG<ShopVipRow>().find(itemId)) return row;
+    return _CONFIG<LuckyGiftRow>().find(itemId);
+}
+
 std::string regionalPriceLabel(const ShopRow& row) {
     const Global& settings = global();
     if (settings.isYinni()) return std::to_string(row.price_idr) + _LANG("MONEY_IDR");
-    if (settings.isGoogle() && settings.isEnglish() && row.price_dollar) {
+    // Google Play charges in dollars whatever language the player reads.
+    if (settings.isGoogle() && row.price_dollar)
         return std::to_string(*row.price_dollar) + _LANG("SHOP_BUY_UNIT_DOLLAR");
-    }
     return std::to_string(row.price) + _LANG("SHOP_BUY_UNIT");
 }
 

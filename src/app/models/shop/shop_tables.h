@@ -96,8 +96,11 @@ struct LuckyGiftRow : ShopRow {
 /// The shop's row of a gun, found by the gun of its goods; null for a gun that the shop does not know.
 const ShopGunRow* findShopGun(int gunId);
 
-/// The price in the build's currency: rupiah in the Indonesian build, dollars in the English Google Play build (yuan
-/// for a row that has no dollar price), yuan elsewhere.
+/// The row of an item that a payment can be for, whichever table sells it; null for an item that none sells.
+const ShopRow* findShopItem(int itemId);
+
+/// The price in the build's currency, in either language: rupiah in the Indonesian build, dollars in the Google Play
+/// build (yuan for a row that has no dollar price), yuan elsewhere.
 std::string regionalPriceLabel(const ShopRow& row);
 /// The sort key of the build.
 int regionalRank(const ShopRow& row);

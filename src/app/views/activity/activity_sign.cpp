@@ -84,7 +84,14 @@ private:
         Ref<ViewBase> page =
             type == INPUT_TAB ? Ref<ViewBase>(create<SignInput>()) : Ref<ViewBase>(create<SignModel>(type));
         page_ = &area.addChild(page);
-        page_->setPosition({area.size().width / 2, area.size().height / 2});
+        page_->setPosition(area.size().center());
+        // A lone tab needs no list beside it: its page stands in the middle of the window instead.
+        const bool alone = tabs_.size() == 1;
+        child("pnlTabs").setVisible(!alone);
+        if (alone) {
+            const Node& frame = *getUINode();
+            page_->setPosition({area.toLocal(frame.toWorld(frame.size().center())).x, area.size().height / 2});
+        }
         markTabs();
     }
 

@@ -10,7 +10,7 @@ namespace {
 class CouponPrizeView : public DrawPrizeRecords<ActivityCtrl> {
 public:
     CouponPrizeView()
-        : DrawPrizeRecords(_LANG("LUCKY_BAG_MY_AWARDS"), DAY_MONTH_YEAR, ScratchCards::EVENT_GET_COUPON_PRIZE,
+        : DrawPrizeRecords(_LANG("LUCKY_BAG_MY_AWARDS"), LANGUAGE_FORM, ScratchCards::EVENT_GET_COUPON_PRIZE,
                            &ActivityCtrl::getCouponPrizes) {}
 };
 

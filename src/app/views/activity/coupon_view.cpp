@@ -25,7 +25,7 @@ using Slot = ScratchCards::CouponSlotState;
 constexpr float AWARD_ICON_SIDE = 65;
 
 /// The scratch cards: twelve covered cards, uncovered one per earned chance, and twelve award slots for collecting
-/// one, two or three cards of a picture. A tap outside the panels closes it.
+/// one, two or three cards of a picture. A tap outside the panels, or its close button, closes it.
 class CouponView : public ViewBase {
 public:
     static constexpr std::string_view LAYOUT_NAME = "coupon_view";
@@ -38,6 +38,8 @@ private:
         enableMask(true);
         setModel(ctrl_->getModel());
         child<Widget>("pnlOutside").onTap([this] { close(); });
+        // The window leaves little outside it to tap, so it has a close button of its own too.
+        child<Button>("btnClose").onTap([this] { close(); });
         addModelEvent(ScratchCards::EVENT_GET_COUPON_INFO, &CouponView::showInfo);
         showDates();
         child<HTMLLabel>("txtNext").setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), 0));

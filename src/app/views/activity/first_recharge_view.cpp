@@ -1,9 +1,11 @@
 #include "app/global.h"
 #include "app/models/catalogues.h"
+#include "app/models/shop/shop_tables.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/views/activity/recharge_offer_view.h"
 #include "app/views/view_registry.h"
+#include "engine/base/format.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text.h"
 
@@ -23,9 +25,23 @@ private:
     void onCreate() override {
         RechargeOfferView::onCreate();
         child<Text>("Text_1").setText(_LANG("FIRST_RECHARGE_BTN_TXT"));
+        showPrice(_CONFIG<ShopGoldRow>().at(FIRST_RECHARGE_OFFER));
         int panel = 0;
         for (const FixedAward& award : Global::FIRST_CHARGE_AWARDS)
             showAward(child("pnlAward" + std::to_string(++panel)), award);
+    }
+
+    /// What the offer's pack itself brings on a first purchase, besides the gifts above: its gold and first bonus.
+    void showPrice(const ShopGoldRow& offer) {
+        std::int64_t gold = 0;
+        for (const auto* items : {&offer.goods, &offer.firstBuy}) {
+            for (const AwardItem& item : *items) {
+                if (item.goodsId == GoodsId::GOLD) gold += item.amount.value_or(0);
+            }
+        }
+        const std::string goldName = _CONFIG<MaterialRow>().at(GoodsId::GOLD).name;
+        child<Text>("txtPrice")
+            .setText(formatText(_LANG("FIRST_RECHARGE_PRICE"), regionalPriceLabel(offer), amountOf(gold, goldName)));
     }
 
     static void showAward(Node& panel, const FixedAward& award) {

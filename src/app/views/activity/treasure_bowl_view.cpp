@@ -57,6 +57,8 @@ private:
         tip.setVisible(info.needCharge > 0);
         child<Text>("txt_02").setText(std::to_string(info.joinTimes));
         child<Text>("txtNum").setText(std::to_string(info.leftGold));
+        // With no share left the button only hears the server's refusal; it looks so.
+        child<Button>("btnStart").setBright(info.leftTimes > 0);
         auto& least = label("lblMinAward");
         const TreasureRow* next = _CONFIG<TreasureRow>().find(info.joinTimes + 1);
         least.setVisible(next != nullptr && next->min > 0);

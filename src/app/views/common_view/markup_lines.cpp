@@ -55,7 +55,7 @@ std::vector<MarkupLine> wrapRuns(std::span<const MarkupRun> runs, float width) {
     JoinedText joined;
     for (const MarkupRun& run : runs) joined.append(run);
     std::vector<MarkupLine> lines;
-    for (const TextLine& line : breakLines(joined.characters, joined.advances, width)) {
+    for (const TextLine& line : breakLines(joined.characters, joined.advances, width, fonts().joinedWords())) {
         lines.push_back(piecesOf(joined, line));
     }
     return lines;

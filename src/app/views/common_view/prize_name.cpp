@@ -1,18 +1,18 @@
 #include "app/views/common_view/prize_name.h"
 
-#include "app/global.h"
+#include "engine/base/error.h"
 #include "engine/ui/text.h"
 
 namespace reef {
 
 void showPrizeName(Text& name, const std::string& text) {
-    name.setText(text);
-    if (!global().isEnglish()) return;
     TextBox box = name.box();
-    // Without a height to keep to, the lines grow about the name's centre.
+    // Without a height the lines would grow out of the slot, over its frame.
+    if (box.size.height <= 0) fail("the prize name {} has no height to keep to", name.name());
     box.wrap = true;
-    box.size.height = 0;
+    box.shrinkToFit = true;
     name.setBox(box);
+    name.setText(text);
 }
 
 }  // namespace reef

@@ -6,9 +6,9 @@ namespace reef {
 
 class Text;
 
-/// Writes a prize's name into a narrow box: a slot of a prize board or a column of a records list. English breaks a
-/// long name between its words onto a second line rather than shrink it out of reading; Chinese, which may break
-/// between any two characters, keeps one line.
+/// Writes a prize's name into a narrow box: a slot of a prize board or a column of a records list. A long name breaks
+/// onto a second line, between words or characters, before its letters get smaller, so that it stays readable in
+/// both languages; the box's height, which the layout gives, keeps both lines inside the slot.
 void showPrizeName(Text& name, const std::string& text);
 
 }  // namespace reef

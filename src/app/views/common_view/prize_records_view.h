@@ -17,6 +17,8 @@ public:
     static constexpr const char* DAY_MONTH_YEAR = "%d %b %Y %X";
     /// "%Y-%m-%d %X": "2026-03-05 14:03:09".
     static constexpr const char* YEAR_MONTH_DAY = "%Y-%m-%d %X";
+    /// The day and time as the player's language writes them (`formatDateTime`).
+    static constexpr const char* LANGUAGE_FORM = "";
     static constexpr int DELIVERY_PENDING = 1;
 
     /// `timeFormat` is one of the patterns above, never outside input.

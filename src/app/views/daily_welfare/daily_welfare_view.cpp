@@ -121,7 +121,8 @@ public:
     explicit DailyTaskPage(const DailySignConfigRow& /*row*/) : PlainPage("daily_task") {}
 };
 
-/// Its button leads nowhere: phones are bound from the activity centre's page.
+/// Its button leads nowhere: phones are bound from the activity centre's page. So that it does not look as though it
+/// would, under the page's "coming soon", it stands greyed.
 class BindPhonePage : public PlainPage {
 public:
     explicit BindPhonePage(const DailySignConfigRow& /*row*/) : PlainPage("daily_bind_phone") {}
@@ -129,7 +130,10 @@ public:
 private:
     void onCreate() override {
         PlainPage::onCreate();
-        if (Node* button = getUIChild("bind_btn")) button->setVisible(true);
+        if (auto* button = dynamic_cast<Widget*>(getUIChild("bind_btn"))) {
+            button->setVisible(true);
+            button->setEnabled(false);
+        }
     }
 };
 

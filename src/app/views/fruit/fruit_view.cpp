@@ -41,6 +41,9 @@ constexpr Color AWARD_COLOUR{250, 230, 5};
 constexpr int TREASURE_CARD = 2;
 constexpr Vec2 TIMES_AT{250, 362};
 constexpr float TIMES_FONT_SIZE = 18, TIMES_WIDTH = 300;
+/// Where a losing spin is told, in the machine's points: over its middle, since it stands right of the screen's centre
+/// beside the pay table's fold tab, and above its reels, as the word rises from there.
+constexpr Vec2 NO_WIN_AT{280, 374};
 
 std::string symbolFile(int symbol) {
     return "fruit/fruit_" + std::to_string(symbol) + ".png";
@@ -203,7 +206,7 @@ private:
             const FruitRow& row = _CONFIG<FruitRow>().at(symbols[0]);
             viewManager->showAwards({.awards = {{.goodsId = TREASURE_CARD, .amount = row.award}}});
         } else {
-            viewManager->showTip(_LANG("FRUIT_NO_WIN"));
+            viewManager->showTip(_LANG("FRUIT_NO_WIN"), child("pnlFruit").toWorld(NO_WIN_AT));
         }
         setSpinnable(true);
         if (followUp) {

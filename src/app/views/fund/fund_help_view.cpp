@@ -1,3 +1,5 @@
+#include <string>
+
 #include "app/controllers/fund_ctrl.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/html_label.h"
@@ -26,6 +28,8 @@ public:
 private:
     void onCreate() override {
         enableMask(true);
+        // Taken once: the entries that are made from it bear its name until they are renamed.
+        template_ = &child<Widget>("pnlItem");
         child<Button>("Button_32").onTap([] { viewManager->close(FUND_HELP_VIEW); });
         setModel(ctrl_->getModel());
         addModelEvent(FundModel::EVENT_GET_HELP_INFO, &FundHelpView::show);
@@ -36,7 +40,8 @@ private:
         auto& list = child<ListView>("listFormulaDetail");
         list.removeAllItems();
         for (const FundHelpEntry& entry : entries) {
-            Ref<Widget> item = child<Widget>("pnlItem").clone();
+            Ref<Widget> item = template_->clone();
+            item->setName("helpEntry" + std::to_string(list.items().size() + 1));
             item->setVisible(true);
             item->child("pnlRecords").setVisible(false);
             item->child<Text>("txtShow").setText(_LANG("FUND_CAL_DETAIL_SHOW"));
@@ -68,6 +73,7 @@ private:
     }
 
     const std::shared_ptr<FundCtrl> ctrl_ = controller<FundCtrl>();
+    Widget* template_ = nullptr;
 };
 
 const ViewRegistration<FundHelpView> registration{FUND_HELP_VIEW};

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/views/help/help_params.h"
 #include "app/views/view_registry.h"
 #include "engine/ui/button.h"
@@ -17,13 +19,22 @@ private:
     void onCreate() override {
         updateLayoutSize();
         auto& pages = child<PageView>("pageHelp");
-        auto& next = child<Button>("btnNext");
-        next.onTap([&pages] { pages.scrollToPage(pages.currentPage() + 1); });
-        pages.onPageTurn([&pages, &next](int page) { next.setVisible(page < pages.pageCount() - 1); });
+        child<Button>("btnNext").onTap([&pages] { pages.scrollToPage(std::max(pages.currentPage(), 0) + 1); });
+        // A way back from every page but the first, and on the last a way out beside the corner's close button.
+        child<Button>("btnPrev").onTap([&pages] { pages.scrollToPage(pages.currentPage() - 1); });
+        pages.onPageTurn([this](int page) { showWays(page); });
 
         child("btnStart").setVisible(params_.isGuide);
         child("btnExit").setVisible(!params_.isGuide);
-        for (const auto* name : {"btnStart", "btnExit"}) child<Button>(name).onTap([this] { leave(); });
+        for (const auto* name : {"btnStart", "btnExit", "btnDone"}) child<Button>(name).onTap([this] { leave(); });
+        showWays(std::max(pages.currentPage(), 0));
+    }
+
+    void showWays(int page) {
+        const bool last = page >= child<PageView>("pageHelp").pageCount() - 1;
+        child("btnNext").setVisible(!last);
+        child("btnPrev").setVisible(page > 0);
+        child("btnDone").setVisible(last && !params_.isGuide);
     }
 
     void leave() {

@@ -69,6 +69,12 @@ bool battleShowsIcon(std::string_view name) {
     return icon != nullptr && icon->isVisible();
 }
 
+/// Whether the pack state marks the item bought; not before the state has come.
+bool isBought(const std::vector<msg::shop::PackStatus>& packs, int id) {
+    const auto pack = std::ranges::find(packs, id, &msg::shop::PackStatus::shopIndex);
+    return pack != packs.end() && pack->status;
+}
+
 /// One item of the current tab.
 struct ShopCard {
     Widget* node = nullptr;
@@ -77,6 +83,10 @@ struct ShopCard {
 
     const ShopGunRow* gun(Tab tab) const { return tab == Tab::GUN ? static_cast<const ShopGunRow*>(row) : nullptr; }
     bool isMonthCard(Tab tab) const { return tab == Tab::GOLD && static_cast<const ShopGoldRow*>(row)->isMonthCard(); }
+    /// A gold pack whose description offers a bonus on the first purchase.
+    bool offersFirstBonus(Tab tab) const {
+        return tab == Tab::GOLD && !static_cast<const ShopGoldRow*>(row)->firstBuy.empty();
+    }
 };
 
 /// The shop: its tabs on the left, the chosen tab's items as a row of cards. A card buys its item, equips an owned
@@ -263,11 +273,7 @@ private:
                 if (std::ranges::count(role.getGuns(), id) == 0) return State::BUY;
                 return role.getGun() == id ? State::EQUIPPED : State::UNEQUIP;
             }
-            case Tab::GIFT: {
-                const auto& packs = shop().getGiftShopInfo();
-                const auto pack = std::ranges::find(packs, id, &msg::shop::PackStatus::shopIndex);
-                return pack != packs.end() && pack->status ? State::BOUGHT : State::BUY;
-            }
+            case Tab::GIFT: return isBought(shop().getGiftShopInfo(), id) ? State::BOUGHT : State::BUY;
             default: return State::BUY;
         }
     }
@@ -278,6 +284,10 @@ private:
         auto& caption = button.caption();
         caption.setStyle(captionStyle_);
         card.node->child("equip_img").setVisible(card.state == State::EQUIPPED);
+        // Once a pack is bought its first-purchase bonus is spent, and the card no longer offers it.
+        card.node->child<HTMLLabel>("desc2_txt")
+            .setString(
+                card.offersFirstBonus(tab_) && isBought(shop().getGoldShopInfo(), card.row->id) ? "" : card.row->desc2);
         const bool usable = card.state == State::BUY || card.state == State::UNEQUIP;
         button.setEnabled(usable);
         button.setBright(usable);

@@ -33,32 +33,45 @@ WeekItem::WeekItem(Node& panel, int index) : panel_(panel), index_(index), row_(
     for (const auto& [name, text] : labels) panel_.child<Text>(name).setText(*text);
     panel_.child("lave_tips_text").setVisible(false);
     auto& button = panel_.child<Button>("buy_btn");
-    button.child<Text>("buy_text").setText(row_.btn_txt);
+    priceText_ = row_.btn_txt;
     if (auto* waiting = dynamic_cast<Text*>(button.findChild("buy_text_2"))) waiting->setText(row_.btn_txt_2);
     const Global& settings = global();
     if (settings.isGoogle() && std::ranges::count(DOLLAR_CHANNELS, settings.CHANNEL_ID.value_or(0)) > 0) {
-        button.child<Text>("buy_text").setText(std::to_string(row_.btn_txt_dollar) + "$");
+        priceText_ = std::to_string(row_.btn_txt_dollar) + "$";
         panel_.child<Text>("original_price_tips").setText(row_.original_price_dollar + "$");
     }
+    button.child<Text>("buy_text").setText(priceText_);
     button.onTap([this] { buy(); });
 }
 
 void WeekItem::setOpen(bool open) {
     isOpen_ = open;
-    auto& button = panel_.child<Button>("buy_btn");
-    button.child("buy_text").setVisible(open);
-    if (Node* waiting = button.findChild("buy_text_2")) waiting->setVisible(!open);
     if (Node* cover = panel_.findChild("Panel_black")) cover->setVisible(!open);
+    showButton();
 }
 
 void WeekItem::showDays(int days) {
     auto& label = panel_.child<Text>("lave_tips_text");
     label.setVisible(true);
     label.setText(formatText(_LANG("SHOP_VIP_LAVE_TIPS"), days));
+    boughtDays_ = days;
+    showButton();
+}
+
+/// The price while the pack can be bought; else what it waits for, or that this week's is bought.
+void WeekItem::showButton() {
+    auto& button = panel_.child<Button>("buy_btn");
+    auto& price = button.child<Text>("buy_text");
+    price.setVisible(isOpen_);
+    if (Node* waiting = button.findChild("buy_text_2")) waiting->setVisible(!isOpen_);
+    if (isOpen_) price.setText(boughtDays_ ? _LANG("SHOP_VIP_BOUGHT") : priceText_);
+    button.setBright(isOpen_ && !boughtDays_);
 }
 
 void WeekItem::buy() const {
     if (!isOpen_) return viewManager->showTip(_LANG("SHOP_VIP_BUY_ERROE"));
+    // Each pack is sold once a week: the server refuses another order while this week's runs.
+    if (boughtDays_) return viewManager->showTip(formatText(_LANG("SHOP_VIP_BOUGHT_TIP"), *boughtDays_));
     ShopCtrl::payForOffer(ShopConst::Tab::WEEKGIFT, row_);
 }
 
