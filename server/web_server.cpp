@@ -62,6 +62,7 @@ struct WebServer::Incoming {
     HttpRequestReader reader;
     double lastHeard = 0;
     bool isWhole = false;
+    TimerHandle idleCheck = TimerHandle::NONE;
 };
 
 void WebServer::accept(const std::shared_ptr<Socket>& socket) {
@@ -79,19 +80,20 @@ void WebServer::accept(const std::shared_ptr<Socket>& socket) {
                 break;
         }
         incoming->isWhole = true;
+        timers_.cancel(incoming->idleCheck);
     };
     socket->start({std::move(onData)});
     closeWhenIdle(socket, incoming, IDLE_TIMEOUT);
 }
 
-void WebServer::closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::weak_ptr<Incoming>& incoming,
+void WebServer::closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming,
                               double delay) {
-    timers_.after(delay, [this, socket, incoming] {
+    incoming->idleCheck = timers_.after(delay, [this, socket, held = std::weak_ptr(incoming)] {
         const auto open = socket.lock();
-        const auto waiting = incoming.lock();
-        if (!open || !waiting || waiting->isWhole) return;
+        const auto waiting = held.lock();
+        if (!open || !waiting) return;
         const double idle = timers_.time() - waiting->lastHeard;
-        if (idle < IDLE_TIMEOUT) return closeWhenIdle(socket, incoming, IDLE_TIMEOUT - idle);
+        if (idle < IDLE_TIMEOUT) return closeWhenIdle(socket, waiting, IDLE_TIMEOUT - idle);
         open->close();
     });
 }

@@ -72,7 +72,7 @@ private:
 
     void accept(const std::shared_ptr<Socket>& socket);
     /// Closes the socket once it has been idle for `IDLE_TIMEOUT`, unless its request is whole by then.
-    void closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::weak_ptr<Incoming>& incoming, double delay);
+    void closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming, double delay);
     void answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request);
     HttpResponse respond(const HttpRequest& request, const ReplyRule& rule) const;
     HttpResponse runRoute(const HttpRequest& request) const;
