@@ -29,6 +29,8 @@ constexpr int FINISHED_LIST = 1;
 /// A client hears pushes of the treasure hunt once its game has started, a moment after the login.
 constexpr double LOGIN_PUSH_DELAY = 2;
 constexpr int WON_LIST = 2;
+constexpr int MILLIS_A_SECOND = 1000;
+constexpr std::int64_t SEED_SPACING = 60;
 
 struct Prize {
     int itemId;
@@ -108,12 +110,16 @@ std::int64_t termValue(const DeviceClock& clock, std::int64_t time, int millis) 
 FundService::FundService(LocalServer& server) : Feature(server) {
     keep("fundRounds", rounds_);
     keep("fundUnread", unread_);
+    // Others' entries of the first rounds were made a minute apart before the hunt opened, so that its first draws
+    // too add up as many entries as their page says.
+    std::int64_t seededAt = now() - std::ssize(PRIZES) * SEED_SPACING;
     for (const Prize& prize : PRIZES) {
+        seededAt += SEED_SPACING;
         if (std::ranges::any_of(rounds_, [&](const Round& round) { return round.itemId == prize.itemId; })) continue;
         rounds_.push_back({.itemId = prize.itemId});
         if (prize.seeded > 0)
             rounds_.back().entries.push_back(
-                {.nickname = "Marlin", .count = prize.seeded, .firstTicket = FIRST_TICKET});
+                {.nickname = "Marlin", .count = prize.seeded, .firstTicket = FIRST_TICKET, .time = seededAt});
     }
 
     on(M_Fund.join, &FundService::join);
@@ -176,7 +182,7 @@ Reply<std::int32_t> FundService::join(Role& role, const msg::fund::Join& request
 void FundService::enter(Round& round, RoleId role, const std::string& nickname, int count) {
     const double moment = clock().now();
     const auto time = static_cast<std::int64_t>(moment);
-    const int millis = static_cast<int>((moment - std::floor(moment)) * 1000);
+    const int millis = static_cast<int>((moment - std::floor(moment)) * MILLIS_A_SECOND);
     round.entries.push_back({.role = role,
                              .nickname = nickname,
                              .count = count,
@@ -186,8 +192,8 @@ void FundService::enter(Round& round, RoleId role, const std::string& nickname, 
     if (takenIn(round) >= prizeOf(round.itemId)->roundSize) draw(round);
 }
 
-void FundService::draw(Round& round) {
-    // The sum takes the hunt's latest entries, of any prize, up to the one that filled this round.
+std::vector<FundService::Term> FundService::latestTerms() const {
+    // The sum takes the hunt's latest entries, of any prize, up to the one that filled the round.
     std::vector<Term> all;
     for (const Round& each : rounds_)
         for (const Entry& entry : each.entries)
@@ -195,16 +201,32 @@ void FundService::draw(Round& round) {
     std::ranges::stable_sort(
         all, [](const Term& a, const Term& b) { return std::tie(a.time, a.millis) > std::tie(b.time, b.millis); });
     all.resize(std::min(all.size(), TERMS));
-    round.terms = all;
-    round.sum = 0;
-    for (const Term& term : all) round.sum += termValue(clock(), term.time, term.millis);
+    return all;
+}
 
+std::int64_t FundService::sumOf(const std::vector<Term>& terms) const {
+    std::int64_t sum = 0;
+    for (const Term& term : terms) sum += termValue(clock(), term.time, term.millis);
+    return sum;
+}
+
+void FundService::steer(Round& round, RoleId role) const {
+    const auto chosen = std::ranges::find(round.entries, role, &Entry::role);
+    if (chosen == round.entries.end()) return;
     const int size = prizeOf(round.itemId)->roundSize;
-    round.luckyNumber = round.sum % size + FIRST_TICKET;
-    if (fixedWinner_) {
-        const auto chosen = std::ranges::find(round.entries, *std::exchange(fixedWinner_, std::nullopt), &Entry::role);
-        if (chosen != round.entries.end()) round.luckyNumber = chosen->firstTicket;
-    }
+    const std::int64_t wanted = chosen->firstTicket - FIRST_TICKET;
+    int shift = static_cast<int>(((wanted - sumOf(latestTerms()) % size) % size + size) % size);
+    // Within the same second, either later or earlier.
+    Entry& filling = round.entries.back();
+    if (filling.millis + shift >= MILLIS_A_SECOND) shift -= size;
+    filling.millis += shift;
+}
+
+void FundService::draw(Round& round) {
+    if (fixedWinner_) steer(round, *std::exchange(fixedWinner_, std::nullopt));
+    round.terms = latestTerms();
+    round.sum = sumOf(round.terms);
+    round.luckyNumber = round.sum % prizeOf(round.itemId)->roundSize + FIRST_TICKET;
     for (const Entry& entry : round.entries) {
         if (round.luckyNumber >= entry.firstTicket && round.luckyNumber < entry.firstTicket + entry.count) {
             round.winner = entry.role;

@@ -110,7 +110,8 @@ public:
 
     /// Entries of other players in the open round of a prize, at most as many as are open.
     void fill(int itemId, int entries, const std::string& nickname = "Marlin");
-    /// The next round to fill is won by this role, whatever its number.
+    /// The next round to fill is won by this role, if it holds an entry there. Its entries stay where they are and
+    /// the draw follows its formula: the entry that fills the round comes a few milliseconds later or earlier.
     void fixWinner(RoleId role) { fixedWinner_ = role; }
     /// The open round of a prize.
     Round& openRound(int itemId);
@@ -126,6 +127,11 @@ private:
 
     void enter(Round& round, RoleId role, const std::string& nickname, int count);
     void draw(Round& round);
+    /// The latest entries of the whole hunt, the newest first, which a draw adds up.
+    std::vector<Term> latestTerms() const;
+    std::int64_t sumOf(const std::vector<Term>& terms) const;
+    /// Moves the filling entry's moment so that the draw lands on the role's first ticket.
+    void steer(Round& round, RoleId role) const;
     void announce(int itemId, int round);
     void announceDue();
     /// Pushes all of the role's unseen results.

@@ -8,6 +8,7 @@
 #include "engine/system/files.h"
 #include "engine/time/scheduler.h"
 #include "server/net/network.h"
+#include "server/saved_state.h"
 #include "server/server_options.h"
 
 namespace reef::server {
@@ -18,8 +19,13 @@ constexpr double IDLE_CHECK_INTERVAL = 5;
 
 }  // namespace
 
-GameServer::GameServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort)
-    : timers_(timers), recording_(options.recordRequests), tracing_(options.trace), protocol_(protocolMap()) {
+GameServer::GameServer(Network& network, Scheduler& timers, SavedState& state, const ServerOptions& options,
+                       std::uint16_t preferredPort)
+    : timers_(timers),
+      state_(state),
+      recording_(options.recordRequests),
+      tracing_(options.trace),
+      protocol_(protocolMap()) {
     for (const std::string& file : protocol_.files) {
         const std::string path = fmt::format("{}/{}{}", options.packagePath, PROTO_FOLDER, file);
         const auto bytes = readFile(path);
@@ -89,6 +95,12 @@ void GameServer::dropConnections() {
     for (const auto& connection : std::vector(connections_)) drop(*connection);
 }
 
+bool GameServer::isSaved(const MessageDef& push) {
+    if (state_.isSaved(state_.mark())) return true;
+    if (tracing_) fmt::print(stderr, "held back push {}, whose change is not saved\n", push.fullname);
+    return false;
+}
+
 std::string GameServer::frameOf(const MessageDef& proto, std::string_view body) const {
     if (tracing_) fmt::print(stderr, "push {}\n", proto.fullname);
     auto frame = pushFrame(proto.id, body);
@@ -125,13 +137,16 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
     if (const auto later = laterHandlers_.find(frame.id); later != laterHandlers_.end() && !rule.refusal) {
         const std::weak_ptr<Connection> weak = connection;
         const auto send = [this, weak, id = frame.id, requestId = request->requestId, rule](EncodedReply reply) {
+            if (!state_.isSaved(state_.mark())) reply = {SystemError::db};
             if (const auto open = weak.lock(); open && open->open_) sendReply(open, id, requestId, rule, reply);
         };
         guarded([&] { later->second(*connection, send); });
         return;
     }
+    const SavedState::Mark mark = state_.mark();
     EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}
                                       : runHandler(*connection, frame.id, request->body);
+    if (!state_.isSaved(mark)) reply = {SystemError::db};
     sendReply(connection, frame.id, request->requestId, rule, std::move(reply));
 }
 

@@ -17,12 +17,14 @@
 namespace reef::server {
 
 class Network;
+class SavedState;
 struct ServerOptions;
 
 /// The game port: it keeps the connections, hands each request to its handler and sends pushes. Every request is
 /// answered, since the client would wait for ever: `notImplement` without a handler, `notLogin` before the login,
 /// `serialize` for a bad body, and `unknown` when the handler throws. A push made inside a handler goes out before
-/// the reply; one made from `after(0, ...)` follows it.
+/// the reply; one made from `after(0, ...)` follows it. Neither leaves before what changed on its way is saved: a reply
+/// whose change cannot be saved is a `db` error, and such a push stays back.
 class GameServer {
 public:
     /// A connection on which nothing arrives for this long is dropped. A client sends at least a heartbeat every five
@@ -30,7 +32,8 @@ public:
     static constexpr double IDLE_TIMEOUT = 60;
 
     /// Listens on the port of the options, or else on `preferredPort` while it is free, or else on any.
-    GameServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort = 0);
+    GameServer(Network& network, Scheduler& timers, SavedState& state, const ServerOptions& options,
+               std::uint16_t preferredPort = 0);
 
     std::uint16_t port() const { return port_; }
 
@@ -77,12 +80,14 @@ public:
     /// Does nothing while the role is offline.
     template <class Data>
     void push(RoleId to, const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
-        if (Connection* connection = connectionOf(to)) send(*connection, frameOf(proto, codec_.encode(body)));
+        Connection* connection = connectionOf(to);
+        if (connection && isSaved(proto)) send(*connection, frameOf(proto, codec_.encode(body)));
     }
 
     /// To every logged-in client.
     template <class Data>
     void broadcast(const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
+        if (!isSaved(proto)) return;
         const std::string frame = frameOf(proto, codec_.encode(body));
         for (const RoleId role : onlineRoles()) send(*connectionOf(role), frame);
     }
@@ -148,6 +153,8 @@ private:
         }
     }
 
+    /// Whether a push may leave, since all that has changed is saved.
+    bool isSaved(const MessageDef& push);
     std::string frameOf(const MessageDef& proto, std::string_view body) const;
     static void send(Connection& connection, std::string_view bytes);
     void accept(const std::shared_ptr<Socket>& socket);
@@ -160,6 +167,7 @@ private:
     void dropIdleConnections();
 
     Scheduler& timers_;
+    SavedState& state_;
     bool recording_;
     bool tracing_;
     ProtocolMap protocol_;

@@ -28,8 +28,8 @@ LocalServer::LocalServer(ServerOptions options)
       state_(options_.stateFile),
       roles_(state_),
       ports_(state_),
-      game_(network_, timers_, options_, portFrom(ports_.game)),
-      web_(network_, timers_, options_, portFrom(ports_.web)) {
+      game_(network_, timers_, state_, options_, portFrom(ports_.game)),
+      web_(network_, timers_, state_, options_, portFrom(ports_.web)) {
     ports_.game = game_.port();
     ports_.web = web_.port();
     for (const FeatureStarter start : registeredFeatures()) start(*this);
@@ -37,8 +37,12 @@ LocalServer::LocalServer(ServerOptions options)
 }
 
 LocalServer::~LocalServer() {
-    guarded([this] { game_.dropConnections(); });
-    guarded([this] { state_.save(); });
+    guarded([this] { stop(); });
+}
+
+bool LocalServer::stop() {
+    game_.dropConnections();
+    return state_.save();
 }
 
 void LocalServer::step(double seconds) {

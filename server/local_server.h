@@ -29,8 +29,11 @@ class LocalServer {
 public:
     /// Fails when a port is taken, or the package or the saved state cannot be read.
     explicit LocalServer(ServerOptions options);
-    /// Saves the state and closes every connection.
+    /// Stops.
     ~LocalServer();
+
+    /// Closes every connection and saves the state. False when the state could not be saved.
+    bool stop();
 
     /// Moves time on, answers what has arrived and runs the timers that are due. Never blocks.
     void step(double seconds);

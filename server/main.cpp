@@ -66,6 +66,7 @@ void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatc
         const auto now = std::chrono::steady_clock::now();
         server.step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     }
+    if (!server.stop()) reef::fail("the last changes could not be saved in {}", server.options().stateFile);
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
+#include <fmt/core.h>
+
+#include "engine/base/strings.h"
 #include "utils/json.h"
 
 namespace reef::server {
@@ -55,26 +63,119 @@ Json recordJson(const T& value) {
     }
 }
 
-/// The reverse. What the JSON lacks keeps its value, so a record can gain fields without spoiling saved ones.
+/// The type whose values an integral type or an enumeration holds.
 template <class T>
-void readRecord(const Json& json, T& value) {
-    if (json.isNull()) return;
+struct WholeOf {
+    using type = T;
+};
+template <class T>
+requires std::is_enum_v<T>
+struct WholeOf<T> {
+    using type = std::underlying_type_t<T>;
+};
+
+/// Where a JSON is not of the type that it is read into: the field's path below the JSON read, such as
+/// ".100001.gold" (empty for the JSON itself), and what it should have been.
+struct WrongField {
+    std::string path;
+    std::string_view expected;
+};
+
+/// The reverse. What the JSON lacks keeps its value, so a record can gain fields without spoiling saved ones. A field
+/// of the wrong type, such as a text where a number belongs or an array where a map does, is not read: the first
+/// one met is given back, and what was read before it stays read.
+template <class T>
+std::optional<WrongField> readRecord(const Json& json, T& value) {
+    const auto wrong = [](std::string_view expected) { return std::optional(WrongField{{}, expected}); };
+    const auto within = [](std::string_view name, std::optional<WrongField> inner) {
+        if (inner) inner->path = fmt::format(".{}{}", name, inner->path);
+        return inner;
+    };
+    if (json.isNull()) return std::nullopt;
     if constexpr (Record<T>) {
-        T::forEachField(value, [&](std::string_view name, auto& field) { readRecord(json[name], field); });
+        if (!json.isObject()) return wrong("an object");
+        std::optional<WrongField> first;
+        T::forEachField(value, [&](std::string_view name, auto& field) {
+            if (!first) first = within(name, readRecord(json[name], field));
+        });
+        return first;
     } else if constexpr (RecordMap<T>) {
+        using Key = typename T::key_type;
+        if (!json.isObject()) return wrong("an object");
         value.clear();
-        for (const std::string& key : json.names()) readRecord(json[key], value[Json(key).as<typename T::key_type>()]);
+        for (const std::string& name : json.names()) {
+            Key key{};
+            if constexpr (std::is_integral_v<Key>) {
+                const auto number = parseNumber<Key>(name);
+                if (!number) return within(name, wrong("a whole number as its key"));
+                key = *number;
+            } else {
+                key = Json(name).as<Key>();
+            }
+            if (auto inner = readRecord(json[name], value[key])) return within(name, std::move(inner));
+        }
+        return std::nullopt;
     } else if constexpr (RecordList<T>) {
+        if (!json.isArray()) return wrong("an array");
         value.clear();
+        std::size_t index = 0;
         for (const Json& saved : json) {
             typename T::value_type item{};
-            readRecord(saved, item);
+            if (auto inner = readRecord(saved, item)) return within(std::to_string(index), std::move(inner));
             value.insert(value.end(), std::move(item));
+            ++index;
         }
+        return std::nullopt;
     } else if constexpr (OptionalRecord<T>) {
-        readRecord(json, value.emplace());
+        return readRecord(json, value.emplace());
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!json.isBool()) return wrong("true or false");
+        value = json.asBool();
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        using Whole = typename WholeOf<T>::type;
+        const double number = json.asDouble();
+        const bool whole = json.isInteger() || (json.isNumber() && number == std::trunc(number) &&
+                                                std::abs(number) < static_cast<double>(INT64_MAX));
+        if (!whole || !std::in_range<Whole>(json.asInt64())) return wrong("a whole number");
+        value = static_cast<T>(json.asInt64());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.isNumber()) return wrong("a number");
+        value = static_cast<T>(json.asDouble());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.isString()) return wrong("a text");
+        value = json.asString();
     } else {
         value = json.as<T>();
+    }
+    return std::nullopt;
+}
+
+/// Whether two values that `recordJson` can write are the same, without writing them.
+template <class T>
+bool sameRecord(const T& a, const T& b) {
+    if constexpr (Record<T>) {
+        // The fields of `b` in the order of their visit, which is the same for `a`.
+        constexpr std::size_t MOST_FIELDS = 64;
+        std::array<const void*, MOST_FIELDS> fieldsOfB{};
+        std::size_t count = 0;
+        T::forEachField(b, [&](std::string_view, const auto& field) { fieldsOfB.at(count++) = &field; });
+        bool same = true;
+        std::size_t index = 0;
+        T::forEachField(a, [&](std::string_view, const auto& field) {
+            using Field = std::remove_cvref_t<decltype(field)>;
+            same = same && sameRecord(field, *static_cast<const Field*>(fieldsOfB[index]));
+            ++index;
+        });
+        return same;
+    } else if constexpr (RecordMap<T>) {
+        return std::ranges::equal(
+            a, b, [](const auto& x, const auto& y) { return x.first == y.first && sameRecord(x.second, y.second); });
+    } else if constexpr (RecordList<T>) {
+        return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return sameRecord(x, y); });
+    } else if constexpr (OptionalRecord<T>) {
+        return a.has_value() == b.has_value() && (!a || sameRecord(*a, *b));
+    } else {
+        return a == b;
     }
 }
 

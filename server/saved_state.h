@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,30 +11,130 @@
 namespace reef::server {
 
 /// What the server remembers across restarts: one JSON file with a section for each set of records. The owners of the
-/// records just change them; the file follows within a second, and at the server's end.
+/// records just change them. Before a reply or push that tells of a change leaves, the change goes to a journal beside
+/// the file, which is folded into the file within a second and at the server's end; a start reads both.
 class SavedState {
 public:
     /// Fails on a file that is there but cannot be read, which must not be overwritten. No path keeps no file.
     explicit SavedState(std::string path);
+    ~SavedState();
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
 
     /// Fills `records` from their section, if there is one, and saves them there from now on. See record_json.h for
-    /// the types that can be kept.
+    /// the types that can be kept. A section of the wrong shape fails, naming its first wrong field, and leaves the
+    /// file as it is.
     template <class Records>
     void keep(const std::string& section, Records& records) {
-        readRecord(document_[section], records);
-        addSection(section, [&records] { return recordJson(records); });
+        if (const auto wrong = readRecord(document_[section], records)) {
+            failToRead(section + wrong->path, wrong->expected);
+        }
+        addSection(section, std::make_unique<KeptSection<Records>>(records));
     }
 
-    /// Replaces the file, if anything has changed, so that after a crash it is wholly old or wholly new.
-    void save();
+    /// How many changes could not be saved so far.
+    using Mark = std::uint64_t;
+    Mark mark() const { return refused_; }
+    /// Writes what has changed since it last looked to the journal, so that whatever tells of it may leave. True when
+    /// every change made since the mark is saved.
+    bool isSaved(Mark since);
+
+    /// While one lives, changes are left for the next `save`: for balances that move with every shot.
+    class Batch {
+    public:
+        explicit Batch(SavedState& state) : state_(state) { ++state_.batching_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SavedState& state_;
+    };
+
+    /// Replaces the file, if anything has changed, so that after a crash it is wholly old or wholly new, and empties
+    /// the journal. False when the file does not hold every change now.
+    bool save();
 
 private:
-    void addSection(const std::string& section, std::function<Json()> content);
+    struct Section {
+        virtual ~Section() = default;
+        virtual Json whole() const = 0;
+        /// What has changed since the last call, or null: {"set": {key: item}, "dropped": [key]} for a map, and
+        /// {"whole": records} for anything else.
+        virtual Json changes() = 0;
+    };
+
+    template <class Records>
+    class KeptSection final : public Section {
+    public:
+        explicit KeptSection(Records& records) : records_(records), seen_(records) {}
+
+        Json whole() const override { return recordJson(records_); }
+
+        Json changes() override {
+            if constexpr (RecordMap<Records>) {
+                Json set = Json::object();
+                Json dropped = Json::array();
+                for (const auto& [key, item] : records_) {
+                    const auto seen = seen_.find(key);
+                    if (seen != seen_.end() && sameRecord(seen->second, item)) continue;
+                    set.set(recordJson(key).asString(), recordJson(item));
+                    if (seen != seen_.end()) {
+                        seen->second = item;
+                    } else {
+                        seen_.emplace(key, item);
+                    }
+                }
+                for (auto seen = seen_.begin(); seen != seen_.end();) {
+                    if (records_.contains(seen->first)) {
+                        ++seen;
+                        continue;
+                    }
+                    dropped.push(recordJson(seen->first).asString());
+                    seen = seen_.erase(seen);
+                }
+                if (set.empty() && dropped.empty()) return {};
+                return Json::object({{"set", std::move(set)}, {"dropped", std::move(dropped)}});
+            } else {
+                if (sameRecord(seen_, records_)) return {};
+                seen_ = records_;
+                return Json::object({{"whole", recordJson(records_)}});
+            }
+        }
+
+    private:
+        Records& records_;
+        /// The records as they were last looked at.
+        Records seen_;
+    };
+
+    [[noreturn]] void failToRead(const std::string& field, std::string_view expected) const;
+    void addSection(const std::string& section, std::unique_ptr<Section> content);
+    /// Every section's changes by its name; empty when nothing has changed.
+    Json changes();
+    void readJournal();
+    /// Opens the journal where it is closed, cut to its whole records.
+    bool openJournal();
+    /// Closes it where it cannot be cut.
+    bool keepJournalTo(std::uint64_t bytes);
+    bool appendToJournal(std::string_view record);
+    void resetJournal();
+    void startFailing(std::string_view reason);
 
     std::string path_;
+    std::string journalPath_;
     Json document_ = Json::object();
     std::string savedText_;
-    std::map<std::string, std::function<Json()>> sections_;
+    std::map<std::string, std::unique_ptr<Section>> sections_;
+    /// The journal's records carry it, and the file names the last one that it holds.
+    std::int64_t generation_ = 1;
+    int journal_ = -1;
+    /// Of records whole and on disk. An open journal is that long.
+    std::uint64_t journalBytes_ = 0;
+    Mark refused_ = 0;
+    int batching_ = 0;
+    /// Since a change could not be saved, and until the file could be written again.
+    bool failing_ = false;
 };
 
 }  // namespace reef::server

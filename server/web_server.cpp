@@ -1,10 +1,10 @@
 #include "server/web_server.h"
 
-#include "app/models/login/login_const.h"
 #include "engine/base/error.h"
 #include "engine/system/crypto.h"
 #include "engine/time/scheduler.h"
 #include "server/net/network.h"
+#include "server/saved_state.h"
 #include "server/server_options.h"
 
 namespace reef::server {
@@ -33,8 +33,13 @@ HttpResponse ApiReply::response() const {
     return {.body = body.dump(), .headers = {{"Content-Type", "application/json"}}};
 }
 
-WebServer::WebServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort)
-    : timers_(timers), apiKey_(options.apiKey), recording_(options.recordRequests), tracing_(options.trace) {
+WebServer::WebServer(Network& network, Scheduler& timers, SavedState& state, const ServerOptions& options,
+                     std::uint16_t preferredPort)
+    : timers_(timers),
+      state_(state),
+      apiKey_(options.apiKey),
+      recording_(options.recordRequests),
+      tracing_(options.trace) {
     route(API_PATH, [this](const HttpRequest& request) { return runMethod(request).response(); });
     port_ = network.listen(
         options.webPort != 0 ? options.webPort : preferredPort, [this](const auto& socket) { accept(socket); },
@@ -118,7 +123,11 @@ HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rul
     if (rule.status) return {*rule.status};
     if (rule.refusal) return ApiReply::error(*rule.refusal).response();
     HttpResponse response{HTTP_SERVER_ERROR};
+    const SavedState::Mark mark = state_.mark();
     guarded([&] { response = runRoute(request); });
+    if (!state_.isSaved(mark)) {
+        response = request.path == API_PATH ? ApiReply::error(CANNOT_SAVE).response() : HttpResponse{HTTP_SERVER_ERROR};
+    }
     if (rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
     return response;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/login/login_const.h"
 #include "server/net/http.h"
 #include "server/reply_rules.h"
 #include "utils/json.h"
@@ -13,6 +14,7 @@
 namespace reef::server {
 
 class Network;
+class SavedState;
 class Socket;
 struct ServerOptions;
 
@@ -29,7 +31,8 @@ struct ApiReply {
 };
 
 /// The web port: the account and shop APIs, which share "/api.php", and whatever other paths the features serve.
-/// An API call reaches its method only when it is a POST with a valid sign.
+/// An API call reaches its method only when it is a POST with a valid sign. No answer leaves before what changed on its
+/// way is saved; where that cannot be, an API call is answered with `CANNOT_SAVE` and a path with a server error.
 class WebServer {
 public:
     /// A connection that sends nothing for this long before its request is whole is closed. A client sends its
@@ -40,7 +43,11 @@ public:
     using Route = std::function<HttpResponse(const HttpRequest&)>;
 
     /// Listens on the port of the options, or else on `preferredPort` while it is free, or else on any.
-    WebServer(Network& network, Scheduler& timers, const ServerOptions& options, std::uint16_t preferredPort = 0);
+    WebServer(Network& network, Scheduler& timers, SavedState& state, const ServerOptions& options,
+              std::uint16_t preferredPort = 0);
+
+    /// The API's answer to a call whose change could not be saved.
+    static constexpr int CANNOT_SAVE = LoginConst::SpecialErrorCode::SYSTEM_ERROR;
 
     std::uint16_t port() const { return port_; }
     /// "http://127.0.0.1:PORT/": both `authUrl` and `shopUrl` of a client's "global.json".
@@ -79,6 +86,7 @@ private:
     ApiReply runMethod(const HttpRequest& request) const;
 
     Scheduler& timers_;
+    SavedState& state_;
     std::string apiKey_;
     bool recording_;
     bool tracing_;

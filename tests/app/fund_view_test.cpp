@@ -45,6 +45,38 @@ protected:
     std::size_t calls(std::string_view method) { return server.web().received(method).size(); }
     std::vector<msg::fund::Join> joins() { return server.game().received(M_Fund.join); }
     static std::string textOf(const char* target) { return Player::textOf(target); }
+
+    /// Whether the drop-down shows none of its entries cut at its edge.
+    static bool showsWholeEntries(const char* list) {
+        const auto& view = Player::find<ListView>(list);
+        const Rect shown = view.worldBounds();
+        return std::ranges::all_of(view.items(), [&](const Ref<Node>& entry) {
+            const Rect at = entry->worldBounds();
+            const bool inside = at.x >= shown.x && at.right() <= shown.right() && at.y >= shown.y - 0.5f &&
+                                at.top() <= shown.top() + 0.5f;
+            return inside || !at.intersects(shown);
+        });
+    }
+
+    /// The texts of the list's rows that stand on one another, by name.
+    static std::vector<std::string> crowdedTexts(const char* list) {
+        std::vector<std::string> crowded;
+        for (const Ref<Node>& row : Player::find<ListView>(list).items()) {
+            std::vector<const Text*> texts;
+            const auto collect = [&](const auto& self, const Node& node) -> void {
+                if (!node.isVisible()) return;
+                if (const auto* text = dynamic_cast<const Text*>(&node); text != nullptr && !text->text().empty())
+                    texts.push_back(text);
+                for (const Ref<Node>& child : node.children()) self(self, *child);
+            };
+            collect(collect, *row);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    if (texts[i]->worldBounds().intersects(texts[j]->worldBounds()))
+                        crowded.push_back(texts[i]->name() + " on " + texts[j]->name());
+        }
+        return crowded;
+    }
 };
 
 TEST_F(FundWindow, AJoinFromATileRaisesTheCountThatTileAndPanelShare) {
@@ -170,7 +202,11 @@ TEST_F(FundWindow, WithoutAnAddressTheFormTakesOneThenTheJoinGoesThrough) {
     player.tap("btnSubmit").waitForText(_LANG("FUND_CONTACT_SUBMIT_FAILED"));
     EXPECT_EQ(calls("saveAddressInfo"), 0U);
 
-    player.tap("pnlProvince").tap("河北省");
+    player.tap("pnlProvince");
+    EXPECT_TRUE(showsWholeEntries("listProvince"));
+    player.tap("河北省").tap("pnlCity");
+    EXPECT_TRUE(showsWholeEntries("listCity"));
+    player.tap("pnlCity");
     EXPECT_EQ(textOf("txtCity"), "石家庄市");
     player.tap("btnSubmit").waitForText(_LANG("FUND_CONTACT_SUBMIT_SUCCESS"));
     const auto saved = server.web().received("saveAddressInfo").at(0);
@@ -238,6 +274,28 @@ TEST_F(FundWindow, ResultsNotYetSeenAreToldAgainAtTheNextLogin) {
     EXPECT_TRUE(controller<FundCtrl>()->getModel().checkFinishItemNew({.itemId = CARD, .round = 1}));
 }
 
+TEST_F(FundWindow, EveryRowOfTheRecordsAndTheLatestDrawsKeepsItsTextsApart) {
+    role().treasure = 20;
+    withAddress();
+    startWithRecord(*this);
+    controller<FundCtrl>()->join(PHONE, 1, 2, 10);
+    hunt().fixWinner(role().id);
+    controller<FundCtrl>()->join(CARD, 1, 4, 10);
+    player.wait(0.5);
+    hunt().fill(CARD, 10, "Nemo");
+    player.wait(server::FundService::DRAW_DELAY + 1);
+    open({FundConst::FundTab::FUND_RECORDS});
+    for (const char* tab : {"recordTab1", "recordTab2", "recordTab3"}) {
+        player.tap(std::string(tab) + "/item_btn").wait(0.5);
+        ASSERT_FALSE(Player::find<ListView>("listRoleRecords").items().empty()) << tab;
+        EXPECT_THAT(crowdedTexts("listRoleRecords"), IsEmpty()) << tab;
+    }
+    player.tap("recordTab2/item_btn").tap("pnlItemFinish");
+    EXPECT_TRUE(Player::sees("Round 1 50 Phone Credit")) << "the title of the numbers";
+    player.tap("btnOk").tap("tabItem3/item_btn").wait(0.5);
+    EXPECT_THAT(crowdedTexts("listLatest"), IsEmpty());
+}
+
 TEST_F(FundWindow, AListOfAnotherSubTabIsNotDrawn) {
     open({FundConst::FundTab::FUND_RECORDS});
     server.web().replyTo("getRoleRunRounds").delay(1).once();
@@ -298,6 +356,37 @@ TEST_F(FundWindow, TheLatestRoundsCountDownToTheirResultAndShowHowItWasDrawn) {
     EXPECT_EQ(Player::find<Node>("pnlCal4").scale().y, 0);
     player.tap("back_btn").tap("btnCalInfo").wait(0.3);
     EXPECT_EQ(Player::find<Node>("pnlCal4").scale().y, 1);
+}
+
+TEST_F(FundWindow, TheFirstDrawAddsUpFiveEntriesAndAChosenLuckyNumberStillFollowsTheFormula) {
+    role().treasure = 20;
+    withAddress();
+    startWithRecord(*this);
+    hunt().fixWinner(role().id);
+    // The hunt's first draw: besides these two entries, only those of other players that it opened with.
+    controller<FundCtrl>()->join(CARD, 1, 4, 10);
+    player.wait(0.5);
+    hunt().fill(CARD, 10, "Nemo");
+    player.wait(server::FundService::DRAW_DELAY + 1);
+    open({FundConst::FundTab::FUND_LATEST});
+    player.tap("btnPast").tap("btnCalInfo").waitFor([] { return Player::seesWidget("FUND_FORMULA"); });
+
+    const auto value = [](const char* block) { return std::stoll(textOf(block).substr(2)); };
+    const std::int64_t sum = value("pnlCal1/txtResult"), size = value("pnlCal3/txtResult");
+    const std::int64_t lucky = value("pnlCal4/txtResult");
+    EXPECT_EQ(lucky, sum % size + server::FundService::FIRST_TICKET);
+    EXPECT_EQ(lucky, server::FundService::FIRST_TICKET) << "the player's first ticket";
+    player.tap("pnlShow");
+    std::int64_t terms = 0;
+    int count = 0;
+    for (const Ref<Node>& row : Player::find<Node>("pnlRecords").children()) {
+        if (const Node* number = row->findChild("txtNumber")) {
+            terms += std::stoll(dynamic_cast<const Text&>(*number).text());
+            ++count;
+        }
+    }
+    EXPECT_EQ(terms, sum);
+    EXPECT_EQ(count, 5) << "the page adds up the last five entries";
 }
 
 TEST_F(FundWindow, AnAppendOpensTheRunningRoundAndItsJoinRaisesItsOwnCount) {
@@ -407,7 +496,7 @@ TEST_F(FundWindow, TheShopSellsForCardsAndItsBalanceFollowsThePlayerRecord) {
     player.tap("pnlExchangeItem2/btnBuy").waitForText(_LANG("FUND_JOIN_NOT_ENOUGH"));
     EXPECT_FALSE(Player::seesWidget("btnOk"));
 
-    player.tap("pnlExchangeItem3/btnBuy").waitForText(_LANG("EXCHANGE_BUY_CONFIRM")).tap("btnOk");
+    player.tap("pnlExchangeItem3/btnBuy").waitForText("Trade 100 treasure cards for 100 Q Coins?").tap("btnOk");
     player.waitForText(_LANG("EXCHANGE_ITEM_SUCCESS"));
     EXPECT_THAT(server.game().received(M_Fund.exchange), ElementsAre(103));
     const auto balanceReads = [](const char* amount) {

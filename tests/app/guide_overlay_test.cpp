@@ -14,10 +14,11 @@ namespace {
 class GuideOverlay : public GameTest {
 protected:
     /// Seat 3 is the own seat whose side is drawn mirrored.
-    void startChain(int seat = 3) {
+    void startChain(int seat = 3, bool withAddress = true) {
         role().treasure = 0;
-        server.feature<server::DeliveryAddresses>().set(role().id,
-                                                        {{"phoneNum", "13800138000"}, {"address", "7 Coral Lane"}});
+        if (withAddress)
+            server.feature<server::DeliveryAddresses>().set(role().id,
+                                                            {{"phoneNum", "13800138000"}, {"address", "7 Coral Lane"}});
         Battle battle(*this);
         battle.rules().seat = seat;
         battle.enter();
@@ -66,6 +67,18 @@ TEST_F(GuideOverlay, FiveGuidedTapsJoinARoundAndEndOnTheRecords) {
     tapThrough("guide_fund_records");
     player.waitFor([] { return !viewManager->hasGuide(); });
     EXPECT_TRUE(Player::seesWidget("FUND_RECORDS_VIEW"));
+    EXPECT_FALSE(controller<GuideCtrl>()->isDoing());
+}
+
+TEST_F(GuideOverlay, AJoinRefusedForWantOfAnAddressEndsTheChainAtItsAlert) {
+    startChain(3, false);
+    tapThrough(hud().getSelfPlayer().cardLayer());
+    tapThrough("btnFund");
+    tapThrough("pnlShopItem1");
+    tapThrough("btnBuy");
+    player.waitForText(_LANG("FUND_ADDRESS_EMPTY"));
+    EXPECT_FALSE(viewManager->hasGuide()) << "the captain would cover the alert and point at the empty records";
+    player.tap("btnOk").waitFor([] { return Player::seesWidget("FUND_CONTACT_VIEW"); });
     EXPECT_FALSE(controller<GuideCtrl>()->isDoing());
 }
 

@@ -141,6 +141,7 @@ protected:
 };
 
 TEST_P(PhoneBinding, PaysTheRewardAndBecomesTheStoredLogin) {
+    storedAccounts::setCurrent({role().account, std::string(PASSWORD)});
     const auto goldBefore = role().gold;
     askForCode(PHONE).waitForText(_LANG("SETTING_SEND_VERIFY_CODE_SUC"));
     bind("1", "secret").waitForText(errmsg(MobileError::notMatch));
@@ -152,6 +153,9 @@ TEST_P(PhoneBinding, PaysTheRewardAndBecomesTheStoredLogin) {
     EXPECT_EQ(modelOf<RoleCtrl>().getGold(), goldBefore + 5000);
     EXPECT_EQ(storedAccounts::current().account, PHONE);
     EXPECT_TRUE(accountOf(*this).password.matches("密码"));
+    // Both names of the account are remembered with the new password.
+    for (const Credentials& entry : storedAccounts::remembered()) EXPECT_EQ(entry.pwd, "密码") << entry.account;
+    EXPECT_EQ(storedAccounts::remembered().size(), 2U);
 }
 
 TEST_P(PhoneBinding, TheFirstFailedCheckIsShownAndNothingIsSent) {

@@ -9,6 +9,8 @@ namespace reef::test {
 namespace {
 
 constexpr int PHONE = 1;
+constexpr int BARS = 2;
+constexpr int CREDIT = 3;
 constexpr int CARD = 7;
 
 void withHistory(Game& game) {
@@ -30,6 +32,11 @@ void withRounds(Game& game) {
     hunt.fixWinner(game.role().id);
     controller<FundCtrl>()->join(CARD, 1, 4, 10);
     game.player.wait(0.5);
+    // The draw adds up the hunt's last five entries.
+    hunt.fill(BARS, 3, "Dory");
+    game.player.wait(0.5);
+    hunt.fill(CREDIT, 2, "Coral");
+    game.player.wait(0.5);
     hunt.fill(CARD, 10, "Nemo");
     game.player.wait(server::FundService::DRAW_DELAY + 1);
 }
@@ -48,8 +55,15 @@ const GalleryEntry join{FUND_VIEW, "join", opened({"pnlShopItem1"})};
 const GalleryEntry past{FUND_VIEW, "past", opened({"tabItem3/item_btn", "btnPast"})};
 const GalleryEntry formula{FUND_VIEW, "formula", opened({"tabItem3/item_btn", "btnPast", "btnCalInfo", "pnlShow"})};
 const GalleryEntry running{FUND_VIEW, "running", opened({"guide_fund_records"})};
+const GalleryEntry drawn{FUND_VIEW, "drawn",
+                         opened({}, {FundConst::FundTab::FUND_RECORDS, FundConst::Records::FUND_FINISH})};
 const GalleryEntry won{FUND_VIEW, "won",
-                       opened({}, {FundConst::FundTab::FUND_RECORDS, FundConst::Records::FUND_FINISH})};
+                       opened({}, {FundConst::FundTab::FUND_RECORDS, FundConst::Records::FUND_REWARD})};
+const GalleryEntry numbers{
+    FUND_VIEW,
+    "numbers",
+    opened({"pnlItemFinish"}, {FundConst::FundTab::FUND_RECORDS, FundConst::Records::FUND_FINISH}),
+    {.front = "alertLayer"}};
 const GalleryEntry latest{FUND_VIEW, "latest", opened({"tabItem3/item_btn"})};
 const GalleryEntry address{FUND_VIEW, "address", opened({"tabItem4/item_btn", "pnlProvince"})};
 
@@ -79,6 +93,18 @@ void openShop(Game& game) {
 }
 
 const GalleryEntry shop{EXCHANGE_VIEW, openShop};
+const GalleryEntry confirm{EXCHANGE_VIEW,
+                           "confirm",
+                           [](Game& game) {
+                               openShop(game);
+                               game.player.tap("pnlExchangeItem1/btnBuy").wait(0.5);
+                           },
+                           {.front = "alertLayer"}};
+const GalleryEntry noOrders{EXCHANGE_RECORDS_VIEW, "empty", [](Game& game) {
+                                startWithRecord(game);
+                                viewManager->showView(EXCHANGE_RECORDS_VIEW);
+                                game.player.wait(0.5);
+                            }};
 const GalleryEntry orders{EXCHANGE_RECORDS_VIEW, [](Game& game) {
                               openShop(game);
                               game.server.feature<server::Wallet>().addTreasure(game.role(), 300);

@@ -7,11 +7,13 @@
 
 #include "app/protocol/auth.h"
 #include "app/protocol/modules.h"
+#include "app/protocol/role.h"
 #include "engine/net/tcp_socket.h"
 #include "engine/system/crypto.h"
 #include "engine/system/temporary_directory.h"
 #include "engine/system/url.h"
 #include "msg/common.h"
+#include "server/account_store.h"
 #include "server/draws.h"
 #include "server/feature.h"
 #include "server/mail_service.h"
@@ -129,6 +131,29 @@ protected:
         return exchange(apiCall(method, key));
     }
 
+    std::string post(const std::string& path, const std::string& form) {
+        return exchange(fmt::format(
+            "POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}", path,
+            form.size(), form));
+    }
+
+    /// The state's files as a crash now would leave them, copied to a folder of their own.
+    std::string crashedCopy(const std::string& name) const { return crashedCopy(name, options.stateFile); }
+    std::string crashedCopy(const std::string& name, const std::string& stateFile) const {
+        const std::string copy = folder.path() + name + "/state.json";
+        for (const std::string suffix : {"", ".journal"}) {
+            if (const auto bytes = readFile(stateFile + suffix)) files().save(copy + suffix, *bytes);
+        }
+        return copy;
+    }
+
+    /// A server started from those files, beside the one that runs.
+    std::unique_ptr<LocalServer> restartFrom(const std::string& stateFile) const {
+        ServerOptions restarted = options;
+        restarted.stateFile = stateFile;
+        return std::make_unique<LocalServer>(restarted);
+    }
+
     const PiggyMessages M_Piggy{ServerModule{"piggy", 0xf0}};
     TemporaryDirectory folder;
     RoleId ann = 0;
@@ -226,11 +251,121 @@ TEST_F(LocalServerTest, ARestartedServerListensWhereItDidOrElsewhereWhenThatIsTa
     EXPECT_EQ(server->game().port(), movedTo) << "the new port is the one remembered";
 }
 
-TEST_F(LocalServerTest, ABrokenStateFileStopsTheServerAndIsLeftAlone) {
+TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone) {
     server.reset();
-    files().save(options.stateFile, R"({"roles":)");
-    EXPECT_THROW(restartServer(), Error);
-    EXPECT_EQ(readFile(options.stateFile), R"({"roles":)");
+    struct Case {
+        const char *state, *problem;
+    };
+    for (const auto& [state, problem] : {
+             Case{R"({"roles":)", "cannot be read"},
+             Case{R"({"roles":{"100001":{"gold":"560000x"}}})", "roles.100001.gold should be a whole number"},
+             Case{R"({"roles":{"100001":{"guns":[1,2.5]}}})", "roles.100001.guns.1 should be a whole number"},
+             Case{R"({"roles":{"ann":{}}})", "roles.ann should be a whole number as its key"},
+             Case{R"({"roles":[{"id":100001}]})", "roles should be an object"},
+             Case{R"({"accounts":5})", "accounts should be an object"},
+             Case{R"({"accounts":{"ann":{"password":{"salt":7}}}})", "accounts.ann.password.salt should be a text"},
+             Case{R"({"orders":{"x":1}})", "orders should be an array"},
+         }) {
+        files().save(options.stateFile, state);
+        try {
+            restartServer();
+            ADD_FAILURE() << state << " was taken";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(options.stateFile)) << state;
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << state;
+        }
+        EXPECT_EQ(readFile(options.stateFile), state);
+    }
+}
+
+TEST_F(LocalServerTest, AChangeIsOnDiskBeforeTheReplyOrPushThatTellsOfItLeaves) {
+    server->feature<AccountStore>().hashRounds = 1;
+    const auto client = playAs(ann);
+    EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{.goodsId = 2, .amount = 30}).data, 70);
+    const std::string afterDeposit = crashedCopy("deposit");
+
+    // The checkout page pays the order, and the player hears of it before the page is answered.
+    const std::string order = server->feature<PaymentService>().open(ann, 101, "aliPrepay");
+    std::string afterPush;
+    client->addEventListener(M_Role.handleChargeSuccess, [&](const auto&) { afterPush = crashedCopy("push"); });
+    EXPECT_THAT(post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})), HasSubstr("Paid"));
+    waitUntil([&] { return !afterPush.empty(); });
+    const std::int64_t paidGold = server->roles().at(ann).gold;
+
+    std::vector<std::string> guests;
+    for (int guest = 0; guest < 5; ++guest) {
+        const std::string reply = call("fastRegister");
+        guests.push_back(
+            Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value()["data"]["accountName"].asString());
+    }
+    const std::string afterGuests = crashedCopy("guests");
+
+    const auto deposited = restartFrom(afterDeposit);
+    EXPECT_EQ(deposited->roles().at(ann).gold, 70);
+    EXPECT_THAT(deposited->feature<PiggyService>().piggies.at(ann).deposits,
+                ElementsAre(Award{.goodsId = 2, .amount = 30}));
+    const auto paid = restartFrom(afterPush);
+    EXPECT_EQ(paid->feature<PaymentService>().find(order)->status, PaymentService::PAID);
+    EXPECT_EQ(paid->roles().at(ann).gold, paidGold);
+    EXPECT_GT(paidGold, 70);
+    const auto registered = restartFrom(afterGuests);
+    for (const std::string& guest : guests) {
+        EXPECT_NE(registered->feature<AccountStore>().find(guest), nullptr) << guest;
+    }
+}
+
+TEST_F(LocalServerTest, AStartReadsTheJournalUpToATornRecordAndNeverOverANewerFile) {
+    const auto client = playAs(ann);
+    ask(*client, M_Piggy.deposit, Award{.amount = 30});
+    const std::string journal = options.stateFile + ".journal";
+    const std::string confirmed = readFile(journal).value();
+
+    // A crash while the next record was written.
+    const std::string torn = crashedCopy("torn");
+    files().append(torn + ".journal", R"({"generation":1,"changes":{"roles":{"set":{"100001":{"gold":)");
+    auto restarted = restartFrom(torn);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("torn")));
+    EXPECT_EQ(restarted->roles().at(ann).gold, 70);
+    // What comes next follows the last whole record.
+    restarted->roles().at(ann).gold = 40;
+    EXPECT_TRUE(restarted->savedState().isSaved(restarted->savedState().mark()));
+    EXPECT_EQ(restartFrom(crashedCopy("again", torn))->roles().at(ann).gold, 40);
+
+    // A crash after the file took in the journal, before the journal was emptied: the file is newer.
+    server->roles().at(ann).gold = 5;
+    pass(1);
+    EXPECT_EQ(readFile(journal), "");
+    const std::string folded = crashedCopy("folded");
+    files().save(folded + ".journal", confirmed);
+    EXPECT_EQ(restartFrom(folded)->roles().at(ann).gold, 5);
+}
+
+TEST_F(LocalServerTest, AChangeThatCannotBeSavedIsRefusedUntilSavingWorksAgain) {
+    server.reset();
+    const std::string box = folder.path() + "box";
+    options.stateFile = box + "/state.json";
+    restartServer();
+    server->feature<AccountStore>().hashRounds = 1;
+    server->feature<PiggyService>().answer(M_Piggy);
+    const RoleId cid = server->roles().create({.account = "cid"}).id;
+    server->roles().at(cid).gold = 100;
+    pass(1);
+
+    // The folder goes, and a file takes its name.
+    std::filesystem::rename(box, box + "_away");
+    files().save(box, "");
+    const auto client = playAs(cid);
+    EXPECT_THAT(call("fastRegister"), EndsWith(fmt::format(R"({{"errorCode":{}}})", WebServer::CANNOT_SAVE)));
+    EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{.amount = 30}).errorCode, SystemError::db);
+    pass(3);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)));
+    EXPECT_FALSE(server->stop());
+
+    std::filesystem::remove(box);
+    std::filesystem::rename(box + "_away", box);
+    pass(1);
+    EXPECT_THAT(call("fastRegister"), HasSubstr(R"({"errorCode":0,)"));
+    EXPECT_TRUE(server->stop());
 }
 
 TEST_F(LocalServerTest, ReadsTheClientsTables) {

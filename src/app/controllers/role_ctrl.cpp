@@ -185,7 +185,10 @@ void RoleCtrl::checkActiveCode(const std::string& code, std::int64_t phone, cons
             unfreezeEvents();
             return viewManager->showErrorMsg(result.errorCode);
         }
+        // The account that was bound is the one that the device logged in with, and its password is now this one.
+        const std::string bound = storedAccounts::current().account;
         storedAccounts::setCurrent({std::to_string(phone), password});
+        if (!bound.empty()) storedAccounts::remember({bound, password});
         getModel().setBindPhone(phone);
     });
 }

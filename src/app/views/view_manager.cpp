@@ -85,6 +85,10 @@ bool ViewManager::isOpen(std::string_view key) const {
     return view != nullptr && view->isVisible();
 }
 
+bool ViewManager::hasAlert() const {
+    return std::ranges::any_of(views_, [this](const auto& view) { return view.second->parent() == alertLayer_.get(); });
+}
+
 ViewBase* ViewManager::getViewByName(std::string_view key) const {
     const auto found = views_.find(key);
     return found != views_.end() ? found->second.get() : nullptr;

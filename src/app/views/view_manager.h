@@ -58,6 +58,8 @@ public:
     void closeInScene(std::string_view key);
 
     AlertView& alert(AlertParams params);
+    /// Whether an alert box is open.
+    bool hasAlert() const;
     /// Queues a toast of rich text.
     void showTip(std::string_view text, Vec2 position = SCREEN_CENTER);
     void showErrorMsg(ErrorCode code);

@@ -26,6 +26,7 @@ private:
         setModel(ctrl_->getModel());
         addModelEvent(FundModel::EVENT_EXCHANGE_RECORDS, [this](const std::vector<ExchangeRecord>& orders) {
             auto& list = child<ListView>("listRecords");
+            child("txtNullTip").setVisible(orders.empty());
             for (const ExchangeRecord& order : orders) {
                 Ref<Widget> row = child<Widget>("pnlItemRecord").clone();
                 row->setVisible(true);

@@ -105,10 +105,14 @@ private:
         listen(modelOf<GuideCtrl>(), GuideModel::EVENT_DO_NEXT, [this](const std::string& name) {
             if (step_ && name == step_->widget) next();
         });
-        // The disconnect alert lies beneath; its button must be reachable.
+        // An alert lies beneath the overlay, which would leave it unanswered and point past it: the disconnect alert,
+        // or the answer to a tapped action (a join refused for want of an address). The chain gives way to it.
         if (session != nullptr)
             session->addEventListener(
                 Session::EVENT_CLOSED, [this] { endChain(); }, watch());
+        every(POLL_SECONDS, [this] {
+            if (step_ && viewManager->hasAlert()) endChain();
+        });
         step_ = find(guideId_);
         showStep();
     }
@@ -173,6 +177,8 @@ private:
     void pollOnce() {
         if (!viewManager->getRequestView()->isVisible()) idle_ += POLL_SECONDS;
         if (idle_ >= GIVE_UP_SECONDS) return endChain();
+        // The reply to the last tap may still change the screen, or refuse it.
+        if (viewManager->getRequestView()->isVisible()) return;
         Kind kind = Kind::plain;
         Node* found = resolve(kind);
         if (found == nullptr || !found->isShown()) return;
