@@ -26,15 +26,10 @@ constexpr int WEEK_DAYS = 7;
 constexpr double FILL_SECONDS = 1.5;
 constexpr double SETTLING_SECONDS = 1;
 /// Below the client's patience with a request.
-/// Players of both languages take Latin names; only those of the Chinese server take Chinese ones too.
-constexpr std::array OPPONENTS{Words{"Marlin", "Marlin"},
-                               Words{"小丑鱼", "Clownfish"},
-                               Words{"Nemo Jr", "Nemo Jr"},
-                               Words{"蓝鳍", "Bluefin"},
-                               Words{"Bubbles", "Bubbles"},
-                               Words{"海星星", "Starry"},
-                               Words{"Captain Kelp", "Captain Kelp"},
-                               Words{"珍珠", "Pearly"}};
+/// The scripted players, in the language of the server's players.
+constexpr std::array OPPONENTS{
+    Words{"旗鱼", "Marlin"},  Words{"小丑鱼", "Clownfish"}, Words{"小鱼仔", "Nemo Jr"},        Words{"蓝鳍", "Bluefin"},
+    Words{"泡泡", "Bubbles"}, Words{"海星星", "Starry"},    Words{"海带船长", "Captain Kelp"}, Words{"珍珠", "Pearly"}};
 /// The others on the rankings, with what their matches have earned today and this week.
 struct Rival {
     Words nickname;
@@ -98,12 +93,20 @@ ArenaService::ArenaService(LocalServer& server) : Feature(server) {
 
 ArenaService::Lobby& ArenaService::openLobby(int type, int level, std::string password, int waiting) {
     Lobby& opened = lobbies_.emplace_back(Lobby{++lastLobbyId_, type, level, std::move(password)});
-    for (int pos = 1; pos <= waiting && pos <= SEAT_COUNT; ++pos) {
-        opened.seats.push_back(
-            {0, pos, random().between(1, 5), say(OPPONENTS.at(random().between(0, OPPONENTS.size() - 1)))});
-    }
+    for (int pos = 1; pos <= waiting && pos <= SEAT_COUNT; ++pos)
+        opened.seats.push_back(scriptedSeat(pos, opened.seats));
     snapshot(opened);
     return opened;
+}
+
+ArenaService::Seat ArenaService::scriptedSeat(int pos, const std::vector<Seat>& beside) {
+    const int avatar = random().between(1, 5);
+    std::vector<std::string> names;
+    for (const Words& words : OPPONENTS) {
+        std::string name = say(words);
+        if (std::ranges::find(beside, name, &Seat::nickname) == beside.end()) names.push_back(std::move(name));
+    }
+    return {0, pos, avatar, names.empty() ? say(OPPONENTS.front()) : random().pick(names)};
 }
 
 void ArenaService::openLobbiesToTry() {
@@ -331,8 +334,7 @@ void ArenaService::fillLater(int roomId) {
         if (room == nullptr || room->isBegan || std::ranges::all_of(room->seats, isScripted)) return;
         std::vector<int> free{1, 2, 3, 4};
         for (const Seat& seat : room->seats) std::erase(free, seat.pos);
-        room->seats.push_back({0, random().pick(free), random().between(1, 5),
-                               say(OPPONENTS.at(random().between(0, OPPONENTS.size() - 1)))});
+        room->seats.push_back(scriptedSeat(random().pick(free), room->seats));
         snapshot(*room);
         if (std::ssize(room->seats) >= SEAT_COUNT) return begin(*room);
         fillLater(roomId);
@@ -403,10 +405,7 @@ void ArenaService::offerRunningMatch(Role& role) {
     heldQuestions_.erase(held);
     constexpr int TYPE = 2, LEVEL = 1;
     std::vector<Seat> opponents;
-    for (int pos = 2; pos <= SEAT_COUNT; ++pos) {
-        opponents.push_back(
-            {0, pos, random().between(1, 5), say(OPPONENTS.at(random().between(0, OPPONENTS.size() - 1)))});
-    }
+    for (int pos = 2; pos <= SEAT_COUNT; ++pos) opponents.push_back(scriptedSeat(pos, opponents));
     const Room& match = startMatch(TYPE, LEVEL, opponents, RUNNING_MATCH_SECONDS);
     DoingArena running{.roomId = match.id(), .type = TYPE, .level = LEVEL};
     for (const auto& [id, sitter] : match.sitters()) running.players.push_back({sitter.pos, sitter.role->avatar});

@@ -74,6 +74,9 @@ private:
         std::string prize;
     };
 
+    /// A scripted player who sits beside these, under a name that none of them has while there are names to spare.
+    Seat scriptedSeat(int pos, const std::vector<Seat>& beside);
+
     msg::catch_fish::ArenaList list(Role& role);
     Reply<std::int32_t> create(Role& role, const msg::catch_fish::NewArena& asked);
     Reply<std::int32_t> join(Role& role, const msg::catch_fish::ArenaJoin& asked);

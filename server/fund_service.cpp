@@ -30,6 +30,7 @@ constexpr int FINISHED_LIST = 1;
 constexpr double LOGIN_PUSH_DELAY = 2;
 constexpr int WON_LIST = 2;
 constexpr int MILLIS_A_SECOND = 1000;
+constexpr std::int64_t SEED_SPACING = 60;
 
 struct Prize {
     int itemId;
@@ -109,12 +110,16 @@ std::int64_t termValue(const DeviceClock& clock, std::int64_t time, int millis) 
 FundService::FundService(LocalServer& server) : Feature(server) {
     keep("fundRounds", rounds_);
     keep("fundUnread", unread_);
+    // Others' entries of the first rounds were made a minute apart before the hunt opened, so that its first draws
+    // too add up as many entries as their page says.
+    std::int64_t seededAt = now() - std::ssize(PRIZES) * SEED_SPACING;
     for (const Prize& prize : PRIZES) {
+        seededAt += SEED_SPACING;
         if (std::ranges::any_of(rounds_, [&](const Round& round) { return round.itemId == prize.itemId; })) continue;
         rounds_.push_back({.itemId = prize.itemId});
         if (prize.seeded > 0)
             rounds_.back().entries.push_back(
-                {.nickname = "Marlin", .count = prize.seeded, .firstTicket = FIRST_TICKET});
+                {.nickname = "Marlin", .count = prize.seeded, .firstTicket = FIRST_TICKET, .time = seededAt});
     }
 
     on(M_Fund.join, &FundService::join);

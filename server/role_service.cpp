@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/error_code.h"
-#include "app/protocol/lobby.h"
 #include "engine/base/strings.h"
 #include "server/account_store.h"
 #include "server/wallet.h"
@@ -19,8 +18,6 @@ constexpr std::int64_t FREE_GOLD = 1000;
 constexpr int FREE_GOLD_SECONDS = 600;
 /// A player who has been away this long is welcomed back with a gift.
 constexpr std::int64_t RETURNING_AFTER = 7 * 24 * 3600;
-/// The robots, who keep every room lively.
-constexpr int REGULARS = 3;
 
 const FeatureRegistration<RoleService> registration;
 
@@ -47,8 +44,6 @@ RoleService::RoleService(LocalServer& server) : Feature(server) {
        [this](Role& role, int) { return msg::role::Flag{profileOf(role.id).mayClaimPackageAward}; });
     on(M_Role.getFundJoinsStatus, [](Role&) { return msg::role::Flag{}; });
     on(M_Role.loadOver, [](Role&) {});
-    on(M_LOBBY.getLobbyInfo,
-       [this](Role&) { return msg::lobby::LobbyInfo{REGULARS + static_cast<int>(game().onlineRoles().size())}; });
 }
 
 bool RoleService::hasEnergy(const Role& role) {

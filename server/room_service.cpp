@@ -5,6 +5,7 @@
 #include "app/error_code.h"
 #include "app/global.h"
 #include "app/models/catch_fish/catch_fish_config.h"
+#include "app/protocol/lobby.h"
 #include "app/protocol/role.h"
 #include "server/marquee_service.h"
 #include "server/role_service.h"
@@ -56,6 +57,13 @@ RoomService::RoomService(LocalServer& server) : Feature(server), server_(server)
     keep("bossKills", kills_);
     every(TICK, [this] { std::ranges::for_each(rooms_, &Room::tick); });
     game().roleLeft.add([this](Role& role) { leave(role); });
+    // A prize won elsewhere changes the gold that the others see on the winner's seat. The winner's own client hears
+    // of it by itself, and may be holding it back until a wheel stops.
+    feature<Wallet>().goldChanged.add([this](Role& role) {
+        Room* room = roomOf(role.id);
+        if (room != nullptr && !room->isMatch())
+            room->tell(M_CatchFish.handlePlayerGoldUpdate, {role.id, role.gold}, role.id);
+    });
 
     on(M_CatchFish.enterRoom, &RoomService::enter);
     on(M_CatchFish.leaveRoom, &RoomService::leave);
@@ -63,6 +71,7 @@ RoomService::RoomService(LocalServer& server) : Feature(server), server_(server)
     on(M_CatchFish.createVipRoom, &RoomService::createVipRoom);
     on(M_CatchFish.enterVipRoom, &RoomService::enterVipRoom);
     on(M_CatchFish.updateGun, &RoomService::updateGun);
+    on(M_LOBBY.getLobbyInfo, [this](Role&) { return msg::lobby::LobbyInfo{classicPlayers()}; });
     on(M_Boss.getKillInfo, [this](Role&) { return kills(std::nullopt); });
     on(M_Boss.getMyKillInfo, [this](Role& role) { return kills(role.id); });
 
@@ -114,6 +123,7 @@ RoomInfo RoomService::enter(Role& role) {
     const auto free = std::ranges::find_if(rooms_, isFree);
     RoomInfo info = (free != rooms_.end() ? *free : open({})).enter(role);
     entered(role);
+    tellClassicPlayers();
     return info;
 }
 
@@ -164,6 +174,20 @@ void RoomService::leave(Role& role) {
     game().push(role.id, M_Role.handleGoldUpdate, role.gold);
     // A room that has just been opened for its first player stays.
     if (room->playerCount() == 0) rooms_.remove_if([room](const Room& kept) { return &kept == room; });
+    tellClassicPlayers();
+}
+
+int RoomService::classicPlayers() const {
+    std::size_t seated = 0;
+    for (const Room& room : rooms_) {
+        if (room.terms().kind == RoomTerms::Kind::open) seated += room.sitters().size();
+    }
+    return static_cast<int>(seated);
+}
+
+void RoomService::tellClassicPlayers() {
+    const int seated = classicPlayers();
+    if (std::exchange(toldClassicPlayers_, seated) != seated) game().broadcast(M_LOBBY.syncLobbyInfo, {seated});
 }
 
 Reply<> RoomService::updateGun(Role& role, const GunInfo& gun) {

@@ -24,6 +24,8 @@ public:
     Room& open(RoomTerms terms);
     /// Empty rooms go.
     void leave(Role& role);
+    /// Everybody seated in the open rooms, robots included.
+    int classicPlayers() const;
 
     RoomRules rules;
     /// A player has taken a seat in an open room.
@@ -59,11 +61,14 @@ private:
     void killPrizeFish(Room& room, const Sitter& sitter, const BornFish& fish);
     std::vector<int> takenAlong(Room& room, const BornFish& fish);
     msg::boss::KillRecords kills(std::optional<RoleId> of) const;
+    /// Tells every player the number of those fishing in the open rooms, when it has changed.
+    void tellClassicPlayers();
 
     LocalServer& server_;
     std::list<Room> rooms_;
     int lastRoomId_ = 0;
     std::vector<Kill> kills_;
+    int toldClassicPlayers_ = -1;
 };
 
 }  // namespace reef::server

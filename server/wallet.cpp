@@ -23,6 +23,7 @@ Wallet::Wallet(LocalServer& server) : Feature(server) {
 bool Wallet::addGold(Role& role, std::int64_t amount) {
     if (role.gold + amount < 0) return false;
     push(role.id, M_Role.handleGoldUpdate, role.gold += amount);
+    goldChanged(role);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "msg/common.h"
 #include "msg/role.h"
 #include "server/feature.h"
+#include "server/hook.h"
 
 namespace reef::server {
 
@@ -27,6 +28,9 @@ public:
     void grant(Role& role, const Json& awards);
 
     const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) { return timedGuns_[role]; }
+
+    /// After the role's client has been told of its new gold.
+    Hook<Role&> goldChanged;
 
 private:
     void endTimedGuns();

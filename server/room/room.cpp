@@ -22,10 +22,10 @@ constexpr std::size_t MAX_BULLETS_IN_FLIGHT = 300;
 constexpr int THRIFTY_GUN = 12;
 constexpr double THRIFT_CHANCE = 0.2;
 constexpr double ROBOT_SHOT_CHANCE = 0.2;
-/// Players of both languages take Latin names; only those of the Chinese server take Chinese ones too.
-constexpr std::array ROBOT_NAMES{Words{"Marina", "Marina"}, Words{"Old Tom", "Old Tom"},   Words{"小海", "Wavelet"},
-                                 Words{"Coral", "Coral"},   Words{"浪里白条", "Whitecap"}, Words{"Finn", "Finn"},
-                                 Words{"珊瑚", "Coralie"},  Words{"Pearl", "Pearl"}};
+/// In the language of the server's players. No two robots of a room share a name while there are names to spare.
+constexpr std::array ROBOT_NAMES{Words{"美人鱼", "Marina"}, Words{"老渔夫", "Old Tom"},    Words{"小海", "Wavelet"},
+                                 Words{"珊瑚礁", "Coral"},  Words{"浪里白条", "Whitecap"}, Words{"小鳍", "Finn"},
+                                 Words{"珊瑚", "Coralie"},  Words{"珍珠贝", "Pearl"}};
 constexpr std::array ROBOT_GUNS{1, 1, 3, 5, 8, 10};
 constexpr std::array ROBOT_LEVELS{10, 20, 50, 100, 200};
 
@@ -200,13 +200,25 @@ void Room::addRobots(int reservedSeat) {
         const int pos = random.pick(free);
         std::erase(free, pos);
         robots_[id] = {.id = id,
-                       .nickname = std::string(server_.say(ROBOT_NAMES.at((id + id_) % ROBOT_NAMES.size()))),
+                       .nickname = freeRobotName(id),
                        .avatar = random.between(1, 5),
                        .gold = random.between(80000, 900000),
                        .gun = random.pick(ROBOT_GUNS),
                        .gunLevel = random.pick(ROBOT_LEVELS)};
         seat(robots_[id], pos);
     }
+}
+
+std::string Room::freeRobotName(RoleId robot) const {
+    const auto isTaken = [this](std::string_view name) {
+        return std::ranges::any_of(sitters_, [name](const auto& entry) { return entry.second.role->nickname == name; });
+    };
+    const std::size_t first = static_cast<std::size_t>(robot + id_) % ROBOT_NAMES.size();
+    for (std::size_t step = 0; step < ROBOT_NAMES.size(); ++step) {
+        const std::string_view name = server_.say(ROBOT_NAMES.at((first + step) % ROBOT_NAMES.size()));
+        if (!isTaken(name)) return std::string(name);
+    }
+    return std::string(server_.say(ROBOT_NAMES.at(first)));
 }
 
 void Room::fireRobot(Sitter& robot) {

@@ -99,6 +99,8 @@ private:
     void seat(Role& role, int pos);
     std::vector<int> seatsWithout(bool countRobots) const;
     void addRobots(int reservedSeat);
+    /// The first name from the robot's own on that nobody in the room has.
+    std::string freeRobotName(RoleId robot) const;
     void fireRobot(Sitter& robot);
     void everySecond();
     void raiseMultipliers();

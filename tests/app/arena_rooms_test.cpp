@@ -35,7 +35,7 @@ TEST_F(ArenaRooms, ACreatedRoomFillsCountsDownAndIsEnteredOnce) {
     player.tap("btnCreate").tap("btnLevel2").tap("ARENA_CREATE_VIEW/btnCreate");
     player.waitForText(_LANG("ARENA_JOIN_SUC")).waitForClosed(ARENA_CREATE_VIEW);
     EXPECT_TRUE(player.seesWidget("pnlMyPos"));
-    EXPECT_TRUE(player.sees(_LANG("ARENA_CONFIG_NAME_2") + "001 (1/4)"));
+    EXPECT_TRUE(player.sees(_LANG("ARENA_CONFIG_NAME_2") + " 001 (1/4)"));
     EXPECT_EQ(server.game().received(M_CatchFish.createArena).at(0).level, 2);
     EXPECT_EQ(role().treasure, 10);
 
@@ -59,7 +59,7 @@ TEST_F(ArenaRooms, ARoomOfNoKnownKindHasNoCardAndASeatBeyondTheFourthIsSkipped) 
             if (card->child("pnlAvatar" + std::to_string(seat)).isVisible()) shown.push_back(std::to_string(seat));
         }
     }
-    EXPECT_THAT(shown, testing::ElementsAre(_LANG("ARENA_CONFIG_NAME_1") + "002", "1"));
+    EXPECT_THAT(shown, testing::ElementsAre(_LANG("ARENA_CONFIG_NAME_1") + " 002", "1"));
     // The own room, in which the player waited before the list opened, is named by its number alone; its start
     // changes no card.
     EXPECT_TRUE(player.sees("001 (1/4)"));
@@ -71,7 +71,7 @@ TEST_F(ArenaRooms, GatesComeInTheirOrderAndSendNothing) {
     arena().openLobby(2, 1, "", 1);
     arena().openLobby(2, 3, "pearl", 1);
     openList(9, false);
-    player.tap(_LANG("ARENA_CONFIG_NAME_1") + "001").waitForText(_LANG("ARENA_JOIN_BIND_PHONE")).tap(_LANG("CANCEL"));
+    player.tap(_LANG("ARENA_CONFIG_NAME_1") + " 001").waitForText(_LANG("ARENA_JOIN_BIND_PHONE")).tap(_LANG("CANCEL"));
     player.tap("ARENA_VIEW/btnCreate").tap("ARENA_CREATE_VIEW/btnCreate");
     player.waitForText(formatText(_LANG("ARENA_CREATE_LIMIT"), 10));
     player.tap("pnlGold");
@@ -79,7 +79,7 @@ TEST_F(ArenaRooms, GatesComeInTheirOrderAndSendNothing) {
     player.tapAt({40, 40}).waitForClosed(ARENA_CREATE_VIEW);
 
     // A locked room asks for its password first, whatever the cards and the phone.
-    player.tap(_LANG("ARENA_CONFIG_NAME_3") + "002").waitFor(ARENA_PWD_VIEW);
+    player.tap(_LANG("ARENA_CONFIG_NAME_3") + " 002").waitFor(ARENA_PWD_VIEW);
     EXPECT_THAT(server.game().received(M_CatchFish.joinArena), IsEmpty());
     EXPECT_THAT(server.game().received(M_CatchFish.createArena), IsEmpty());
 }

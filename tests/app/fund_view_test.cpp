@@ -358,14 +358,13 @@ TEST_F(FundWindow, TheLatestRoundsCountDownToTheirResultAndShowHowItWasDrawn) {
     EXPECT_EQ(Player::find<Node>("pnlCal4").scale().y, 1);
 }
 
-TEST_F(FundWindow, ALuckyNumberThatATestChoseStillFollowsTheFormulaOnItsPage) {
+TEST_F(FundWindow, TheFirstDrawAddsUpFiveEntriesAndAChosenLuckyNumberStillFollowsTheFormula) {
     role().treasure = 20;
     withAddress();
     startWithRecord(*this);
     hunt().fixWinner(role().id);
+    // The hunt's first draw: besides these two entries, only those of other players that it opened with.
     controller<FundCtrl>()->join(CARD, 1, 4, 10);
-    player.wait(0.5);
-    hunt().fill(BARS, 3, "Dory");
     player.wait(0.5);
     hunt().fill(CARD, 10, "Nemo");
     player.wait(server::FundService::DRAW_DELAY + 1);
@@ -379,10 +378,15 @@ TEST_F(FundWindow, ALuckyNumberThatATestChoseStillFollowsTheFormulaOnItsPage) {
     EXPECT_EQ(lucky, server::FundService::FIRST_TICKET) << "the player's first ticket";
     player.tap("pnlShow");
     std::int64_t terms = 0;
-    for (const Ref<Node>& row : Player::find<Node>("pnlRecords").children())
-        if (const Node* number = row->findChild("txtNumber"))
+    int count = 0;
+    for (const Ref<Node>& row : Player::find<Node>("pnlRecords").children()) {
+        if (const Node* number = row->findChild("txtNumber")) {
             terms += std::stoll(dynamic_cast<const Text&>(*number).text());
+            ++count;
+        }
+    }
     EXPECT_EQ(terms, sum);
+    EXPECT_EQ(count, 5) << "the page adds up the last five entries";
 }
 
 TEST_F(FundWindow, AnAppendOpensTheRunningRoundAndItsJoinRaisesItsOwnCount) {

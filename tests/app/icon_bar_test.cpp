@@ -83,6 +83,14 @@ TEST_F(IconBar, LinesUpAlongTheEdges) {
                                               "Activity 130,441", "Online 210,441", "LeaveNormal 974,351"));
 }
 
+TEST_F(IconBar, ShowingEveryIconForTheGuideLeavesTheLinesAsTheyStand) {
+    showBar();
+    tick();
+    const auto before = shown();
+    bar->showAllBtn();
+    EXPECT_THAT(shown(), UnorderedElementsAreArray(before));
+}
+
 TEST_F(IconBar, AnActivitysIconComesAndGoesWithItsWindowUnlessItsSwitchIsOn) {
     turnOn({"weekGift"});
     start();

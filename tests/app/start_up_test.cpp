@@ -1,4 +1,5 @@
 #include "app/global.h"
+#include "app/models/arena/arena_model.h"
 #include "app/utils/display_text.h"
 #include "app/utils/table.h"
 #include "engine/base/error.h"
@@ -21,8 +22,9 @@ using StartUp = GameTest;
 
 TEST_F(StartUp, SpeaksTheConfiguredLanguage) {
     constexpr std::int64_t JUNE_11_NOON_IN_BEIJING = 1749614400;
-    for (const auto& [language, confirm, amount, date] : {std::tuple{"cn", "确认", "12.9万", "2025年6月11日 12:00:00"},
-                                                          {"English", "OK", "129.9K", "11 Jun 2025 12:00:00"}}) {
+    for (const auto& [language, confirm, amount, date, room] :
+         {std::tuple{"cn", "确认", "12.9万", "2025年6月11日 12:00:00", "新手场007"},
+          {"English", "OK", "129.9K", "11 Jun 2025 12:00:00", "Rookie Match 007"}}) {
         setLanguage(language);
         launch();
         EXPECT_EQ(viewManager->getScene().name(), "anti_addiction_view");
@@ -30,6 +32,7 @@ TEST_F(StartUp, SpeaksTheConfiguredLanguage) {
         EXPECT_EQ(indentNum(129999), amount);
         deviceClock().setUtcOffset(8 * 3600);
         EXPECT_EQ(formatDateTime(JUNE_11_NOON_IN_BEIJING), date);
+        EXPECT_EQ(arenaRoomName(ArenaModel::TYPE_TREASURE, 1, 7), room);
     }
     expectWarning("NO_SUCH_KEY");
     EXPECT_EQ(_LANG("NO_SUCH_KEY"), "NO_SUCH_KEY");

@@ -30,7 +30,14 @@ protected:
 
 TEST_F(VipRooms, ACreatedRoomIsPaidForTrimmedAndLeftBackToTheList) {
     player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate");
-    player.type("boxPwd", " abc ").tap("pnlMinLevel").tap("500").tap("pnlCreateRoom/btnCreate");
+    player.type("boxPwd", " abc ").tap("pnlMinLevel");
+    // The choices drop under the whole field, not beside it.
+    const Rect field = Player::find("pnlMinLevel").worldBounds(),
+               choices = Player::find("pnlMinLevelList").worldBounds();
+    EXPECT_FLOAT_EQ(choices.x, field.x);
+    EXPECT_FLOAT_EQ(choices.width, field.width);
+    EXPECT_NEAR(Player::find("500").worldBounds().center().x, field.center().x, 1);
+    player.tap("500").tap("pnlCreateRoom/btnCreate");
     player.waitForClosed(VIP_ROOM_VIEW).waitFor([] { return room().isVipRoom(); });
 
     const auto sentRooms = server.game().received(M_CatchFish.createVipRoom);

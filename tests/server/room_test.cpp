@@ -2,8 +2,11 @@
 
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
+#include "app/protocol/lobby.h"
+#include "server/arena_service.h"
 #include "server/role_service.h"
 #include "server/room_service.h"
+#include "server/wallet.h"
 #include "support/wire_test.h"
 
 namespace reef::test {
@@ -19,6 +22,8 @@ struct Guest {
     std::unique_ptr<Session> client;
     RoomInfo room;
     std::vector<std::string> heard;
+    /// As the last count of the open rooms said.
+    int fishing = -1;
     Scope listening;
 };
 
@@ -49,6 +54,10 @@ protected:
         note(M_CatchFish.handleStopAim, "stopAim");
         note(M_CatchFish.handlePlayerGoldUpdate, "gold");
         note(M_CatchFish.handleDrop, "drop");
+        guest.client->addEventListener(
+            M_LOBBY.syncLobbyInfo,
+            [&guest](const auto& push) { guest.fishing = push.data.value().classicsRoomPlayer.value_or(-1); },
+            guest.listening.watch());
         guest.room = ask(*guest.client, M_CatchFish.enterRoom).data;
         return guest;
     }
@@ -60,6 +69,12 @@ protected:
         ask(*guest.client, M_CatchFish.hit, HitInfo{.hits = {{bulletId, fishId}}});
     }
     static int bear(server::Room& room) { return room.bear({room.spawner().single(1, room.now() - 3)}); }
+    void leave(Guest& guest) { ask(*guest.client, M_CatchFish.leaveRoom); }
+
+    static bool isChinese(const std::string& name) {
+        return !name.empty() &&
+               std::ranges::none_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    }
 
 private:
     std::list<Guest> guests_;
@@ -78,6 +93,68 @@ TEST_F(ServerRoom, PlayersTakeTheRobotsSeatsAndAFifthGetsAnotherRoom) {
         EXPECT_EQ(room.roomId, 1);
     }
     EXPECT_EQ(enter().room.roomId, 2);
+}
+
+TEST_F(ServerRoom, RobotsAndScriptedPlayersBearNamesOfTheirOwnInThePlayersLanguage) {
+    service().rules.robots = 3;
+    for (const std::string language : {"English", "cn"}) {
+        server->setLanguage(language);
+        Guest& stays = enter();
+        // Players come and go, and take robots' seats, while the robots that they leave alone stay.
+        for (int visit = 0; visit < 12; ++visit) {
+            Guest& visitor = enter();
+            std::set<std::string> names;
+            for (const auto& [id, sitter] : roomOf(stays).sitters()) {
+                if (id > server::Room::LAST_ROBOT_ID) continue;
+                EXPECT_TRUE(names.insert(sitter.role->nickname).second) << sitter.role->nickname;
+                EXPECT_TRUE(language != "cn" || isChinese(sitter.role->nickname)) << sitter.role->nickname;
+            }
+            leave(visitor);
+        }
+        leave(stays);
+
+        auto& arena = server->feature<server::ArenaService>();
+        for (int lobby = 0; lobby < 6; ++lobby) {
+            std::set<std::string> names;
+            for (const auto& seat : arena.openLobby(2, 1, "", SEAT_COUNT).seats) {
+                EXPECT_TRUE(names.insert(seat.nickname).second) << seat.nickname;
+                EXPECT_TRUE(language != "cn" || isChinese(seat.nickname)) << seat.nickname;
+            }
+        }
+    }
+}
+
+TEST_F(ServerRoom, EverybodyHearsHowManyFishInTheOpenRoomsRobotsIncluded) {
+    service().rules.robots = 2;
+    Guest& first = enter();
+    EXPECT_EQ(first.fishing, 3);
+    EXPECT_EQ(ask(*first.client, M_LOBBY.getLobbyInfo).data.classicsRoomPlayer, 3);
+    Guest& second = enter();
+    pass(0.1);
+    EXPECT_EQ(first.fishing, 4) << "the second player took the empty seat";
+    Guest& third = enter();
+    pass(0.1);
+    EXPECT_EQ(first.fishing, 4) << "in place of a robot";
+    leave(third);
+    leave(second);
+    pass(0.1);
+    EXPECT_EQ(first.fishing, 2);
+    EXPECT_EQ(third.fishing, 2) << "in the lobby too";
+}
+
+TEST_F(ServerRoom, GoldWonOutsideTheRoomShowsOnTheWinnersSeatForTheOthers) {
+    Guest& winner = enter();
+    Guest& other = enter();
+    std::optional<PlayerGold> seen;
+    Scope listening;
+    other.client->addEventListener(
+        M_CatchFish.handlePlayerGoldUpdate, [&](const auto& push) { seen = push.data; }, listening.watch());
+    server->feature<server::Wallet>().addGold(*winner.role, 1000);
+    pass(0.1);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->roleId, winner.role->id);
+    EXPECT_EQ(seen->gold, GOLD + 1000);
+    EXPECT_THAT(winner.heard, IsEmpty()) << "a wheel may be holding the winner's own gold back";
 }
 
 TEST_F(ServerRoom, ShotsAndLocksGoToTheOthersAndAreNeverEchoed) {

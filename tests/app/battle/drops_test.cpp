@@ -103,6 +103,20 @@ TEST_F(Catches, CardsFlyToTheWinnersGunAndOnlyOwnOnesCount) {
     EXPECT_EQ(modelOf<RoleCtrl>().getTreasure(), before + 1);
 }
 
+TEST_F(Catches, ACardIsCelebratedAboveTheCoinsOfItsCatchWhereTheTurnedSeaShowsTheFish) {
+    battle.rules().seat = 1;
+    battle.rules().cardChance = 1;
+    battle.enter();
+    const Vec2 at{300, 200};
+    battle.capture(battle.place(17, at));
+    const Node& card = player.find("cardDrop");
+    ASSERT_EQ(card.parent(), &Battle::view().getUI()->getDropLayer());
+    ASSERT_THAT(coins(), Not(IsEmpty()));
+    for (const auto& coin : coins()) EXPECT_LT(coin->localZOrder(), card.localZOrder());
+    EXPECT_EQ(card.rotation(), 0);
+    EXPECT_THAT(card.position(), IsNear(flipY(Vec2{1024, 576} - at), 6)) << "the fish swims on a little";
+}
+
 TEST_F(Catches, ACardFromTheServerIsCountedOnce) {
     battle.rules().cardChance = 1;
     battle.enter();

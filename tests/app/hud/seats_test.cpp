@@ -155,6 +155,36 @@ TEST_F(Hud, OnlyAKnownMessageOfASeatedPlayerGetsABubble) {
     EXPECT_FALSE(player.seesWidget("chatBubble"));
 }
 
+/// The order in which a tree is drawn.
+std::vector<const Node*> inDrawingOrder(const Node& root) {
+    std::vector<const Node*> order;
+    const auto visit = [&order](const auto& self, const Node& node) -> void {
+        for (const auto& child : node.children()) {
+            if (child->localZOrder() < 0) self(self, *child);
+        }
+        order.push_back(&node);
+        for (const auto& child : node.children()) {
+            if (child->localZOrder() >= 0) self(self, *child);
+        }
+    };
+    visit(visit, root);
+    return order;
+}
+
+TEST_F(Hud, AFishTideRunsBeneathTheAwardBannersWhereItUsedToBe) {
+    enterWith(1, 10);
+    const Vec2 centre = hud().toWorld({});
+    Battle::model().dispatchEvent(CatchFishModel::EVENT_PLAY_AWARD, {1, 40000});
+    battle.push(M_CatchFish.handleFishStrikes);
+    const Node& tide = player.find("yuchaolailin");
+    EXPECT_THAT(tide.parent()->toWorld(tide.position()) - centre, IsNear(Vec2{0, 50}, 0.1));
+    const auto order = inDrawingOrder(hud());
+    const auto drawn = [&order](const Node& node) { return std::ranges::find(order, &node) - order.begin(); };
+    for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+        EXPECT_LT(drawn(tide), drawn(hud().getPlayer(seat).gun_layout().parent()->child("award_layout"))) << seat;
+    }
+}
+
 TEST_F(Hud, ASecondAwardRestartsTheBannerButASecondBossNotTheWarning) {
     enterWith(1, 10);
     Battle::model().dispatchEvent(CatchFishModel::EVENT_PLAY_AWARD, {3, 3000});

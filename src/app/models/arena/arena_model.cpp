@@ -1,6 +1,7 @@
 #include "app/models/arena/arena_model.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "app/models/catch_fish/catch_fish_config.h"
@@ -30,7 +31,10 @@ const ArenaRow* ArenaRow::find(int type, int level) {
 
 std::string arenaRoomName(int type, int level, int roomId) {
     const ArenaRow* kind = ArenaRow::find(type, level);
-    return formatText("%s%03d", kind != nullptr ? kind->name : "", roomId);
+    std::string name = kind != nullptr ? kind->name : "";
+    // After a Latin word the number would read as its end: "Rookie Match 007", but "新手场007".
+    if (!name.empty() && std::isalpha(static_cast<unsigned char>(name.back())) != 0) name += ' ';
+    return formatText("%s%03d", name, roomId);
 }
 
 void ArenaModel::setArenaList(const msg::catch_fish::ArenaList& list) {

@@ -180,9 +180,9 @@ private:
         child("pnlTip").setVisible(arena_.isJoin());
         const ArenaRoom* mine = arena_.getJoinArena();
         if (mine == nullptr || arena_.getBeginRoomId() == arena_.getMyRoomId()) return;
-        const ArenaRow* kind = ArenaRow::find(mine->type, mine->level);
-        tip_->setString(formatText("<font color=#ffff00 >%s%03d</font> <font color=#00ff00 >(%d/%d)</font>",
-                                   kind != nullptr ? kind->name : "", mine->roomId, mine->players.size(), SEAT_COUNT));
+        tip_->setString(formatText("<font color=#ffff00 >%s</font> <font color=#00ff00 >(%d/%d)</font>",
+                                   arenaRoomName(mine->type, mine->level, mine->roomId), mine->players.size(),
+                                   SEAT_COUNT));
         mode_ = TipMode::CANCEL;
     }
 

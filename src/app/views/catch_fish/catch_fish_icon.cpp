@@ -178,12 +178,13 @@ void CatchFishIcon::showRedPoint(const RedPoint& point) {
 void CatchFishIcon::hideBtn() {
     if (!isShow_) return hideAllBtn();
     showAllBtn();
-    _updateIconState();
-    followClock();
 }
 
+// The rules apply again at once: an icon that they hide would otherwise show where it was last laid out, or never was.
 void CatchFishIcon::showAllBtn() {
     setFolded(false);
+    _updateIconState();
+    followClock();
 }
 
 void CatchFishIcon::hideAllBtn() {

@@ -26,7 +26,8 @@ public:
     /// Points a new player to the own seat's treasure cards. Both must stand in one tree by now.
     void showCardTip(const Node& cardLayer, int seatIndex);
 
-    /// Shows every line icon that can show, whatever the rules say, so that the guide can point at it.
+    /// Brings back the icons that "Hide" took away, as the rules have them and laid out, so that the guide can point
+    /// at any of them.
     void showAllBtn();
     /// Leaves only "Hide" and the gun's controls.
     void hideAllBtn();

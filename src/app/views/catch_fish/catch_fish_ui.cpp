@@ -117,7 +117,7 @@ void CatchFishUI::listenToRoom() {
     addModelEvent(CatchFishModel::EVENT_FIRE, &CatchFishUI::handleFire);
     addModelEvent(CatchFishModel::EVENT_PLAYER_GOLD_UPDATE, &CatchFishUI::handlePlayerGoldUpdate);
     addModelEvent(CatchFishModel::EVENT_PLAY_AWARD, &CatchFishUI::handlePlayAward);
-    addModelEvent(CatchFishModel::EVENT_FISH_STRIKES, [this] { addChild(notices::fishTide(), POPUP_Z); });
+    addModelEvent(CatchFishModel::EVENT_FISH_STRIKES, &CatchFishUI::handleFishStrikes);
     addModelEvent(CatchFishModel::EVENT_JIE_NENG, [this] { notices::showHalved(getSelfPlayer().gun_layout()); });
     addModelEvent(CatchFishModel::EVENT_TOUCH_FISH_VIEW, [this] {
         operatingLayer_->setVisible(false);
@@ -127,6 +127,16 @@ void CatchFishUI::listenToRoom() {
         stopAutoFire();
         stopAim();
     });
+}
+
+// Beneath the seats, so that an award banner that it crosses still shows what the catch has paid.
+void CatchFishUI::handleFishStrikes() {
+    Node& layout = *getUINode();
+    const Ref<Node> tide = notices::fishTide();
+    tide->setPosition(layout.toLocal(toWorld(tide->position())));
+    const auto& children = layout.children();
+    const auto seats = std::ranges::find(children, "playerLayout1", [](const Ref<Node>& node) { return node->name(); });
+    layout.insertChild(tide, static_cast<std::size_t>(seats - children.begin()));
 }
 
 void CatchFishUI::listenToFeatures() {

@@ -82,6 +82,7 @@ private:
     void handlePlayerGoldUpdate(const CatchFishModel::GoldChange& change);
     void handleUpdateRoleGold();
     void handlePlayAward(const CatchFishModel::Award& award);
+    void handleFishStrikes();
 
     void handleTouchGun(int seat);
     void handleTouchChat();

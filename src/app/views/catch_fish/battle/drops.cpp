@@ -21,6 +21,8 @@ namespace {
 constexpr std::int64_t AWARD_MULTIPLIER = 30;
 constexpr int CRY_COUNT = 17;
 constexpr std::string_view GREAT_CATCH_SOUND = "bingo";
+/// On the HUD's drop layer, where the coins lie at 0.
+constexpr int ABOVE_COINS_Z = 1;
 
 /// A fish that is not to be seen pays from the middle of the room.
 Vec2 dropPoint(const FishObject* fish) {
@@ -71,11 +73,21 @@ void Drops::handleDropTreasure(const msg::catch_fish::TreasureDrop& drop) {
     const RoomPlayer* winner = stage_.model.getPlayerInfo(drop.roleId);
     if (winner == nullptr || playerStatus().isOn(Switch::exchange)) return;
     if (stage_.model.isMe(drop.roleId)) modelOf<RoleCtrl>().addTreasure(drop.treasure);
-    stage_.dropLayer.add<CatchAwardDrop>(CatchAwardDrop::Params{.isRotate = stage_.model.isRotate(),
-                                                                .point = dropPoint(stage_.fishes.find(drop.fishId)),
-                                                                .pos = winner->pos,
-                                                                .icon = "card_big",
-                                                                .amount = drop.treasure});
+    CatchAwardDrop::Params params{.isRotate = stage_.model.isRotate(),
+                                  .point = dropPoint(stage_.fishes.find(drop.fishId)),
+                                  .pos = winner->pos,
+                                  .icon = "card_big",
+                                  .amount = drop.treasure};
+    if (!stage_.hud) {
+        stage_.dropLayer.add<CatchAwardDrop>(std::move(params));
+        return;
+    }
+    // Above the coins of the same catch, which fly on the HUD: there the room is seen as the player sees it.
+    Node& layer = stage_.hud->getDropLayer();
+    params.point = flipY(layer.toLocal(stage_.fishLayer.toWorld(flipY(params.point))));
+    params.pos = stage_.model.getViewPosOfPlayer(params.pos);
+    params.isRotate = false;
+    layer.addChild(create<CatchAwardDrop>(std::move(params)), ABOVE_COINS_Z);
 }
 
 void Drops::handleBossFishDrop(const msg::boss::BossKill& killed) {
