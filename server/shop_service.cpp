@@ -73,8 +73,10 @@ bool ShopService::charge(Role& role, int itemId) {
         const bool isFirstCharge =
             itemId != SMALL_FIRST_CHARGE_PACK && feature<RoleService>().profileOf(role.id).chargeNum == 0;
         const Json& goods = (*item)["goods"];
-        feature<Wallet>().grant(role, goods.isArray() ? goods : Json::array({goods}));
-        if (isFirst) feature<Wallet>().grant(role, (*item)["firstBuy"]);
+        // The charge's own push tells the client of the guns it buys.
+        constexpr auto news = Wallet::GunNews::CALLER_TELLS;
+        feature<Wallet>().grant(role, goods.isArray() ? goods : Json::array({goods}), news);
+        if (isFirst) feature<Wallet>().grant(role, (*item)["firstBuy"], news);
         if ((*item)["goodId"] == Json("card")) {
             monthCardEnds_[role.id] = std::max(monthCardEnds_[role.id], now()) + MONTH_CARD_DAYS * DAY;
         }

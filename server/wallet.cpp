@@ -33,13 +33,17 @@ bool Wallet::addTreasure(Role& role, std::int64_t amount) {
     return true;
 }
 
-void Wallet::addGun(Role& role, int gunId, std::int64_t seconds) {
+void Wallet::addGun(Role& role, int gunId, std::int64_t seconds, GunNews news) {
     auto& timed = timedGuns_[role.id];
     const auto lent = std::ranges::find(timed, gunId, &msg::role::TimedGun::gunId);
     const bool owned = std::ranges::count(role.guns, gunId) > 0;
     if (!owned) role.guns.push_back(gunId);
     if (seconds == 0) {
-        if (lent != timed.end()) timed.erase(lent);
+        const bool wasLent = lent != timed.end();
+        if (wasLent) timed.erase(lent);
+        if ((!owned || wasLent) && news == GunNews::PUSH) {
+            push(role.id, M_Role.handleGetActivityGun, {.gunId = gunId, .endSec = GUN_FOR_GOOD});
+        }
     } else if (!owned || lent != timed.end()) {
         auto& gun = lent != timed.end() ? *lent : timed.emplace_back(msg::role::TimedGun{gunId, now()});
         gun.endSec += seconds;
@@ -48,18 +52,18 @@ void Wallet::addGun(Role& role, int gunId, std::int64_t seconds) {
     if (gunId == GOLD_GUN) push(role.id, M_Role.handleGetGoldGun);
 }
 
-void Wallet::grant(Role& role, const Awards& awards) {
+void Wallet::grant(Role& role, const Awards& awards, GunNews news) {
     for (const auto& award : awards) {
         if (award.goodsId == GoodsId::GOLD) addGold(role, award.amount);
         if (award.goodsId == GoodsId::TREASURE) addTreasure(role, award.amount);
-        if (award.gunId != 0) addGun(role, award.gunId, award.time);
+        if (award.gunId != 0) addGun(role, award.gunId, award.time, news);
     }
 }
 
-void Wallet::grant(Role& role, const Json& awards) {
+void Wallet::grant(Role& role, const Json& awards, GunNews news) {
     Awards list;
     readRecord(awards, list);
-    grant(role, list);
+    grant(role, list, news);
 }
 
 void Wallet::endTimedGuns() {

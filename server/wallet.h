@@ -15,6 +15,8 @@ namespace reef::server {
 class Wallet : public Feature {
 public:
     using Awards = std::vector<msg::common::Award>;
+    /// Whether the wallet tells the client of a gun made the player's for good, or the caller's own push does.
+    enum class GunNews { PUSH, CALLER_TELLS };
 
     explicit Wallet(LocalServer& server);
 
@@ -22,10 +24,10 @@ public:
     bool addGold(Role& role, std::int64_t amount);
     bool addTreasure(Role& role, std::int64_t amount);
     /// For `seconds`, which add to any that are left, or for good when that is 0.
-    void addGun(Role& role, int gunId, std::int64_t seconds = 0);
-    void grant(Role& role, const Awards& awards);
+    void addGun(Role& role, int gunId, std::int64_t seconds = 0, GunNews news = GunNews::PUSH);
+    void grant(Role& role, const Awards& awards, GunNews news = GunNews::PUSH);
     /// The same for a list of awards in a table.
-    void grant(Role& role, const Json& awards);
+    void grant(Role& role, const Json& awards, GunNews news = GunNews::PUSH);
 
     const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) { return timedGuns_[role]; }
 

@@ -8,6 +8,7 @@
 #include "app/utils/payment_desk.h"
 #include "app/utils/table.h"
 #include "engine/system/virtual_device.h"
+#include "engine/ui/button.h"
 #include "server/operator_service.h"
 #include "server/payment_service.h"
 #include "server/role_service.h"
@@ -252,6 +253,13 @@ TEST_F(PayRoads, ThePaymentDeskPaysOrDeclinesWhatThePlayerChooses) {
     EXPECT_FALSE(player.seesWidget("btnPay")) << "the back key declines the sheet";
     EXPECT_EQ(payments().latest()->status, server::PaymentService::FAILED);
     EXPECT_FALSE(viewManager->isOpen("exitGame")) << "and opens no quit box under it";
+
+    // A sheet that goes with a scene that the game replaces leaves the key to the game.
+    player.tap("btn_wechat").waitFor([] { return Player::seesWidget("btnPay"); });
+    Player::find<Button>("btnPay").parent()->parent()->parent()->removeFromParent();
+    player.wait(0.1).back();
+    EXPECT_TRUE(viewManager->isOpen("exitGame"));
+    viewManager->close("exitGame");
 
     player.tap("btn_wechat").tap("btnPay").waitFor(AWARD_VIEW);
     EXPECT_TRUE(player.sees("60,000 Gold"));

@@ -1,12 +1,16 @@
 #include "support/role_record.h"
+#include "app/controllers/seven_day_ctrl.h"
+#include "app/controllers/wishwell_ctrl.h"
 #include "app/protocol/catch_fish.h"
 #include "app/protocol/lobby.h"
 #include "app/protocol/red_point.h"
 #include "app/views/view_registry.h"
 #include "engine/system/key_value_store.h"
+#include "server/draws.h"
 #include "server/gift_code_service.h"
 #include "server/operator_service.h"
 #include "server/role_service.h"
+#include "server/welfare_service.h"
 #include "support/game_test.h"
 
 namespace reef::test {
@@ -95,7 +99,36 @@ TEST_F(RoleRecord, AGiftCodeAddsEveryKnownGun) {
     controller<RoleCtrl>()->useMiscCode("arms");
     player.waitFor(AWARDS_VIEW);
     EXPECT_THAT(record().getGuns(), IsSupersetOf({3, 5}));
-    EXPECT_THAT(record().getGuns(), Not(Contains(99)));
+    // Gun 99 is none that the client knows, but the server has made it the player's, and the record follows it.
+    EXPECT_EQ(record().getGuns(), role().guns);
+}
+
+TEST_F(RoleRecord, AGunWonForGoodJoinsTheOwnedGunsAndEndsItsLoan) {
+    constexpr int WELL_GUN = 10, CALENDAR_GUN = 3;
+    // The well's second prize lends its gun for a day and its third gives it for good; on the calendar's seventh day
+    // the login award lends the gun and the charge award gives it.
+    server.feature<server::Draws>().fixNext("wishwell", {2, 3});
+    server.feature<server::WelfareService>().welfareOf(role().id).calendar.list = std::vector<msg::seven_day::Day>(
+        7, {.loginAward = SevenDayModel::LoginAwardState::GET, .chargeAward = SevenDayModel::ChargeAwardState::GET});
+    startWithRecord(*this);
+    wallet.addTreasure(role(), 100);
+    const auto wish = [] { controller<WishwellCtrl>()->makeWish(1); };
+    const struct {
+        int gun;
+        std::function<void()> lend, give;
+    } prizes[] = {{WELL_GUN, wish, wish},
+                  {CALENDAR_GUN, [] { controller<SevenDayCtrl>()->getLoginAward(7); },
+                   [] { controller<SevenDayCtrl>()->getChargeAward(7); }}};
+    for (const auto& [gun, lend, give] : prizes) {
+        lend();
+        player.wait(Player::REACTION_TIME);
+        EXPECT_THAT(record().getEndGuns(), ElementsAre(testing::Field(&msg::role::TimedGun::gunId, gun))) << gun;
+        give();
+        player.wait(Player::REACTION_TIME);
+        EXPECT_THAT(record().getGuns(), Contains(gun));
+        EXPECT_EQ(record().getGuns(), role().guns);
+        EXPECT_THAT(record().getEndGuns(), IsEmpty()) << gun;
+    }
 }
 
 TEST_F(RoleRecord, SettingsSurviveALoginAndAreSavedOnlyWhenChanged) {

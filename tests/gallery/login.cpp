@@ -1,3 +1,4 @@
+#include "app/models/login/stored_accounts.h"
 #include "app/views/login/login_params.h"
 #include "engine/system/virtual_device.h"
 #include "gallery/gallery.h"
@@ -55,6 +56,13 @@ const GalleryEntry maintenance{SERVER_LIST_VIEW,
                                {.front = "alertLayer"}};
 const GalleryEntry newRole{CREATE_ROLE_VIEW, over(CREATE_ROLE_VIEW)};
 const GalleryEntry switchTab{CHANGE_COUNT_VIEW, over(CHANGE_COUNT_VIEW)};
+const GalleryEntry rememberedAccount{CHANGE_COUNT_VIEW, "remembered", [](Game& game) {
+                                         game.options.beforeStart = [] {
+                                             storedAccounts::remember({"guest2719", "5f0c3a9e21b7d4e86a10"});
+                                         };
+                                         over(CHANGE_COUNT_VIEW)(game);
+                                         game.player.type("account_bg/box", "guest2719");
+                                     }};
 const GalleryEntry registerTab{CHANGE_COUNT_VIEW, "register", [](Game& game) {
                                    over(CHANGE_COUNT_VIEW)(game);
                                    game.player.tap("register_btn").type("account_bg_rg/box", "marina2025");

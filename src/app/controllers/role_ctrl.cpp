@@ -1,5 +1,7 @@
 #include "app/controllers/role_ctrl.h"
 
+#include <algorithm>
+
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/crazy_box_ctrl.h"
 #include "app/controllers/on_success.h"
@@ -53,7 +55,7 @@ void RoleCtrl::onCreate() {
     RoleModel& role = getModel();
     onRecordPush(M_Role.handleGoldUpdate, [&role](std::int64_t gold) { role.setGold(gold); });
     onRecordPush(M_Role.handleTreasureUpdate, [&role](std::int64_t cards) { role.setTreasure(cards); });
-    onRecordPush(M_Role.handleGetActivityGun, [&role](const auto& gun) { role.addEndGun(gun); });
+    onRecordPush(M_Role.handleGetActivityGun, [this](const auto& gun) { onGetActivityGun(gun); });
     onRecordPush(M_Role.handleChargeNumUpdate, [this](int total) { onChargeNumUpdate(total); });
     onRecordPush(M_Role.handleActivityGunEnd, [this](int gunId) { onActivityGunEnd(gunId); });
     addEvent(M_Role.handleGetGoldGun, [&role](const auto&) {
@@ -76,6 +78,15 @@ void RoleCtrl::onChargeNumUpdate(int total) {
     modelOf<SevenDayCtrl>().checkRechargeAward(increase);
     controller<ActivityCtrl>()->getCouponInfo();
     controller<CrazyBoxCtrl>()->getInfo();
+}
+
+void RoleCtrl::onGetActivityGun(const msg::role::TimedGun& gun) {
+    RoleModel& role = getModel();
+    if (gun.endSec != GUN_FOR_GOOD) return role.addEndGun(gun);
+    // A lent gun that is now the player's for good ends its loan and stays among the owned guns.
+    const auto& timed = role.getEndGuns();
+    if (std::ranges::find(timed, gun.gunId, &msg::role::TimedGun::gunId) != timed.end()) role.removeEndGun(gun.gunId);
+    role.addGun(gun.gunId);
 }
 
 void RoleCtrl::onActivityGunEnd(int gunId) {

@@ -58,6 +58,7 @@ private:
     template <class Data, class Apply>
     void onRecordPush(const Push<Data>& push, Apply apply);
     void onChargeNumUpdate(int total);
+    void onGetActivityGun(const msg::role::TimedGun& gun);
     void onActivityGunEnd(int gunId);
 
     std::optional<ReceivedPush> heldGold_;

@@ -32,8 +32,12 @@ struct RoleMessages : ModuleTable {
     Push<NoBody> handleGetGoldGun{this, 0xa3, "handleGetGoldGun"};
     Push<std::int32_t> handleChargeNumUpdate{this, 0xa4, "handleChargeNumUpdate"};
     Push<std::int32_t> handleActivityGunEnd{this, 0xa5, "handleActivityGunEnd"};
+    /// A gun lent until `endSec`, or made the player's for good when `endSec` is `GUN_FOR_GOOD`.
     Push<msg::role::TimedGun> handleGetActivityGun{this, 0xa6, "handleGetActivityGun"};
 };
+
+/// The `endSec` of a gun that has no end.
+inline constexpr std::int64_t GUN_FOR_GOOD = 0;
 
 inline const RoleMessages M_Role{MODULE::ROLE};
 

@@ -72,9 +72,11 @@ PaymentDesk::PaymentDesk(std::string settleUrl) : settleUrl_(std::move(settleUrl
     nativeBridge().setHandler([this](const NativeCall& call) { return take(call); });
     // Heard before the game's own listener, which is added when the game starts, after the desk.
     listen(backKey(), BackKey::RELEASED, [this](const NoData&, Dispatch& dispatch) {
-        if (cancels_.empty()) return;
+        // A sheet that went with its scene takes the key no longer.
+        std::erase_if(shown_, [](const auto& entry) { return entry.second.sheet.expired(); });
+        if (shown_.empty()) return;
         dispatch.stop();
-        const auto cancel = cancels_.rbegin()->second;
+        const auto cancel = shown_.rbegin()->second.cancel;
         cancel();
     });
 }
@@ -115,11 +117,11 @@ void PaymentDesk::ask(Payment payment) {
     Panel& shown = scene->addChild(sheet, SHEET_Z);
     const int number = ++sheetsShown_;
     const auto close = [this, &shown, payment, number](bool pay) {
-        cancels_.erase(number);
+        shown_.erase(number);
         shown.removeFromParent();
         answer(payment, pay);
     };
-    cancels_[number] = shown.guard([close] { close(false); });
+    shown_[number] = {.sheet = shown.watch(), .cancel = shown.guard([close] { close(false); })};
     shown.child<Button>("btnPay").onTap(guard([close] { close(true); }));
     shown.child<Button>("btnCancel").onTap(guard([close] { close(false); }));
     describe(shown, payment);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/lifetime.h"
 #include "engine/system/native_bridge.h"
 #include "engine/time/scope.h"
 
@@ -49,8 +50,14 @@ private:
     std::string settleUrl_;
     std::unique_ptr<Http> http_;
     int receipts_ = 0;
-    /// What declines each sheet shown, by the order of showing.
-    std::map<int, std::function<void()>> cancels_;
+    /// A sheet on screen, and what declines it.
+    struct Shown {
+        /// Ends when the sheet goes, also with a scene that the game replaces.
+        Lifetime::Watch sheet;
+        std::function<void()> cancel;
+    };
+    /// The sheets shown, by the order of showing.
+    std::map<int, Shown> shown_;
     int sheetsShown_ = 0;
 };
 

@@ -209,6 +209,36 @@ TEST_F(LoginScreens, AnotherAccountIsStoredOnlyOnceItHasLoggedIn) {
     EXPECT_EQ(storedAccounts::current().pwd, "No-Idiot");
 }
 
+TEST_F(LoginScreens, TheNameOfARememberedAccountBringsItsPasswordToTheSwitchTab) {
+    startAtLoginView();
+    player.waitFor([] { return !storedAccounts::current().account.empty(); });
+    const Credentials guest = storedAccounts::current();
+    player.tap("change_btn").tap("register_btn");
+    player.type("account_bg_rg/box", "sailor").type("pwd_bg_rg/box", "123456").type("pwd_again_bg_rg/box", "123456");
+    player.tap("register_btn_rg").waitFor(CREATE_ROLE_VIEW);
+
+    stop();
+    startAtLoginView();
+    player.tap("change_btn");
+    const auto& password = Player::find<EditBox>("pwd_bg/box");
+    struct Step {
+        const char* typedPassword;
+        std::string account;
+        std::string shown;
+    };
+    // A filled password goes with the name that brought it; one that the player typed stays.
+    for (const auto& [typed, account, shown] :
+         {Step{nullptr, "stranger", ""}, Step{nullptr, guest.account, guest.pwd}, Step{nullptr, "stranger", ""},
+          Step{"typed", "sailor", "typed"}, Step{"", guest.account, guest.pwd}}) {
+        if (typed != nullptr) player.type("pwd_bg/box", typed);
+        player.type("account_bg/box", account);
+        EXPECT_EQ(password.getText(), shown) << account;
+    }
+    player.tap("login_btn").tap("LOGIN_INFO_SUC_TIP_VIEW/confirm_btn").waitFor(CREATE_ROLE_VIEW);
+    EXPECT_EQ(server.web().received("login").back().text("accountName"), guest.account);
+    EXPECT_EQ(storedAccounts::current().account, guest.account);
+}
+
 TEST_F(LoginScreens, TheAccountWindowsSpeakEnglishToAnEnglishPlayer) {
     startAtLoginView();
     struct Window {

@@ -14,7 +14,11 @@ void CheckedInput::watch(TextField& box, Words words) {
     box.onEdit([this, words](EditEvent event) {
         if (event != EditEvent::ended) return;
         const std::string typed = box_->getText();
-        if (words == Words::unchecked || app->textFilter().isValid(typed)) return accept(std::string(trim(typed)));
+        if (words == Words::unchecked || app->textFilter().isValid(typed)) {
+            accept(std::string(trim(typed)));
+            if (onAccepted_) onAccepted_(accepted_);
+            return;
+        }
         viewManager->showTip(_LANG("NICKNAME_IS_VALID"));
         box_->setText(accepted_);
     });

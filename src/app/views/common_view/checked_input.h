@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace reef {
@@ -23,10 +24,13 @@ public:
     const std::string& accepted() const { return accepted_; }
     /// Accepts the text without a check, and shows it.
     void accept(std::string text);
+    /// Runs with the text that the player's editing leaves accepted.
+    void onAccepted(std::function<void(const std::string&)> handler) { onAccepted_ = std::move(handler); }
 
 private:
     TextField* box_ = nullptr;
     std::string accepted_;
+    std::function<void(const std::string&)> onAccepted_;
 };
 
 /// Takes over the box's edit handler, so that its text loses the blanks around it when editing ends: for a box without

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "app/controllers/login_ctrl.h"
+#include "app/models/login/stored_accounts.h"
 #include "app/utils/lang.h"
 #include "app/utils/review_mode.h"
 #include "app/views/common_view/checked_input.h"
@@ -33,6 +36,7 @@ private:
 
     void initSwitch() {
         account_.watch(boxIn("account_bg"));
+        account_.onAccepted([this](const std::string& account) { fillRememberedPassword(account); });
         password_.watch(boxIn("pwd_bg"), CheckedInput::Words::unchecked);
         if (isUnderReview()) boxIn("account_bg").setPlaceHolder(_LANG("LOGIN_INPUT_TIP_2"));
         child("forget_pwd").setVisible(!isUnderReview());
@@ -45,6 +49,16 @@ private:
         newPassword_.watch(boxIn("pwd_bg_rg"), CheckedInput::Words::unchecked);
         repeatedPassword_.watch(boxIn("pwd_again_bg_rg"), CheckedInput::Words::unchecked);
         child<Button>("register_btn_rg").onTap([this] { handleRegister(); });
+    }
+
+    /// The name of an account that the device has logged in with brings its password, which a guest never typed. A
+    /// password that the player typed stays.
+    void fillRememberedPassword(const std::string& account) {
+        if (!password_.accepted().empty() && password_.accepted() != filledPassword_) return;
+        const std::vector<Credentials> remembered = storedAccounts::remembered();
+        const auto found = std::ranges::find(remembered, account, &Credentials::account);
+        filledPassword_ = found != remembered.end() ? found->pwd : "";
+        password_.accept(filledPassword_);
     }
 
     EditBox& boxIn(std::string_view background) { return child(background).child<EditBox>("box"); }
@@ -93,6 +107,8 @@ private:
     CheckedInput newAccount_;
     CheckedInput newPassword_;
     CheckedInput repeatedPassword_;
+    /// What the switch tab's password box took from a remembered account.
+    std::string filledPassword_;
 };
 
 const ViewRegistration<SwitchAndRegisterView> registration{CHANGE_COUNT_VIEW};
