@@ -26,6 +26,8 @@ private:
 
     std::shared_ptr<Socket> socket_;
     FrameReader frames_;
+    /// When the client last sent anything, by the server's timers.
+    double lastHeard_ = 0;
     Role* role_ = nullptr;
     bool open_ = true;
 };

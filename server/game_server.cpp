@@ -6,11 +6,18 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/system/files.h"
+#include "engine/time/scheduler.h"
 #include "server/net/network.h"
 #include "server/saved_state.h"
 #include "server/server_options.h"
 
 namespace reef::server {
+namespace {
+
+/// How often the connections are looked over for idle ones.
+constexpr double IDLE_CHECK_INTERVAL = 5;
+
+}  // namespace
 
 GameServer::GameServer(Network& network, Scheduler& timers, SavedState& state, const ServerOptions& options,
                        std::uint16_t preferredPort)
@@ -28,6 +35,7 @@ GameServer::GameServer(Network& network, Scheduler& timers, SavedState& state, c
     port_ = network.listen(
         options.gamePort != 0 ? options.gamePort : preferredPort, [this](const auto& socket) { accept(socket); },
         options.gamePort == 0);
+    timers_.every(IDLE_CHECK_INTERVAL, [this] { dropIdleConnections(); });
 }
 
 void GameServer::logIn(Connection& connection, Role& role) {
@@ -74,6 +82,15 @@ void GameServer::sendBytes(std::string_view bytes) {
     for (const auto& connection : connections_) send(*connection, bytes);
 }
 
+void GameServer::dropIdleConnections() {
+    for (const auto& connection : std::vector(connections_)) {
+        if (timers_.time() - connection->lastHeard_ >= IDLE_TIMEOUT) {
+            logInfo("server: dropped a connection that sent nothing for {} s", IDLE_TIMEOUT);
+            drop(*connection);
+        }
+    }
+}
+
 void GameServer::dropConnections() {
     for (const auto& connection : std::vector(connections_)) drop(*connection);
 }
@@ -97,7 +114,9 @@ void GameServer::send(Connection& connection, std::string_view bytes) {
 
 void GameServer::accept(const std::shared_ptr<Socket>& socket) {
     const auto connection = connections_.emplace_back(std::make_shared<Connection>(socket));
+    connection->lastHeard_ = timers_.time();
     const auto onData = [this, connection](std::string_view chunk) {
+        connection->lastHeard_ = timers_.time();
         connection->frames_.append(chunk);
         while (connection->open_) {
             const auto frame = connection->frames_.next();

@@ -27,6 +27,10 @@ struct ServerOptions;
 /// whose change cannot be saved is a `db` error, and such a push stays back.
 class GameServer {
 public:
+    /// A connection on which nothing arrives for this long is dropped. A client sends at least a heartbeat every five
+    /// seconds, so only one that has gone quiet, or never was a client, stays away that long.
+    static constexpr double IDLE_TIMEOUT = 60;
+
     /// Listens on the port of the options, or else on `preferredPort` while it is free, or else on any.
     GameServer(Network& network, Scheduler& timers, SavedState& state, const ServerOptions& options,
                std::uint16_t preferredPort = 0);
@@ -160,6 +164,7 @@ private:
     EncodedReply runHandler(Connection& connection, MessageId id, std::string_view body);
     std::string nameOf(MessageId id) const;
     void logOut(Connection& connection);
+    void dropIdleConnections();
 
     Scheduler& timers_;
     SavedState& state_;

@@ -1,10 +1,9 @@
 #include "server/lucky_bag.h"
 
-#include <charconv>
-
 #include "app/error_code.h"
 #include "app/models/draw_records.h"
 #include "app/protocol/lucky_bag.h"
+#include "engine/base/strings.h"
 #include "server/draws.h"
 #include "server/wallet.h"
 
@@ -21,14 +20,10 @@ constexpr int SINGLE_RECORD = 1, TENFOLD_RECORD = 2;
 const FeatureRegistration<LuckyBagGame> registration;
 
 /// A caption's amount, "25" or a range "2-20", as the first and the last amount that it stands for.
-std::pair<std::int64_t, std::int64_t> amountsOf(const std::string& text) {
+std::pair<std::int64_t, std::int64_t> amountsOf(std::string_view text) {
+    const auto number = [](std::string_view digits) { return parseNumber<std::int64_t>(digits).value_or(-1); };
     const std::size_t dash = text.find('-');
-    const auto number = [](const std::string& digits) {
-        std::int64_t value = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return error == std::errc{} && end == digits.data() + digits.size() ? value : -1;
-    };
-    if (dash == std::string::npos) return {number(text), number(text)};
+    if (dash == std::string_view::npos) return {number(text), number(text)};
     return {number(text.substr(0, dash)), number(text.substr(dash + 1))};
 }
 

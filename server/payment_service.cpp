@@ -168,8 +168,12 @@ void PaymentService::serveGateways() {
         const std::string id = request.text("cpOrderId");
         if (request.verb == "GET" && request.header("accept") == "application/json") return describe(id);
         if (request.verb == "GET") return checkoutPage(id);
-        const bool paid = request.text("answer") == "pay" ? settle(id) : refuse(id);
-        return page(paid || find(id) != nullptr ? HTTP_OK : HTTP_NOT_FOUND,
+        const bool pays = request.text("answer") == "pay";
+        const bool answered = pays ? settle(id) : refuse(id);
+        const Order* order = find(id);
+        // An answer that comes again, as when the first one's reply was lost, is told how the order stands.
+        const bool paid = answered ? pays : order != nullptr && (order->status == PAID || order->status == CONFIRMED);
+        return page(order != nullptr ? HTTP_OK : HTTP_NOT_FOUND,
                     paid ? "<h2>Paid. You may go back to the game.</h2>" : "<h2>The payment was not made.</h2>");
     });
     route(WAP_ENTRANCE_PATH, [this](const HttpRequest& request) {

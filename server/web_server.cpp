@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/system/crypto.h"
+#include "engine/time/scheduler.h"
 #include "server/net/network.h"
 #include "server/saved_state.h"
 #include "server/server_options.h"
@@ -61,20 +62,45 @@ std::vector<HttpRequest> WebServer::received(std::string_view methodOrPath) cons
     return requests;
 }
 
+/// A request on its way in.
+struct WebServer::Incoming {
+    HttpRequestReader reader;
+    double lastHeard = 0;
+    bool isWhole = false;
+    TimerHandle idleCheck = TimerHandle::NONE;
+};
+
 void WebServer::accept(const std::shared_ptr<Socket>& socket) {
-    auto onData = [this, socket, reader = std::make_shared<HttpRequestReader>()](std::string_view chunk) mutable {
-        if (!reader) return;  // One request for each connection.
-        switch (reader->append(chunk)) {
+    const auto incoming = std::make_shared<Incoming>();
+    incoming->lastHeard = timers_.time();
+    auto onData = [this, socket, incoming](std::string_view chunk) {
+        if (incoming->isWhole) return;  // One request for each connection.
+        incoming->lastHeard = timers_.time();
+        switch (incoming->reader.append(chunk)) {
             case HttpRequestReader::Progress::Incomplete: return;
-            case HttpRequestReader::Progress::Complete: answer(socket, reader->request()); break;
+            case HttpRequestReader::Progress::Complete: answer(socket, incoming->reader.request()); break;
             case HttpRequestReader::Progress::Malformed:
                 socket->send(HttpResponse{HTTP_BAD_REQUEST}.head());
                 socket->close();
                 break;
         }
-        reader.reset();
+        incoming->isWhole = true;
+        timers_.cancel(incoming->idleCheck);
     };
     socket->start({std::move(onData)});
+    closeWhenIdle(socket, incoming, IDLE_TIMEOUT);
+}
+
+void WebServer::closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming,
+                              double delay) {
+    incoming->idleCheck = timers_.after(delay, [this, socket, held = std::weak_ptr(incoming)] {
+        const auto open = socket.lock();
+        const auto waiting = held.lock();
+        if (!open || !waiting) return;
+        const double idle = timers_.time() - waiting->lastHeard;
+        if (idle < IDLE_TIMEOUT) return closeWhenIdle(socket, waiting, IDLE_TIMEOUT - idle);
+        open->close();
+    });
 }
 
 void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request) {

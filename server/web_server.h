@@ -35,6 +35,10 @@ struct ApiReply {
 /// way is saved; where that cannot be, an API call is answered with `CANNOT_SAVE` and a path with a server error.
 class WebServer {
 public:
+    /// A connection that sends nothing for this long before its request is whole is closed. A client sends its
+    /// request as soon as it has connected.
+    static constexpr double IDLE_TIMEOUT = 20;
+
     using Method = std::function<ApiReply(const HttpRequest&)>;
     using Route = std::function<HttpResponse(const HttpRequest&)>;
 
@@ -71,7 +75,11 @@ public:
     }
 
 private:
+    struct Incoming;
+
     void accept(const std::shared_ptr<Socket>& socket);
+    /// Closes the socket once it has been idle for `IDLE_TIMEOUT`, unless its request is whole by then.
+    void closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming, double delay);
     void answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request);
     HttpResponse respond(const HttpRequest& request, const ReplyRule& rule) const;
     HttpResponse runRoute(const HttpRequest& request) const;

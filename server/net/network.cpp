@@ -8,8 +8,10 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 
 namespace reef::server {
 namespace {
@@ -19,6 +21,8 @@ using asio::ip::tcp;
 using Failure = boost::system::error_code;
 
 constexpr std::size_t READ_SIZE = 16 * 1024;
+/// How long a port rests after a failed accept, most often for want of a free descriptor, before it tries again.
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
 class AsioSocket final : public Socket, public std::enable_shared_from_this<AsioSocket> {
 public:
@@ -83,11 +87,33 @@ private:
     bool closed_ = false;
 };
 
-void acceptForever(tcp::acceptor& port, Network::Acceptor acceptor) {
-    port.async_accept([&port, acceptor = std::move(acceptor)](Failure failure, tcp::socket socket) mutable {
+/// A listening port. A failed accept is tried again after a pause: at once, it would fail again at once for as long as
+/// no descriptor is free, and the loop would spin rather than serve the connections that it has.
+struct Port {
+    Port(tcp::acceptor opened, Network::Acceptor onAccept)
+        : listener(std::move(opened)), pause(listener.get_executor()), acceptor(std::move(onAccept)) {}
+
+    tcp::acceptor listener;
+    asio::steady_timer pause;
+    Network::Acceptor acceptor;
+    bool failing = false;
+};
+
+void acceptForever(Port& port) {
+    port.listener.async_accept([&port](Failure failure, tcp::socket socket) {
         if (failure == asio::error::operation_aborted) return;
-        if (!failure) guarded([&] { acceptor(std::make_shared<AsioSocket>(std::move(socket))); });
-        acceptForever(port, std::move(acceptor));
+        if (failure) {
+            if (!std::exchange(port.failing, true))
+                logInfo("server: cannot accept a connection: {}", failure.message());
+            port.pause.expires_after(ACCEPT_PAUSE);
+            port.pause.async_wait([&port](Failure waited) {
+                if (waited != asio::error::operation_aborted) acceptForever(port);
+            });
+            return;
+        }
+        port.failing = false;
+        guarded([&] { port.acceptor(std::make_shared<AsioSocket>(std::move(socket))); });
+        acceptForever(port);
     });
 }
 
@@ -95,7 +121,7 @@ void acceptForever(tcp::acceptor& port, Network::Acceptor acceptor) {
 
 struct Network::Loop {
     asio::io_context context{1};
-    std::list<tcp::acceptor> ports;
+    std::list<Port> ports;
 };
 
 Network::Network() : loop_(std::make_unique<Loop>()) {}
@@ -104,9 +130,10 @@ Network::~Network() = default;
 
 std::uint16_t Network::listen(std::uint16_t port, Acceptor acceptor, bool orAnyFree) {
     try {
-        auto& opened = loop_->ports.emplace_back(loop_->context, tcp::endpoint(asio::ip::address_v4::loopback(), port));
-        acceptForever(opened, std::move(acceptor));
-        return opened.local_endpoint().port();
+        tcp::acceptor listener(loop_->context, tcp::endpoint(asio::ip::address_v4::loopback(), port));
+        auto& opened = loop_->ports.emplace_back(std::move(listener), std::move(acceptor));
+        acceptForever(opened);
+        return opened.listener.local_endpoint().port();
     } catch (const boost::system::system_error& error) {
         if (orAnyFree && port != 0) return listen(0, std::move(acceptor));
         fail("cannot listen on port {}: {}", port, error.code().message());

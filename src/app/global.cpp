@@ -56,13 +56,19 @@ void readPlatformSettings(Global& table) {
 }
 
 void readKeys(Global& table) {
-    const Json keys = readSettings("keys.json");
+    constexpr const char* KEYS_FILE = "keys.json";
+    const Json keys = readSettings(KEYS_FILE);
     table.API_KEY = keys["apiKey"].asString();
     table.PLATFORM_KEY = keys["platformKey"].asString();
     table.UPDATE_PUBLIC_KEY = keys["updatePublicKey"].asString();
     table.WAP_PAY_KEY = keys["wapPayKey"].asString();
     table.QQ_PAY_KEY = keys["qqPayKey"].asString();
-    if (table.API_KEY.empty()) warn("keys.json has no \"apiKey\": the web API will refuse every call");
+    if (!keys.isObject() && files().exists(KEYS_FILE)) {
+        table.UNREADABLE_FILE = KEYS_FILE;
+        warn("{} cannot be read, as it is not a JSON object: the web API will refuse every call", KEYS_FILE);
+    } else if (table.API_KEY.empty()) {
+        warn("{} has no \"apiKey\": the web API will refuse every call", KEYS_FILE);
+    }
 }
 
 Global readGlobal(std::string_view) {

@@ -54,6 +54,9 @@ struct Global {
     /// Mixed into the signs of the WAP gateway's and the QQ wallet's orders.
     std::string WAP_PAY_KEY;
     std::string QQ_PAY_KEY;
+    /// The name of a settings file that is there but cannot be read, such as a "keys.json" that is not JSON; empty
+    /// when every one could be.
+    std::string UNREADABLE_FILE;
 
     static constexpr std::string_view VERSION = "1.0.1";
     static constexpr int VERSION_CODE = 0;

@@ -99,6 +99,10 @@ void MyApp::startUp() {
     viewManager = &parts_->views.emplace();
 
     if (switches.frameRate > 0) engine().setFrameInterval(1.0 / switches.frameRate);
+    // Before a release build's log falls silent, so that whoever starts the game sees it.
+    if (global().UPDATE_PUBLIC_KEY.empty()) {
+        logInfo("updates are unsigned: no update key is set, so only the manifest's digests vouch for the files");
+    }
     if (switches.releaseBuild) diagnostics().logging = false;
     if (switches.DEBUG > 0) logInfo("version {} on {}", Global::VERSION, platformName(device().platform()));
     if (switches.DEBUG > 1) logInfo("writable root: {}, package: {}", WRITABLE_PATH, files().packagePath());

@@ -172,7 +172,6 @@ TEST_F(Update, HostileRepliesInstallNothing) {
          },
          "UPDATE_VERSION_FAIL"},
         {"no version", [&] { serve(MANIFEST_NAME, R"({"assets": {}})"); }, "UPDATE_VERSION_FAIL"},
-        {"a broken installed manifest", [&] { installFile(MANIFEST_NAME, "{"); }, "UPDATE_VERSION_FAIL"},
         {"a save path that climbs", withSavePath("../escaped"), "UPDATE_VERSION_FAIL"},
         {"an absolute save path", withSavePath(escaped), "UPDATE_VERSION_FAIL"},
         {"a wrong digest", [&] { serve(BUNDLE, "forged, same len"); }, "UPDATE_VERIFY_FAIL"},
@@ -206,6 +205,23 @@ TEST_F(Update, HostileRepliesInstallNothing) {
     }
 }
 
+TEST_F(Update, AnInstalledManifestThatCannotBeReadIsSetAsideAndThePackagesOwnCounts) {
+    publish(CHANGES);
+    const std::string cut = R"({"version": "1.0.2", "assets": {"res/a.txt": {"md5": "0a1)";
+    for (const std::string& damaged : {cut, std::string()}) {
+        SCOPED_TRACE(damaged.empty() ? "an empty one" : "a cut one");
+        wipeClient();
+        installFile(MANIFEST_NAME, damaged);
+        server.web().forgetReceived();
+        check();
+        ASSERT_TRUE(succeeds());
+        EXPECT_EQ(installed(), CHANGES);
+        EXPECT_EQ(server.web().received(VERSION_PATH).at(0).text("version"), "1.0.1") << "the package's version";
+        EXPECT_EQ(Manifest::installed()->version(), "1.0.3");
+        EXPECT_EQ(readFile(root + MANIFEST_NAME + ".damaged"), damaged);
+    }
+}
+
 TEST_F(Update, WithoutAKeyAnUnsignedManifestIsBelievedButEveryFileIsStillChecked) {
     const auto unsigned_ = [&](const auto& request) {
         return server::HttpResponse{.body = versions.serve(request).body};
@@ -213,6 +229,8 @@ TEST_F(Update, WithoutAKeyAnUnsignedManifestIsBelievedButEveryFileIsStillChecked
     const auto toldUnsigned = [this] {
         return std::ranges::count_if(log(), [](const auto& line) { return line.find("updates are unsigned") == 0; });
     };
+    // As in the play build, whose log falls silent after the start.
+    options.switches.releaseBuild = true;
     for (const bool isForged : {false, true}) {
         SCOPED_TRACE(isForged ? "a forged bundle" : "a sound one");
         wipeClient();
@@ -229,7 +247,8 @@ TEST_F(Update, WithoutAKeyAnUnsignedManifestIsBelievedButEveryFileIsStillChecked
             player.tap("btnOk");
             ASSERT_FALSE(succeeds());
         }
-        EXPECT_EQ(toldUnsigned() - toldBefore, 1) << "once for all the checks of a run";
+        EXPECT_EQ(toldUnsigned() - toldBefore, isForged ? 1 : 2)
+            << "once at each start, the one after the installation too";
     }
 }
 

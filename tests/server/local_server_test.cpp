@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <ctime>
 #include <filesystem>
+#include <set>
 
 #include "app/protocol/auth.h"
 #include "app/protocol/modules.h"
@@ -113,12 +118,17 @@ protected:
         return exchange(fmt::format("GET {} HTTP/1.1\r\n{}\r\n", target, headers));
     }
 
-    std::string call(const std::string& method, const std::string& key = "246810") {
+    /// A signed call of a web-API method, as a client sends it.
+    static std::string apiCall(const std::string& method, const std::string& key = "246810") {
         const std::string form =
             encodeForm({{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + key)}, {"value", "a&b=c 中文"}});
-        return exchange(fmt::format(
+        return fmt::format(
             "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-            form.size(), form));
+            form.size(), form);
+    }
+
+    std::string call(const std::string& method, const std::string& key = "246810") {
+        return exchange(apiCall(method, key));
     }
 
     std::string post(const std::string& path, const std::string& form) {
@@ -412,6 +422,150 @@ TEST_F(LocalServerTest, WebRepliesCanBeSpoiled) {
     EXPECT_THAT(call("echo"), EndsWith("\r\n\r\n{\"er"));
     web.replyToAll().hangUp();
     EXPECT_EQ(call("echo"), "");
+}
+
+/// Lowers this process's descriptor limit, which the server shares with the test's clients, so that only that many
+/// more descriptors can be opened; the limit comes back at the end.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(std::size_t free) {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        std::set<rlim_t> open;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            open.insert(std::stoul(entry.path().filename().string()));
+        }
+        // One of them was the listing's own.
+        std::erase_if(open, [](rlim_t descriptor) { return fcntl(static_cast<int>(descriptor), F_GETFD) == -1; });
+        // A new descriptor takes the lowest number that is free below the limit.
+        rlimit lowered = saved_;
+        lowered.rlim_cur = 0;
+        for (std::size_t slots = 0; slots < free; ++lowered.rlim_cur) {
+            if (!open.contains(lowered.rlim_cur)) ++slots;
+        }
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+/// Whether the server has not closed the connection yet.
+bool isOpen(TcpSocket& socket) {
+    socket.poll();
+    socket.receive();
+    return socket.state() == TcpSocket::State::Connected;
+}
+
+TEST_F(LocalServerTest, ConnectionsThatSendNothingAreClosedWhileAPlayerWhoSendsStays) {
+    const auto player = playAs(ann);
+    player->heartbeat(5);
+    std::vector<std::unique_ptr<TcpSocket>> quiet;
+    for (const std::uint16_t port : {server->web().port(), server->web().port(), game().port()}) {
+        quiet.push_back(std::make_unique<TcpSocket>("127.0.0.1", port));
+    }
+    quiet[1]->send("GET /elsewhere HTTP/1.1\r\n");  // Half a request, and then nothing.
+    waitUntil([&] { return std::ranges::all_of(quiet, [](auto& socket) { return isOpen(*socket); }); });
+
+    pass(WebServer::IDLE_TIMEOUT - 1);
+    EXPECT_TRUE(isOpen(*quiet[0]) && isOpen(*quiet[1]));
+    pass(2);
+    EXPECT_FALSE(isOpen(*quiet[0]));
+    EXPECT_FALSE(isOpen(*quiet[1]));
+    EXPECT_TRUE(isOpen(*quiet[2])) << "a game client may pause for longer";
+    pass(GameServer::IDLE_TIMEOUT);
+    EXPECT_FALSE(isOpen(*quiet[2]));
+    EXPECT_EQ(game().connectionCount(), 1U);
+    EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the heartbeat kept the player's";
+}
+
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+TEST_F(LocalServerTest, WithoutAFreeDescriptorACallWaitsWithoutSpinningUntilIdleConnectionsAreClosed) {
+    // Nothing is saved meanwhile, which would take a descriptor too.
+    options.stateFile.clear();
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    // The sanitizers take a descriptor for their first look at a type, so the call's path is taken once before.
+    ASSERT_THAT(call("echo"), EndsWith(R"("data":"a&b=c 中文"})"));
+
+    constexpr std::size_t QUIET = 4;
+    // Both ends of the quiet connections, and the caller's end: the server cannot take the caller's call.
+    const DescriptorLimit limit(2 * QUIET + 1);
+    std::vector<std::unique_ptr<TcpSocket>> quiet;
+    for (std::size_t i = 0; i < QUIET; ++i) {
+        quiet.push_back(std::make_unique<TcpSocket>("127.0.0.1", server->web().port()));
+    }
+    TcpSocket caller("127.0.0.1", server->web().port());
+    caller.send(apiCall("echo"));
+    std::string reply;
+    // Lets real time pass too, which the server rests by between tries.
+    const auto run = [&](double seconds) {
+        const auto isAsking = [&] {
+            return caller.state() == TcpSocket::State::Connecting || caller.state() == TcpSocket::State::Connected;
+        };
+        for (double passed = 0; passed < seconds && isAsking(); passed += 0.5) {
+            server->wait(0.01);
+            server->step(0.5);
+            caller.poll();
+            reply += caller.receive();
+        }
+    };
+
+    const auto startedAt = std::chrono::steady_clock::now();
+    const double cpuAtStart = cpuSeconds();
+    run(WebServer::IDLE_TIMEOUT - 1);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - startedAt;
+    EXPECT_LT(cpuSeconds() - cpuAtStart, waited.count() / 2);
+    EXPECT_EQ(reply, "");
+    EXPECT_TRUE(std::ranges::all_of(quiet, [](auto& socket) { return isOpen(*socket); }));
+
+    run(2 * WebServer::IDLE_TIMEOUT);
+    EXPECT_THAT(reply, EndsWith(R"({"errorCode":0,"data":"a&b=c 中文"})"));
+    EXPECT_TRUE(std::ranges::none_of(quiet, [](auto& socket) { return isOpen(*socket); }));
+}
+
+TEST_F(LocalServerTest, AnAnswerToTheCheckoutThatComesAgainIsToldHowTheOrderStands) {
+    constexpr int GOLD_PACK = 101;
+    auto& payments = server->feature<PaymentService>();
+    const auto answer = [&](const std::string& order, const char* choice) {
+        const std::string form = encodeForm({{"cpOrderId", order}, {"answer", choice}});
+        return exchange(
+            fmt::format("POST /pay/checkout HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                        "Content-Length: {}\r\n\r\n{}",
+                        form.size(), form));
+    };
+    const std::string paid = payments.open(ann, GOLD_PACK, "wxPrepay");
+    const std::string declined = payments.open(ann, GOLD_PACK, "wxPrepay");
+    const std::int64_t goldBefore = server->roles().at(ann).gold;
+    EXPECT_THAT(answer(paid, "pay"), HasSubstr("Paid."));
+    const std::int64_t goldPaid = server->roles().at(ann).gold;
+    EXPECT_GT(goldPaid, goldBefore);
+
+    struct Case {
+        const std::string& order;
+        const char *choice, *status, *says;
+    };
+    for (const auto& [order, choice, status, says] : {
+             Case{paid, "pay", "200", "Paid."},
+             Case{paid, "cancel", "200", "Paid."},
+             Case{declined, "cancel", "200", "The payment was not made."},
+             Case{declined, "pay", "200", "The payment was not made."},
+             Case{"none", "pay", "404", "The payment was not made."},
+         }) {
+        const std::string reply = answer(order, choice);
+        EXPECT_THAT(reply, StartsWith(fmt::format("HTTP/1.1 {}", status))) << order << " " << choice;
+        EXPECT_THAT(reply, HasSubstr(says)) << order << " " << choice;
+    }
+    EXPECT_EQ(payments.find(paid)->status, PaymentService::PAID);
+    EXPECT_EQ(payments.find(declined)->status, PaymentService::FAILED);
+    EXPECT_EQ(server->roles().at(ann).gold, goldPaid) << "paid once only";
+    payments.setStatus(paid, PaymentService::CONFIRMED);
+    EXPECT_THAT(answer(paid, "pay"), HasSubstr("Paid.")) << "confirmed is paid too";
 }
 
 TEST_F(LocalServerTest, ContentIsServedWholeOrInRangesAndOnlyFromItsFolder) {

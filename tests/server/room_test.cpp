@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/error_code.h"
+#include "app/global.h"
 #include "app/models/catch_fish/catch_fish_config.h"
 #include "app/protocol/lobby.h"
 #include "server/arena_service.h"
@@ -44,6 +45,8 @@ protected:
         guest.role->gold = GOLD;
         guest.role->gunLevel = LEVEL;
         guest.client = connect();
+        // As a game client does, or the server would drop it in a long tide.
+        guest.client->heartbeat(Global::AUTH_HEARTBEAT_INTERVAL);
         game().logIn(game().newestConnection(), *guest.role);
         const auto note = [&](const auto& push, const char* as) {
             guest.client->addEventListener(

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/global.h"
 #include "app/protocol/protocol_map.h"
 #include "app/search_paths.h"
 #include "app/views/common_view/request_view.h"
@@ -98,6 +99,8 @@ void Game::startConnected() {
     connection.setRequestView(viewManager->getRequestView());
     connection.connect("127.0.0.1", server.game().port(), [](Event<>) {});
     player.waitFor([&] { return connection.isConnected() && server.game().connectionCount() > others; });
+    // As after a login, or the server would take the connection for a dead one in a long test.
+    connection.heartbeat(Global::AUTH_HEARTBEAT_INTERVAL);
     server.game().logIn(server.game().newestConnection(), role());
     fillLoginModel();
 }

@@ -3,8 +3,10 @@
 #include "app/global.h"
 #include "app/my_app.h"
 #include "app/run_setup.h"
+#include "app/utils/lang.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
+#include "engine/base/format.h"
 #include "engine/scene/sprite.h"
 #include "engine/system/device.h"
 #include "engine/system/url.h"
@@ -51,7 +53,13 @@ class LoginScene : public ViewBase {
 
     void startChooseView() {
         makeController<VersionStatusCtrl>()->getCdnStatus(guard([this](std::optional<bool> cdnStatus) {
-            if (!cdnStatus) return checkAgainLater();
+            if (!cdnStatus) {
+                // Without its keys the client cannot sign a call, and the service refuses every one.
+                const std::string& unreadable = global().UNREADABLE_FILE;
+                if (!unreadable.empty())
+                    viewManager->showTip(formatText(_LANG("LOGIN_SETTINGS_UNREADABLE"), unreadable));
+                return checkAgainLater();
+            }
             app->cdnStatus = *cdnStatus;
             viewManager->showView(*cdnStatus ? UPDATE_VIEW : LOGIN_VIEW);
         }));

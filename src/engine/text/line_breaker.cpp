@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
+#include <cstdint>
 #include <memory>
 #include <numeric>
 
@@ -54,14 +55,17 @@ std::vector<int32_t> wordEnds(const icu::UnicodeString& units) {
     return ends;
 }
 
-/// For each character, whether a line that ended just before it would cut a short word in two.
-std::vector<bool> insideWords(std::u32string_view text, std::span<const std::u32string> joinedWords) {
-    std::vector<bool> inside(text.size(), false);
+/// How much a line that ends before a character cuts: nothing, a number from its unit, or a short word in two.
+enum class Cut : std::uint8_t { NONE, NUMBER_FROM_UNIT, WORD };
+
+/// For each character, what a line that ended just before it would cut.
+std::vector<Cut> insideWords(std::u32string_view text, std::span<const std::u32string> joinedWords) {
+    std::vector<Cut> inside(text.size(), Cut::NONE);
     const auto keep = [&](size_t begin, size_t end) {
         if (end - begin < SHORTEST_WORD || end - begin > LONGEST_KEPT_WORD) return;
         for (size_t at = begin; at < end; ++at)
             if (!isWordLetter(text[at])) return;
-        for (size_t at = begin + 1; at < end; ++at) inside[at] = true;
+        for (size_t at = begin + 1; at < end; ++at) inside[at] = Cut::WORD;
     };
     icu::UnicodeString units;
     std::vector<size_t> characterAt;  // by UTF-16 offset
@@ -80,6 +84,11 @@ std::vector<bool> insideWords(std::u32string_view text, std::span<const std::u32
         if (word.empty()) continue;
         for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) keep(at, at + word.size());
     }
+    // A number keeps the unit that follows it ("1天", "500元"), unless the unit begins a word that would be cut.
+    for (size_t at = 1; at < text.size(); ++at) {
+        if (isDigit(text[at - 1]) && isWordLetter(text[at]) && inside[at] == Cut::NONE)
+            inside[at] = Cut::NUMBER_FROM_UNIT;
+    }
     return inside;
 }
 
@@ -92,21 +101,25 @@ bool hasWordLetters(std::u32string_view text) {
     return false;
 }
 
-/// The index of the first character that does not belong to the line starting at `begin`. A line ends inside a
-/// short word only where it has no other place to end.
-size_t endOfLine(std::u32string_view text, std::span<const float> advances, const std::vector<bool>& inside,
+/// The index of the first character that does not belong to the line starting at `begin`. A line parts a number
+/// from its unit only where it has no cleaner place to end, and cuts a short word only where it has no other.
+size_t endOfLine(std::u32string_view text, std::span<const float> advances, const std::vector<Cut>& inside,
                  size_t begin, float maxWidth) {
     float width = 0;
     size_t lastBreak = begin;
     size_t lastWordBreak = begin;
+    size_t lastCleanBreak = begin;
     for (size_t at = begin; at < text.size(); ++at) {
         if (text[at] == U'\n') return at;
         if (at > begin && canBreakBetween(text[at - 1], text[at])) {
             lastBreak = at;
-            if (inside.empty() || !inside[at]) lastWordBreak = at;
+            const Cut cut = inside.empty() ? Cut::NONE : inside[at];
+            if (cut != Cut::WORD) lastWordBreak = at;
+            if (cut == Cut::NONE) lastCleanBreak = at;
         }
         width += advances[at];
         if (maxWidth > 0 && width > maxWidth + ROUNDING_SLACK && at > begin && !isBlank(text[at])) {
+            if (lastCleanBreak > begin) return lastCleanBreak;
             if (lastWordBreak > begin) return lastWordBreak;
             return lastBreak > begin ? lastBreak : at;
         }
@@ -125,8 +138,8 @@ bool canBreakBetween(char32_t before, char32_t after) {
 std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth,
                                  std::span<const std::u32string> joinedWords) {
     std::vector<TextLine> lines;
-    const std::vector<bool> inside =
-        maxWidth > 0 && hasWordLetters(text) ? insideWords(text, joinedWords) : std::vector<bool>{};
+    const std::vector<Cut> inside =
+        maxWidth > 0 && hasWordLetters(text) ? insideWords(text, joinedWords) : std::vector<Cut>{};
     const auto widthOf = [&](size_t begin, size_t end) {
         return std::accumulate(advances.begin() + begin, advances.begin() + end, 0.f);
     };

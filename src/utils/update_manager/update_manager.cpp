@@ -22,6 +22,8 @@ constexpr std::string_view KEY_CHARACTERS = VALUE_CHARACTERS.substr(1);
 constexpr const char* SIGNATURE_HEADER = "x-signature";
 /// Far more than any manifest; a reply is held in memory before its signature can be checked.
 constexpr std::size_t MAX_MANIFEST_BYTES = 16 << 20;
+/// Ends the name under which an installed manifest that cannot be read is kept.
+constexpr const char* DAMAGED_NAME = ".damaged";
 
 bool isSameArch(const Asset& asset) {
     if (device().platform() != Platform::Ios || asset.arch.empty()) return true;
@@ -56,6 +58,9 @@ void UpdateManager::updateCheck() {
 void UpdateManager::loadAllVersion() {
     files().createDirectory(settings_.writableRoot);
     local_ = Manifest::installed();
+    // An installed manifest that cannot be read counts as none, as a damaged journal does: the package's own stands
+    // for what is installed, and the service is asked afresh.
+    if (!local_ && setAsideDamagedManifest()) local_ = Manifest::installed();
     if (!local_) return failWith(TYPE_VERSION, MANIFEST_NAME);
 
     const auto journal = files().read(journalPath());
@@ -66,6 +71,13 @@ void UpdateManager::loadAllVersion() {
         files().remove(journalPath());
     }
     requestServerVersion();
+}
+
+bool UpdateManager::setAsideDamagedManifest() const {
+    const std::string installed = pathOf(MANIFEST_NAME);
+    if (!files().exists(installed)) return false;
+    logInfo("{} cannot be read, so it is set aside as {}{}", installed, MANIFEST_NAME, DAMAGED_NAME);
+    return files().rename(installed, installed + DAMAGED_NAME);
 }
 
 std::string UpdateManager::getTheUrl() const {
@@ -112,12 +124,8 @@ void UpdateManager::requestServerVersion() {
          })});
 }
 
-bool UpdateManager::isBelieved(const std::string& body, const std::string& signature) {
-    if (!settings_.publicKey.empty()) return isSigned(body, signature, settings_.publicKey);
-    if (!std::exchange(toldUnsigned_, true)) {
-        logInfo("updates are unsigned: no update key is set, so only the manifest's digests vouch for the files");
-    }
-    return true;
+bool UpdateManager::isBelieved(const std::string& body, const std::string& signature) const {
+    return settings_.publicKey.empty() || isSigned(body, signature, settings_.publicKey);
 }
 
 void UpdateManager::responseDownloadVersion(const std::string& body, const std::string& signature) {

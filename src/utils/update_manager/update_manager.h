@@ -84,6 +84,8 @@ private:
     using Keys = std::vector<std::string>;
 
     void loadAllVersion();
+    /// Moves an installed manifest that cannot be read out of the way of the package's own. False when there is none.
+    bool setAsideDamagedManifest() const;
     std::string getTheUrl() const;
     void requestServerVersion();
     void responseDownloadVersion(const std::string& body, const std::string& signature);
@@ -102,7 +104,8 @@ private:
     template <class Item, class Step, class Done>
     void forEach(std::vector<Item> items, Step step, Done done);
     bool writeJournal() const;
-    bool isBelieved(const std::string& body, const std::string& signature);
+    /// Without a publisher's key every manifest is, as the application says at its start.
+    bool isBelieved(const std::string& body, const std::string& signature) const;
     std::string pathOf(const std::string& relative) const { return settings_.writableRoot + relative; }
     std::string journalPath() const { return pathOf(MANIFEST_NAME) + TEMP_NAME; }
     void failWith(Type type, std::string path = {}) { dispatchEvent(EVENT_FAILURE, {type, std::move(path)}); }
@@ -120,7 +123,6 @@ private:
     std::set<std::string> verified_;
     std::uint64_t bytesToFetch_ = 0;
     std::uint64_t bytesFetched_ = 0;
-    bool toldUnsigned_ = false;
     Lifetime run_;
 };
 

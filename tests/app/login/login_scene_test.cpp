@@ -1,5 +1,6 @@
 #include "app/controllers/login/version_status_ctrl.h"
 #include "engine/audio/audio.h"
+#include "engine/base/format.h"
 #include "engine/system/key_value_store.h"
 #include "engine/system/virtual_device.h"
 #include "login_test.h"
@@ -47,6 +48,14 @@ TEST_F(Splash, AsksForTheVersionStatusUntilItIsAnswered) {
     server.web().replyTo("getCdnStatus").replaceBytes("<html>").once();
     player.waitFor(LOGIN_VIEW);
     EXPECT_EQ(calls("getCdnStatus"), 4U);
+}
+
+TEST_F(Splash, AKeysFileThatIsNotJsonIsNamedOnScreenAndOnTheConsole) {
+    expectWarning("keys.json cannot be read");
+    options.beforeStart = [this] { installFile("keys.json", R"({"apiKey": "24)"); };
+    launch();
+    player.waitForText(formatText(_LANG("LOGIN_SETTINGS_UNREADABLE"), "keys.json"));
+    EXPECT_FALSE(viewManager->isOpen(UPDATE_VIEW) || viewManager->isOpen(LOGIN_VIEW));
 }
 
 TEST_F(Splash, OnlyTheVersionUnderReviewOrAReviewBuildGetsTheReviewMode) {

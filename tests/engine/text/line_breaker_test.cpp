@@ -49,8 +49,8 @@ TEST(LineBreaker, BreaksWhereAReaderExpects) {
 }
 
 TEST(LineBreaker, KeepsShortChineseWordsWhole) {
-    const std::vector<std::u32string> joined = parseJoinedWords("# the game's own\n账号\n\n 开奖 \n");
-    ASSERT_EQ(joined.size(), 2u);
+    const std::vector<std::u32string> joined = parseJoinedWords("# the game's own\n账号\n\n 开奖 \n购物卡\n");
+    ASSERT_EQ(joined.size(), 3u);
     const Case cases[] = {
         // Closing punctuation takes the word before it along to the next line.
         {"连接后游戏会自动继续。", 20, "连接后游戏会自动|继续。"},
@@ -59,6 +59,9 @@ TEST(LineBreaker, KeepsShortChineseWordsWhole) {
         // Words that only the list names.
         {"确定切换账号吗？", 10, "确定切换|账号吗？"},
         {"每期人满后开奖", 12, "每期人满后|开奖"},
+        // A number keeps its unit.
+        {"许愿之星(1天)", 10, "许愿之星|(1天)"},
+        {"500元购物卡", 10, "500元|购物卡"},
         // With no other place to end, a line ends inside the word after all.
         {"账号", 2, "账|号"},
         {"永久炮台", 6, "永久|炮台"},
