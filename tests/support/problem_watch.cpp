@@ -24,6 +24,23 @@ ProblemWatch::~ProblemWatch() {
     if (testing::Test::HasFailure()) printLastLogLines();
 }
 
+// Out of line: g++ 12 at -O2 takes the move of an inlined expectation for a copy out of bounds.
+void ProblemWatch::expectError(std::string part) {
+    errors_.push_back({std::move(part)});
+}
+
+void ProblemWatch::expectWarning(std::string part) {
+    warnings_.push_back({std::move(part)});
+}
+
+void ProblemWatch::tolerateError(std::string part) {
+    errors_.push_back({std::move(part), true});
+}
+
+void ProblemWatch::tolerateWarning(std::string part) {
+    warnings_.push_back({std::move(part), true});
+}
+
 void ProblemWatch::attach() {
     diagnostics().sink = [this](std::string_view line) { log_.emplace_back(line); };
     diagnostics().errorObserver = [this](std::string_view message, std::string_view trace) {

@@ -19,11 +19,11 @@ public:
     void attach();
 
     /// Announces, before it happens, one or more errors or warnings whose message contains `part`.
-    void expectError(std::string part) { errors_.push_back({std::move(part)}); }
-    void expectWarning(std::string part) { warnings_.push_back({std::move(part)}); }
+    void expectError(std::string part);
+    void expectWarning(std::string part);
     /// Lets such errors pass without asking for any.
-    void tolerateError(std::string part) { errors_.push_back({std::move(part), true}); }
-    void tolerateWarning(std::string part) { warnings_.push_back({std::move(part), true}); }
+    void tolerateError(std::string part);
+    void tolerateWarning(std::string part);
 
     const std::vector<std::string>& log() const { return log_; }
 
