@@ -81,11 +81,34 @@ struct WrongField {
     std::string_view expected;
 };
 
-/// The reverse. What the JSON lacks keeps its value, so a record can gain fields without spoiling saved ones. A field
-/// of the wrong type, such as a text where a number belongs or an array where a map does, is not read: the first
-/// one met is given back, and what was read before it stays read.
+/// The reverse. What the JSON lacks keeps its value, so a record can gain fields without spoiling saved ones.
 template <class T>
-std::optional<WrongField> readRecord(const Json& json, T& value) {
+void readRecord(const Json& json, T& value) {
+    if (json.isNull()) return;
+    if constexpr (Record<T>) {
+        T::forEachField(value, [&](std::string_view name, auto& field) { readRecord(json[name], field); });
+    } else if constexpr (RecordMap<T>) {
+        value.clear();
+        for (const std::string& key : json.names()) readRecord(json[key], value[Json(key).as<typename T::key_type>()]);
+    } else if constexpr (RecordList<T>) {
+        value.clear();
+        for (const Json& saved : json) {
+            typename T::value_type item{};
+            readRecord(saved, item);
+            value.insert(value.end(), std::move(item));
+        }
+    } else if constexpr (OptionalRecord<T>) {
+        readRecord(json, value.emplace());
+    } else {
+        value = json.as<T>();
+    }
+}
+
+/// The same for a record that the server wrote itself, which is read only as it was written: a field of the wrong
+/// type, such as a text where a number belongs or an array where a map does, is not read. The first one met is given
+/// back, and what was read before it stays read.
+template <class T>
+std::optional<WrongField> readSavedRecord(const Json& json, T& value) {
     const auto wrong = [](std::string_view expected) { return std::optional(WrongField{{}, expected}); };
     const auto within = [](std::string_view name, std::optional<WrongField> inner) {
         if (inner) inner->path = fmt::format(".{}{}", name, inner->path);
@@ -96,7 +119,7 @@ std::optional<WrongField> readRecord(const Json& json, T& value) {
         if (!json.isObject()) return wrong("an object");
         std::optional<WrongField> first;
         T::forEachField(value, [&](std::string_view name, auto& field) {
-            if (!first) first = within(name, readRecord(json[name], field));
+            if (!first) first = within(name, readSavedRecord(json[name], field));
         });
         return first;
     } else if constexpr (RecordMap<T>) {
@@ -112,7 +135,7 @@ std::optional<WrongField> readRecord(const Json& json, T& value) {
             } else {
                 key = Json(name).as<Key>();
             }
-            if (auto inner = readRecord(json[name], value[key])) return within(name, std::move(inner));
+            if (auto inner = readSavedRecord(json[name], value[key])) return within(name, std::move(inner));
         }
         return std::nullopt;
     } else if constexpr (RecordList<T>) {
@@ -121,13 +144,13 @@ std::optional<WrongField> readRecord(const Json& json, T& value) {
         std::size_t index = 0;
         for (const Json& saved : json) {
             typename T::value_type item{};
-            if (auto inner = readRecord(saved, item)) return within(std::to_string(index), std::move(inner));
+            if (auto inner = readSavedRecord(saved, item)) return within(std::to_string(index), std::move(inner));
             value.insert(value.end(), std::move(item));
             ++index;
         }
         return std::nullopt;
     } else if constexpr (OptionalRecord<T>) {
-        return readRecord(json, value.emplace());
+        return readSavedRecord(json, value.emplace());
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.isBool()) return wrong("true or false");
         value = json.asBool();
@@ -156,7 +179,7 @@ bool sameRecord(const T& a, const T& b) {
     if constexpr (Record<T>) {
         // The fields of `b` in the order of their visit, which is the same for `a`.
         constexpr std::size_t MOST_FIELDS = 64;
-        std::array<const void*, MOST_FIELDS> fieldsOfB{};
+        std::array<const void*, MOST_FIELDS> fieldsOfB;  // NOLINT: filled before it is read
         std::size_t count = 0;
         T::forEachField(b, [&](std::string_view, const auto& field) { fieldsOfB.at(count++) = &field; });
         bool same = true;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -76,6 +77,16 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
 void apply(Json& document, const Json& changes) {
     for (const std::string& name : changes.names()) {
         const Json& change = changes[name];
+        if (change.has("size")) {
+            std::vector<Json> items(document[name].begin(), document[name].end());
+            items.resize(static_cast<std::size_t>(change["size"].asInt64()));
+            for (const Json& item : change["at"]) {
+                const auto index = static_cast<std::size_t>(item[0].asInt64());
+                if (index < items.size()) items[index] = item[1];
+            }
+            document.set(name, Json::array(std::move(items)));
+            continue;
+        }
         if (!change.has("set") && !change.has("dropped")) {
             document.set(name, change["whole"]);
             continue;

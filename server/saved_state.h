@@ -28,7 +28,7 @@ public:
     /// file as it is.
     template <class Records>
     void keep(const std::string& section, Records& records) {
-        if (const auto wrong = readRecord(document_[section], records)) {
+        if (const auto wrong = readSavedRecord(document_[section], records)) {
             failToRead(section + wrong->path, wrong->expected);
         }
         addSection(section, std::make_unique<KeptSection<Records>>(records));
@@ -79,8 +79,8 @@ private:
     struct Section {
         virtual ~Section() = default;
         virtual Json whole() const = 0;
-        /// What has changed since the last call, or null: {"set": {key: item}, "dropped": [key]} for a map, and
-        /// {"whole": records} for anything else.
+        /// What has changed since the last call, or null: {"set": {key: item}, "dropped": [key]} for a map,
+        /// {"at": [[index, item]], "size": size} for a vector, and {"whole": records} for anything else.
         virtual Json changes() = 0;
     };
 
@@ -95,26 +95,40 @@ private:
             if constexpr (RecordMap<Records>) {
                 Json set = Json::object();
                 Json dropped = Json::array();
+                // Both are in the order of their keys, so one walk finds what came, went and changed.
+                const auto before = seen_.key_comp();
+                auto seen = seen_.begin();
                 for (const auto& [key, item] : records_) {
-                    const auto seen = seen_.find(key);
-                    if (seen != seen_.end() && sameRecord(seen->second, item)) continue;
-                    set.set(recordJson(key).asString(), recordJson(item));
-                    if (seen != seen_.end()) {
-                        seen->second = item;
-                    } else {
-                        seen_.emplace(key, item);
+                    for (; seen != seen_.end() && before(seen->first, key); seen = seen_.erase(seen)) {
+                        dropped.push(recordJson(seen->first).asString());
                     }
-                }
-                for (auto seen = seen_.begin(); seen != seen_.end();) {
-                    if (records_.contains(seen->first)) {
+                    const bool isKnown = seen != seen_.end() && !before(key, seen->first);
+                    if (isKnown && sameRecord(seen->second, item)) {
                         ++seen;
                         continue;
                     }
-                    dropped.push(recordJson(seen->first).asString());
-                    seen = seen_.erase(seen);
+                    set.set(recordJson(key).asString(), recordJson(item));
+                    if (isKnown) {
+                        (seen++)->second = item;
+                    } else {
+                        seen_.emplace_hint(seen, key, item);
+                    }
                 }
+                for (; seen != seen_.end(); seen = seen_.erase(seen)) dropped.push(recordJson(seen->first).asString());
                 if (set.empty() && dropped.empty()) return {};
                 return Json::object({{"set", std::move(set)}, {"dropped", std::move(dropped)}});
+            } else if constexpr (requires { records_[0]; }) {
+                Json at = Json::array();
+                const std::size_t common = std::min(seen_.size(), records_.size());
+                for (std::size_t index = 0; index < records_.size(); ++index) {
+                    if (index < common && sameRecord(seen_[index], records_[index])) continue;
+                    at.push(Json::array({Json(index), recordJson(records_[index])}));
+                    if (index < common) seen_[index] = records_[index];
+                }
+                if (at.empty() && seen_.size() == records_.size()) return {};
+                seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(common), seen_.end());
+                seen_.insert(seen_.end(), records_.begin() + static_cast<std::ptrdiff_t>(common), records_.end());
+                return Json::object({{"at", std::move(at)}, {"size", records_.size()}});
             } else {
                 if (sameRecord(seen_, records_)) return {};
                 seen_ = records_;
