@@ -36,6 +36,16 @@ protected:
                                                                     {"qq", "10001"}});
     }
 
+    /// The player takes 4 of the 10 entries of a card round, which Nemo fills, and the draw makes the player its
+    /// winner.
+    void winACardRoundThatNemoFills() {
+        hunt().fixWinner(role().id);
+        controller<FundCtrl>()->join(CARD, 1, 4, 10);
+        player.wait(0.5);
+        hunt().fill(CARD, 10, "Nemo");
+        player.wait(server::FundService::DRAW_DELAY + 1);
+    }
+
     void open(FundViewParams params = {}) {
         if (!viewManager) startWithRecord(*this);
         viewManager->showView(FUND_VIEW, params);
@@ -279,11 +289,7 @@ TEST_F(FundWindow, EveryRowOfTheRecordsAndTheLatestDrawsKeepsItsTextsApart) {
     withAddress();
     startWithRecord(*this);
     controller<FundCtrl>()->join(PHONE, 1, 2, 10);
-    hunt().fixWinner(role().id);
-    controller<FundCtrl>()->join(CARD, 1, 4, 10);
-    player.wait(0.5);
-    hunt().fill(CARD, 10, "Nemo");
-    player.wait(server::FundService::DRAW_DELAY + 1);
+    winACardRoundThatNemoFills();
     open({FundConst::FundTab::FUND_RECORDS});
     for (const char* tab : {"recordTab1", "recordTab2", "recordTab3"}) {
         player.tap(std::string(tab) + "/item_btn").wait(0.5);
@@ -362,12 +368,8 @@ TEST_F(FundWindow, TheFirstDrawAddsUpFiveEntriesAndAChosenLuckyNumberStillFollow
     role().treasure = 20;
     withAddress();
     startWithRecord(*this);
-    hunt().fixWinner(role().id);
-    // The hunt's first draw: besides these two entries, only those of other players that it opened with.
-    controller<FundCtrl>()->join(CARD, 1, 4, 10);
-    player.wait(0.5);
-    hunt().fill(CARD, 10, "Nemo");
-    player.wait(server::FundService::DRAW_DELAY + 1);
+    // The hunt's first draw: besides these entries, only those of other players that it opened with.
+    winACardRoundThatNemoFills();
     open({FundConst::FundTab::FUND_LATEST});
     player.tap("btnPast").tap("btnCalInfo").waitFor([] { return Player::seesWidget("FUND_FORMULA"); });
 
