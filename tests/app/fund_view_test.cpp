@@ -480,6 +480,18 @@ TEST_F(FundWindow, AWinnersNicknameIsShownLetterForLetter) {
     EXPECT_THAT(dynamic_cast<const HTMLLabel&>(*winners[0]).shownText(), testing::HasSubstr(typed));
 }
 
+TEST_F(FundWindow, APastWinnersLineWrapsInsideItsList) {
+    startWithRecord(*this);
+    auto& panel = viewManager->getScene().addChild(create<FundShopDetail>([] {}));
+    panel._updateRewardList(
+        {{.round = 12, .nickname = "Marina of the Reef", .count = 400, .logTime = "2025-06-11 21:05:33"}});
+    const auto& list = Player::find<ListView>("winner_name");
+    ASSERT_EQ(list.items().size(), 1U);
+    const auto& line = dynamic_cast<const HTMLLabel&>(*list.items()[0]);
+    EXPECT_THAT(line.shownText(), testing::HasSubstr("400"));
+    EXPECT_LE(line.size().width, list.size().width);
+}
+
 TEST_F(FundWindow, ARoundWithoutSizeShowsNoShare) {
     server.web().replaceReply("getShopItems", *Json::parse(R"([{"itemId": 9, "title": "Pearl", "round": 1}])"));
     open();

@@ -5,14 +5,17 @@
 #include "app/controllers/lucky_bag_ctrl.h"
 #include "app/controllers/lucky_ticket_ctrl.h"
 #include "app/controllers/wishwell_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/lottery.h"
 #include "app/protocol/lucky_bag.h"
 #include "app/protocol/pot.h"
 #include "app/protocol/wish_pool.h"
+#include "app/utils/table.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/lamp_board.h"
 #include "engine/base/format.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -63,6 +66,35 @@ TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotInBothLanguages) {
         EXPECT_GE(shown.fontSize, LEAST_SIZE);
         EXPECT_FALSE(name.overflows());
         EXPECT_GE(name.bounds().y, FRAME);
+        stop();
+    }
+}
+
+// A tile's picture is that of the prize its caption names, and its caption keeps clear of the tile's rims.
+TEST_F(PrizeNames, TheLuckyBagsTilesShowTheirOwnPrizeInsideTheirRims) {
+    constexpr float RIM = 6, LEAST_SIZE = 14;
+    for (const char* language : {"cn", "English"}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        startConnected();
+        viewManager->showView(LUCKY_BAG);
+        player.wait(0.2);
+        for (const Ref<Node>& tile : Player::find<ListView>("listAwards").items()) {
+            const auto& name = tile->child<Text>("txtName");
+            SCOPED_TRACE(name.text());
+            const TextLayout shown = layOutText(name.text(), name.style(), name.box());
+            EXPECT_GE(shown.fontSize, LEAST_SIZE);
+            EXPECT_FALSE(name.overflows());
+            const Rect box = name.bounds();
+            EXPECT_GE(box.x, RIM);
+            EXPECT_LE(box.x + box.width, tile->size().width - RIM);
+            const std::string& picture = tile->child<ImageView>("imgIcon").image();
+            for (const PrizeRow& prize : _CONFIG<PrizeRow>()) {
+                if (iconFile(prize.iconBig) == picture) {
+                    EXPECT_EQ(name.text(), prize.name) << picture;
+                }
+            }
+        }
         stop();
     }
 }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t PHONE_LENGTH = 13;
 constexpr float BOX_MARGIN = 8;
+constexpr Color CHOSEN_COLOR = Color::rgb(0xffe27a);
 
 struct BoxField {
     const char* panel;
@@ -33,6 +34,17 @@ constexpr BoxField TYPED_CITY{"pnlCity", InputMode::singleLine, 0};
 /// One blank, the name and four blanks, as the entries of both lists read.
 std::string entryText(const std::string& name) {
     return " " + name + "    ";
+}
+
+/// An open list shows the entry that its field holds in the colour of amounts, in view.
+void markChosen(ListView& list, const std::string& chosen) {
+    for (const Ref<Node>& node : list.items()) {
+        auto* entry = dynamic_cast<Text*>(node.get());
+        if (entry == nullptr) continue;
+        const bool isChosen = entry->name() == chosen;
+        entry->setTextColor(isChosen ? CHOSEN_COLOR : color::WHITE);
+        if (isChosen) list.reveal(*entry);
+    }
 }
 
 }  // namespace
@@ -97,6 +109,10 @@ void FundContactView::showList(bool province, std::optional<bool> shown) {
     Node& other = child(province ? "pnlListCity" : "pnlListProvince");
     other.setVisible(false);
     mine.setVisible(shown.value_or(!mine.isVisible()));
+    if (mine.isVisible()) {
+        markChosen(mine.child<ListView>(province ? "listProvince" : "listCity"),
+                   child<Text>(province ? "txtProvince" : "txtCity").text());
+    }
     child("pnlProvince").child("imgArrow").setRotation(child("pnlListProvince").isVisible() ? 180 : 0);
     child("pnlCity").child("imgArrow").setRotation(child("pnlListCity").isVisible() ? 180 : 0);
 }
