@@ -227,6 +227,30 @@ TEST_F(FundWindow, WithoutAnAddressTheFormTakesOneThenTheJoinGoesThrough) {
     player.tap("tabItem1/item_btn").tap("pnlShopItem1").tap("btnBuy").waitForText(_LANG("FUND_JOIN_SUC"));
 }
 
+TEST_F(FundWindow, AnOpenAreaListShowsItsChoiceInViewAndKeepsOffSave) {
+    setLanguage("cn");
+    withAddress();
+    open();
+    player.tap("tabItem4/item_btn");
+    const auto chosenIsSeen = [](const char* list, const char* name) {
+        const auto& entry = Player::find<Text>(std::string(list) + "/" + name);
+        const Rect shown = Player::find<ListView>(list).worldBounds();
+        return entry.style().color == Color::rgb(0xffe27a) && entry.worldBounds().intersects(shown) &&
+               showsWholeEntries(list);
+    };
+    const Rect save = Player::find<Node>("btnSubmit").worldBounds();
+    for (const char* province : {"河北省", "广东省", "澳门"}) {
+        SCOPED_TRACE(province);
+        player.tap("pnlProvince");
+        EXPECT_TRUE(chosenIsSeen("listProvince", textOf("txtProvince").c_str()));
+        EXPECT_FALSE(Player::find<Node>("pnlListProvince").worldBounds().intersects(save));
+        player.tap(std::string("listProvince/") + province).tap("pnlCity");
+        EXPECT_TRUE(chosenIsSeen("listCity", textOf("txtCity").c_str()));
+        EXPECT_FALSE(Player::find<Node>("pnlListCity").worldBounds().intersects(save));
+        player.tap("pnlCity");
+    }
+}
+
 TEST_F(FundWindow, ASoldOutRoundIsOfferedItsRemainderAndThePanelMovesOnToTheNextRound) {
     role().treasure = 20;
     withAddress();

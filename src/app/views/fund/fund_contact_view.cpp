@@ -36,14 +36,18 @@ std::string entryText(const std::string& name) {
     return " " + name + "    ";
 }
 
-/// An open list shows the entry that its field holds in the colour of amounts, in view.
+/// An open list shows the entry that its field holds in the colour of amounts, at its top where the list can scroll
+/// that far, so that it still shows whole entries only.
 void markChosen(ListView& list, const std::string& chosen) {
     for (const Ref<Node>& node : list.items()) {
         auto* entry = dynamic_cast<Text*>(node.get());
         if (entry == nullptr) continue;
         const bool isChosen = entry->name() == chosen;
         entry->setTextColor(isChosen ? CHOSEN_COLOR : color::WHITE);
-        if (isChosen) list.reveal(*entry);
+        if (!isChosen) continue;
+        const Rect area = list.worldTransform().inverse().apply(entry->worldBounds());
+        const float belowTop = list.size().height - list.itemFlow().padding.top - area.top();
+        list.scrollTo(list.offset() + Vec2{0, belowTop});
     }
 }
 
