@@ -252,6 +252,29 @@ TEST_F(Update, WithoutAKeyAnUnsignedManifestIsBelievedButEveryFileIsStillChecked
     }
 }
 
+TEST_F(Update, AKeysFileThatCannotBeReadHoldsEveryUpdateEvenWhereTheStatusIsAnswered) {
+    expectWarning("keys.json cannot be read");
+    server.web().route(VERSION_PATH,
+                       [&](const auto& request) { return server::HttpResponse{.body = versions.serve(request).body}; });
+    publish(CHANGES);
+    // Whoever answers in the server's place answers the version status, signed or not.
+    server.web().replaceReply("getCdnStatus", Json::object({{"cdnStatus", true}, {"version", "1.0.3"}}));
+    options.beforeStart = [this] {
+        const std::string keys = readFile(root + "keys.json").value();
+        installFile("keys.json", keys.substr(0, keys.rfind('}')));
+    };
+    launch();
+    player.waitForText(_LANG("LOGIN_KEYS_UNREADABLE_TITLE")).wait(30);
+    EXPECT_TRUE(player.sees(_LANG("LOGIN_KEYS_UNREADABLE_TITLE")));
+    EXPECT_FALSE(viewManager->isOpen(UPDATE_VIEW));
+    EXPECT_TRUE(std::ranges::none_of(log(), [](const auto& line) { return line.starts_with("updates are unsigned"); }));
+
+    // And should the update screen open all the same, it believes no manifest.
+    check();
+    EXPECT_FALSE(succeeds());
+    EXPECT_EQ(installed(), Contents());
+}
+
 TEST_F(Update, WhenSplittingFailsTwiceTheNextRetryChecksAgain) {
     publish(CHANGES);
     serveSigned(INDEX, "{}");
