@@ -63,6 +63,11 @@ std::string captionOf(const Json& amountAndKey) {
     return low + " to " + amount.substr(dash + 1) + text;
 }
 
+std::string countOf(std::int64_t amount) {
+    if (!global().isEnglish() || amount < 0) return std::to_string(amount);
+    return withThousandsApart(std::to_string(amount));
+}
+
 std::string amountOf(std::int64_t amount, std::string_view goodsName) {
     if (!global().isEnglish()) return std::to_string(amount) + std::string(goodsName);
     const std::string number = std::to_string(amount);
