@@ -251,6 +251,20 @@ TEST_F(FundWindow, AnOpenAreaListShowsItsChoiceInViewAndKeepsOffSave) {
     }
 }
 
+TEST_F(FundWindow, TheEnglishFormRefusesAnAddressWithAFieldMissingAsTheChineseOneDoes) {
+    open();
+    player.tap("tabItem4/item_btn").tap("btnSubmit").waitForText(_LANG("FUND_CONTACT_SUBMIT_FAILED"));
+    player.type("pnlPhoneNumber/box", "13800138000").type("pnlAddress/box", "7 Coral Lane");
+    player.type("pnlName/box", "Marina").type("pnlQQ/box", "10001").type("pnlProvince/box", " Hebei ");
+    player.tap("btnSubmit").wait(0.5);
+    EXPECT_EQ(calls("saveAddressInfo"), 0U);
+
+    player.type("pnlCity/box", "Shijiazhuang").tap("btnSubmit").waitForText(_LANG("FUND_CONTACT_SUBMIT_SUCCESS"));
+    const auto saved = server.web().received("saveAddressInfo").at(0);
+    EXPECT_EQ(saved.text("province"), "Hebei");
+    EXPECT_EQ(saved.text("city"), "Shijiazhuang");
+}
+
 TEST_F(FundWindow, ASoldOutRoundIsOfferedItsRemainderAndThePanelMovesOnToTheNextRound) {
     role().treasure = 20;
     withAddress();

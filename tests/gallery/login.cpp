@@ -72,6 +72,17 @@ const GalleryEntry rememberedAccount{CHANGE_COUNT_VIEW, "remembered", [](Game& g
                                          over(CHANGE_COUNT_VIEW)(game);
                                          game.player.type("account_bg/box", "guest2719");
                                      }};
+const GalleryEntry accountList{CHANGE_COUNT_VIEW,
+                               "accounts",
+                               [](Game& game) {
+                                   game.options.beforeStart = [] {
+                                       storedAccounts::remember({"guest2719", "5f0c3a9e21b7d4e86a10"});
+                                       storedAccounts::remember({"marina2025", "Coral-reef-7"});
+                                   };
+                                   over(CHANGE_COUNT_VIEW)(game);
+                                   game.player.tap("btnShow");
+                               },
+                               {.front = "pnlMoreAccount"}};
 const GalleryEntry registerTab{CHANGE_COUNT_VIEW, "register", [](Game& game) {
                                    over(CHANGE_COUNT_VIEW)(game);
                                    game.player.tap("register_btn").type("account_bg_rg/box", "marina2025");

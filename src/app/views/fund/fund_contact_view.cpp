@@ -165,16 +165,17 @@ void FundContactView::submit() {
     if (english_) {
         info.province = box("pnlProvince");
         info.city = box("pnlCity");
-        return ctrl_->saveAddressInfo(info);
+    } else {
+        // A label that still asks for a choice holds no province or city.
+        const std::string unchosen = _LANG("FUND_CONTACT_UNSELECT");
+        const auto chosen = [&](const char* label) {
+            const std::string& text = child<Text>(label).text();
+            return text == unchosen ? std::string() : text;
+        };
+        info.province = chosen("txtProvince");
+        info.city = chosen("txtCity");
     }
-    // A label that still asks for a choice holds no province or city.
-    const std::string unchosen = _LANG("FUND_CONTACT_UNSELECT");
-    const auto chosen = [&](const char* label) {
-        const std::string& text = child<Text>(label).text();
-        return text == unchosen ? std::string() : text;
-    };
-    info.province = chosen("txtProvince");
-    info.city = chosen("txtCity");
+    // Typed or chosen, an address with a field missing would be saved only to be refused at the next join or draw.
     for (const std::string* value : {&info.phoneNum, &info.province, &info.city, &info.address, &info.name, &info.qq}) {
         if (value->empty()) return viewManager->showTip(_LANG("FUND_CONTACT_SUBMIT_FAILED"));
     }
