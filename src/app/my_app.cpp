@@ -121,6 +121,8 @@ void MyApp::run() {
 }
 
 void MyApp::runAfterUpdate() {
+    // A key file that has become unreadable holds the game at its first screen, as at any other start.
+    if (global().updatesHeld()) return run();
     // Only a client outside the review mode installs updates.
     cdnStatus = true;
     enterEmptyRoot();

@@ -508,6 +508,25 @@ TEST_F(LocalServerTest, ConnectionsThatSendNothingAreClosedWhileAPlayerWhoSendsS
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the heartbeat kept the player's";
 }
 
+TEST_F(LocalServerTest, AGameConnectionThatTricklesAFrameIsDroppedLikeAQuietOne) {
+    const auto player = playAs(ann);
+    player->heartbeat(5);
+    const std::string frame = requestFrame(M_Piggy.deposit.id, {.requestId = 1, .body = std::string(100, 'x')}).value();
+    TcpSocket trickle("127.0.0.1", game().port());
+    waitUntil([&] { return isOpen(trickle); });
+    const int limit = static_cast<int>(GameServer::IDLE_TIMEOUT);
+    std::vector<bool> open;
+    for (int second = 0; second <= limit + 6; ++second) {
+        if (second % 5 == 0) trickle.send(frame.substr(second / 5, 1));
+        open.push_back(isOpen(trickle));
+        pass(1);
+    }
+    EXPECT_TRUE(open.at(limit - 1));
+    EXPECT_FALSE(open.back()) << "a byte every 5 s, and never a whole frame";
+    EXPECT_EQ(game().connectionCount(), 1U);
+    EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the heartbeat kept the player's";
+}
+
 TEST_F(LocalServerTest, AWebRequestHasItsTimeFromItsFirstByteHoweverSlowlyItTrickles) {
     const std::string request = apiCall("echo");
     constexpr int TRICKLE = 5;      // seconds between bytes
