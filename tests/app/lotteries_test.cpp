@@ -323,6 +323,24 @@ TEST_F(Lotteries, TheWellDropsUnknownPrizesAndRefreshesItsPool) {
     EXPECT_EQ(server.game().received(M_WishPool.getInfo).size(), 3U);
 }
 
+// Two wishes sent before the first answer: the second answer comes while the lamps run for the first. Each ends on
+// its own slot and shows its own award.
+TEST_F(Lotteries, AWishAnsweredDuringAnotherDrawEndsOnItsOwnSlotWithItsAward) {
+    viewManager->showView(WISHWELL);
+    player.wait(0.5);
+    const std::int64_t gold = role().gold;
+    fix("wishwell", {18, 5});
+    player.tap("btnOpen1").wait(2);
+    controller<WishwellCtrl>()->makeWish(1);
+    player.waitFor(AWARD_VIEW, 9);
+    EXPECT_THAT(Player::textsIn("AWARD_VIEW"), testing::Contains(_LANG("WISH_WELL_CONFIG_CONTENT_18")));
+    player.waitForClosed(AWARD_VIEW, 5).waitFor(AWARD_VIEW, 9);
+    EXPECT_THAT(Player::textsIn("AWARD_VIEW"), testing::Contains(_LANG("WISH_WELL_CONFIG_CONTENT_5")));
+    EXPECT_TRUE(isLit(5));
+    EXPECT_FALSE(isLit(18));
+    EXPECT_EQ(role().gold, gold + 1000000 + 20000);
+}
+
 TEST_F(Lotteries, BagsHeldPayBeforeCards) {
     role().treasure = 0;
     server.feature<server::LuckyBagGame>().giveBags(role().id, 3);

@@ -172,9 +172,9 @@ void CatchFishUI::update(float dt) {
 void CatchFishUI::setRoomTitle() {
     if (isUnderReview()) return playerNumTxt().setText(_LANG(REVIEW_TITLE_KEY));
     const std::optional<int> vipRoomId = model().getVipRoomId();
-    playerNumTxt().setText(
-        vipRoomId ? formatText(_LANG("VIP_ROOM_ID"), *vipRoomId)
-                  : formatText(_LANG("FIGHT_PLAYER_NUM"), modelOf<RoleCtrl>().getNormolCatchOnLineCount()));
+    const int players = modelOf<RoleCtrl>().getNormolCatchOnLineCount();
+    playerNumTxt().setText(vipRoomId ? formatText(_LANG("VIP_ROOM_ID"), *vipRoomId)
+                                     : formatText(_LANG_COUNT("FIGHT_PLAYER_NUM", players), players));
 }
 
 void CatchFishUI::handlePlayerEnter(const RoomPlayer& player) {
