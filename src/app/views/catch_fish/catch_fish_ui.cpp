@@ -118,7 +118,8 @@ void CatchFishUI::listenToRoom() {
     addModelEvent(CatchFishModel::EVENT_PLAYER_GOLD_UPDATE, &CatchFishUI::handlePlayerGoldUpdate);
     addModelEvent(CatchFishModel::EVENT_PLAY_AWARD, &CatchFishUI::handlePlayAward);
     addModelEvent(CatchFishModel::EVENT_FISH_STRIKES, &CatchFishUI::handleFishStrikes);
-    addModelEvent(CatchFishModel::EVENT_JIE_NENG, [this] { notices::showHalved(getSelfPlayer().gun_layout()); });
+    addModelEvent(CatchFishModel::EVENT_JIE_NENG,
+                  [this] { notices::showHalved(getSelfPlayer().gun_layout(), *this, SIGN_Z); });
     addModelEvent(CatchFishModel::EVENT_TOUCH_FISH_VIEW, [this] {
         operatingLayer_->setVisible(false);
         avatarLayer_->setVisible(false);
