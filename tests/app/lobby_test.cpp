@@ -61,7 +61,7 @@ TEST_F(Lobby, ANewRoleReadsTheHelpAndArrivesWithItsWelcomeMail) {
     EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
     EXPECT_TRUE(hasDot("Button_mail"));
 
-    player.tap("Button_mail").tap("extractAll_btn").waitForText("x5000");
+    player.tap("Button_mail").tap("extractAll_btn").waitForText("x5,000");
     EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
     EXPECT_EQ(player.textOf("Text_card"), "3");
     EXPECT_FALSE(hasDot("Button_mail"));

@@ -352,7 +352,7 @@ TEST_F(Lotteries, BagsHeldPayBeforeCards) {
 
     fix("lucky_bag", {18});
     player.tap("btnOpen1").waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("x10000"));
+    EXPECT_TRUE(player.sees("x10,000"));
     viewManager->close(AWARD_VIEW);
     // Not a lucky record: everybody's list says what it holds, and the own list shows the win.
     EXPECT_TRUE(player.sees(_LANG("LUCKY_BAG_LUCKY_NONE")));

@@ -59,7 +59,7 @@ TEST_F(RechargeRewards, TheWheelLocksItsButtonsUntilThePointerStopsOnThePrize) {
     EXPECT_FALSE(Player::canTap("btnClose") || Player::canTap("btnRecharge") || Player::canTap("btnStart"));
     EXPECT_FALSE(viewManager->isOpen(AWARD_VIEW));
     player.waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("x320000"));
+    EXPECT_TRUE(player.sees("x320,000"));
     EXPECT_NEAR(std::fmod(player.find("btnStart").rotation(), 360.0f), 105, 0.01);
     EXPECT_TRUE(player.seesWidget("pnlItem4/imgGotSign"));
     viewManager->close(AWARD_VIEW);
@@ -164,7 +164,7 @@ TEST_F(RechargeRewards, TheWheelsOlderPageWalksItsLampOntoThePrize) {
     player.waitFor(AWARD_VIEW);
     EXPECT_EQ(page.litCell(), 7);
     EXPECT_TRUE(player.seesWidget("pnlItem7/pnlGotSign"));
-    EXPECT_TRUE(player.sees("x80000"));
+    EXPECT_TRUE(player.sees("x80,000"));
 }
 
 }  // namespace
