@@ -153,6 +153,26 @@ TEST_F(PrizeNames, ARecordOfAWinKeepsThePrizeOnOneLine) {
     }));
 }
 
+// The board's pot is an amount like those on its tiles: English sets its thousands apart, when opened and after a draw.
+TEST_F(PrizeNames, TheHuntsPotIsWrittenAsTheLanguageWritesAmounts) {
+    const struct {
+        const char* language;
+        const char *opened, *drawn;
+    } cases[] = {{"cn", "5030000", "5040000"}, {"English", "5,030,000", "5,040,000"}};
+    for (const auto& [language, opened, drawn] : cases) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        startConnected();
+        viewManager->showView(LOTTERY_VIEW);
+        player.wait(0.5);
+        modelOf<LotteryCtrl>().setInfo({.totalAward = 5030000});
+        EXPECT_EQ(Player::find<Text>("txtAwardGold").text(), opened);
+        modelOf<LotteryCtrl>().openSuc({.data = {1}, .totalAward = 5040000});
+        EXPECT_EQ(Player::find<Text>("txtAwardGold").text(), drawn);
+        stop();
+    }
+}
+
 /// A player with cards and a delivery address.
 class Lotteries : public ScriptedTest {
 protected:
