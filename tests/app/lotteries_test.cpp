@@ -65,12 +65,29 @@ std::vector<std::u32string> shownLines(const std::string& text, const TextLayout
     return lines;
 }
 
+/// Whether every line but the last ends where a word does, so that no word or number is cut in two.
+bool breaksBetweenWords(const std::string& text, const TextLayout& laid) {
+    const std::u32string characters = decodeUtf8(text);
+    std::map<float, std::size_t, std::greater<>> lastByBaseline;
+    for (const PlacedGlyph& glyph : laid.glyphs) {
+        std::size_t& last = lastByBaseline[glyph.pen.y];
+        last = std::max(last, glyph.character);
+    }
+    if (lastByBaseline.empty()) return true;
+    lastByBaseline.erase(std::prev(lastByBaseline.end()));
+    return std::ranges::all_of(lastByBaseline, [&](const auto& line) {
+        const std::size_t next = line.second + 1;
+        return next < characters.size() && (characters[next] == U' ' || characters[next] == U'\n');
+    });
+}
+
 // A long name takes a second line inside its slot's rim rather than shrink out of reading, spill over the frame or
 // part what its brackets hold.
 TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotsRimInBothLanguages) {
     constexpr float LEAST_SIZE = 14;
-    // The panel of a slot, inside its gold rim.
+    // The panel of a slot, inside its gold rim, and the room that its letters leave on either side of them.
     constexpr Rect INSIDE_RIM{8, 10, 92, 90};
+    constexpr float BESIDE_RIM = 8;
     for (const auto& [language, twoLines] : {std::pair{"cn", "pnlItem_4"}, {"English", "pnlItem_1"}}) {
         SCOPED_TRACE(language);
         setLanguage(language);
@@ -84,6 +101,13 @@ TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotsRimInBothLanguages) {
                 const TextLayout shown = layOutText(name.text(), name.style(), name.box());
                 if (board == &WISHWELL && named == twoLines) {
                     EXPECT_EQ(shown.lineCount, 2);
+                }
+                // The well writes its names larger, which brought their letters up against the rim.
+                if (board == &WISHWELL) {
+                    EXPECT_LE(shown.textSize.width, INSIDE_RIM.width - 2 * BESIDE_RIM);
+                }
+                if (std::string_view(language) == "English") {
+                    EXPECT_TRUE(breaksBetweenWords(name.text(), shown));
                 }
                 EXPECT_LE(shown.lineCount, 2);
                 EXPECT_GE(shown.fontSize, LEAST_SIZE);

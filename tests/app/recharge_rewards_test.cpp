@@ -1,5 +1,6 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/error_code.h"
+#include "app/models/activity/activity_tables.h"
 #include "app/protocol/activity.h"
 #include "app/protocol/coupon.h"
 #include "app/protocol/treasure_bowl.h"
@@ -8,7 +9,9 @@
 #include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "server/recharge_service.h"
 #include "server/role_service.h"
 #include "server/shop_service.h"
@@ -142,6 +145,20 @@ TEST_F(RechargeRewards, ARechargeCardClaimsAndDimsAndOneWithoutAStateLeadsToTheS
     expectOpening(*this, SHOP_VIEW, [&] { player.tap("pnlCard_2/btnReceive"); });
     EXPECT_FALSE(viewManager->isOpen(RECHARGE_ACTIVITY));
     EXPECT_TRUE(server.game().received(M_Activity.getDailyRechargeAward).size() == 1);
+}
+
+TEST_F(RechargeRewards, ARechargeCardsHeadingKeepsItsSizeAndAMarginInsideTheCard) {
+    constexpr float MARGIN = 8;
+    viewManager->showView(RECHARGE_ACTIVITY);
+    player.wait(0.5);
+    for (const RechargeRewardRow& reward : _CONFIG<RechargeRewardRow>("daily_recharge")) {
+        auto& card = Player::find<Node>("pnlCard_" + std::to_string(reward.id));
+        const auto& heading = card.child<Text>("txtTitle");
+        SCOPED_TRACE(heading.text());
+        const TextLayout laid = layOutText(heading.text(), heading.style(), heading.box());
+        EXPECT_FLOAT_EQ(laid.fontSize, heading.style().size);
+        EXPECT_LE(laid.textSize.width, card.size().width - 2 * MARGIN);
+    }
 }
 
 TEST_F(RechargeRewards, TheWheelsOlderPageWalksItsLampOntoThePrize) {
