@@ -81,6 +81,11 @@ TEST_F(VipRooms, TheOpenRateListShowsEveryChoiceWholeMarksTheChosenOneAndLeavesC
         player.tap("2000");
         EXPECT_EQ(Player::textOf("txtMinLevel"), "2000");
     }
+    // The first choice stands over the window's rim, and takes a touch there all the same.
+    player.tap("pnlMinLevel").tap("listMinLevel/" + _LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
+    EXPECT_EQ(Player::textOf("txtMinLevel"), _LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
+    EXPECT_FALSE(Player::seesWidget("pnlMinLevelList"));
+    EXPECT_TRUE(Player::seesWidget("pnlCreateRoom"));
 }
 
 TEST_F(VipRooms, ALockedRoomLetsInOnlyWithItsPassword) {
