@@ -198,12 +198,16 @@ Reply<RoomInfo> ArenaService::enter(Role& role, int roomId) {
     // Asked again, as after an answer that came too late: the seat is kept. Leaving first would close the room that
     // the player alone sits in.
     if (match->sitter(role.id) != nullptr) return match->describe();
-    // A running match entered from the banner was never joined, so its fee is due now, as it is on joining.
+    // A running match entered from the banner was never joined, so its fee is due now, as it is on joining. As on
+    // joining, a room whose match has begun keeps the player, and one that still waits is left with its fee back.
     if (!paidOnJoining) {
+        if (waiting != nullptr && waiting->isBegan) return CatchFishError::isInArena;
         const Json* kind = kindOf(match->terms().type, match->terms().level);
         if (kind == nullptr) return SystemError::argument;
-        if (!feature<Wallet>().addTreasure(role, -(*kind)["bet"]["amount"].asInt()))
-            return GameError::treasureNotEnough;
+        const int fee = (*kind)["bet"]["amount"].asInt();
+        if (role.treasure < fee) return GameError::treasureNotEnough;
+        leaveLobby(role, true);
+        feature<Wallet>().addTreasure(role, -fee);
     }
     rooms.leave(role);
     return match->enter(role);

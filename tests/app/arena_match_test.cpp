@@ -15,11 +15,25 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The entry fee of a rookie match, in treasure cards.
+constexpr int ROOKIE_FEE = 5;
+
 class ArenaMatch : public GameTest {
 protected:
     void enter(double matchSeconds) {
         enterArenaMatch(*this, battle, matchSeconds);
         gold_ = modelOf<RoleCtrl>().getGold();
+    }
+
+    /// Fishes until the server tells of a match under way, and gives the room of that match.
+    int fishUntilARunningMatchIsOffered() {
+        server.feature<server::ArenaService>().offersRunningMatch = true;
+        // A player who has cards already is shown no guide to a first one, which would cover the room.
+        role().treasure = 1;
+        startInLobby();
+        battle.enter();
+        player.waitFor([] { return modelOf<ArenaCtrl>().getDoingArena().has_value(); });
+        return modelOf<ArenaCtrl>().getDoingArena()->roomId.value_or(0);
     }
 
     void tapSea() { player.tapAt({SCREEN_CENTER.x, SCREEN_CENTER.y + 60}); }
@@ -224,7 +238,6 @@ TEST_F(ArenaMatch, TheStartUpQuestionAboutARunningMatchWaitsQuietlyUntilThePlaye
     EXPECT_THAT(server.game().received(M_CatchFish.enterArena), testing::SizeIs(1));
     EXPECT_THAT(server.game().received(M_CatchFish.getDoingArena), testing::SizeIs(1));
     // Its fee is paid on entering, once: asking again keeps the seat.
-    constexpr int ROOKIE_FEE = 5;
     EXPECT_EQ(role().treasure, cards - ROOKIE_FEE);
     controller<ArenaCtrl>()->enterArena(battle.room().id());
     player.wait(1);
@@ -232,11 +245,7 @@ TEST_F(ArenaMatch, TheStartUpQuestionAboutARunningMatchWaitsQuietlyUntilThePlaye
 }
 
 TEST_F(ArenaMatch, ARunningMatchIsNotEnteredWithoutItsFee) {
-    server.feature<server::ArenaService>().offersRunningMatch = true;
-    role().treasure = 1;
-    startInLobby();
-    battle.enter();
-    player.waitFor([] { return modelOf<ArenaCtrl>().getDoingArena().has_value(); });
+    fishUntilARunningMatchIsOffered();
     viewManager->close(DISK_VIEW);
     player.waitFor([] { return Player::seesWidget("btnEnter"); });
     role().treasure = 4;
@@ -244,6 +253,43 @@ TEST_F(ArenaMatch, ARunningMatchIsNotEnteredWithoutItsFee) {
     EXPECT_FALSE(viewManager->isOpen(ARENA_FISH_UI));
     EXPECT_FALSE(server.feature<server::RoomService>().roomOf(role().id)->isMatch());
     EXPECT_EQ(role().treasure, 4);
+}
+
+// A running match asked for by a player who already sits in a room of the list: a room whose match has begun keeps
+// the player to it, and one that still waits gives its fee back, so that no match is paid for twice.
+TEST_F(ArenaMatch, ARunningMatchIsRefusedToAPlayerWhoseRoomHasBegunItsOwn) {
+    const int running = fishUntilARunningMatchIsOffered();
+    auto& arena = server.feature<server::ArenaService>();
+    const std::int64_t cards = role().treasure = 20;
+
+    // Three wait in this room, so that the player's seat begins its match at once.
+    controller<ArenaCtrl>()->joinArena({.roomId = arena.openLobby(2, 1, "", 3).roomId, .type = 2, .level = 1});
+    player.waitFor([] { return modelOf<ArenaCtrl>().getBeginRoomId().has_value(); });
+    controller<ArenaCtrl>()->enterArena(running);
+    player.waitForText(errmsg(CatchFishError::isInArena));
+    player.waitFor(ARENA_FISH_UI, 8);
+    EXPECT_NE(battle.room().id(), running);
+    EXPECT_EQ(role().treasure, cards - ROOKIE_FEE);
+}
+
+TEST_F(ArenaMatch, ARunningMatchEnteredWhileARoomStillWaitsGivesBackThatRoomsFee) {
+    const int running = fishUntilARunningMatchIsOffered();
+    auto& arena = server.feature<server::ArenaService>();
+    const std::int64_t cards = role().treasure = 20;
+
+    const int waiting = arena.openLobby(2, 1, "", 0).roomId;
+    controller<ArenaCtrl>()->joinArena({.roomId = waiting, .type = 2, .level = 1});
+    player.waitFor([] { return modelOf<ArenaCtrl>().isJoin(); });
+    EXPECT_EQ(role().treasure, cards - ROOKIE_FEE);
+    controller<ArenaCtrl>()->enterArena(running);
+    player.waitFor(ARENA_FISH_UI);
+    EXPECT_EQ(battle.room().id(), running);
+    EXPECT_EQ(role().treasure, cards - ROOKIE_FEE);
+    // The room left behind neither holds the seat nor begins a match for it.
+    controller<ArenaCtrl>()->getArenaList();
+    player.wait(6);
+    EXPECT_EQ(modelOf<ArenaCtrl>().getMyRoomId().value_or(0), 0);
+    EXPECT_EQ(role().treasure, cards - ROOKIE_FEE);
 }
 
 }  // namespace

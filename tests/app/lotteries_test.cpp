@@ -385,6 +385,25 @@ TEST_F(Lotteries, AWishAnsweredDuringAnotherDrawEndsOnItsOwnSlotWithItsAward) {
     EXPECT_EQ(role().gold, gold + 1000000 + 20000);
 }
 
+// Two ten-wishes sent at once: the second ten wait until the first ten's awards have been closed, since an award
+// window that is open already shows no further awards.
+TEST_F(Lotteries, TwoTenWishesAnsweredTogetherEachShowTheirAwards) {
+    viewManager->showView(WISHWELL);
+    player.wait(0.5);
+    role().treasure = 200;
+    fix("wishwell", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 11, 12});
+    player.tap("btnOpen2");
+    controller<WishwellCtrl>()->makeWish(10);
+    const auto prize = [](int id) { return _CONFIG<WishWellRow>().find(id)->content; };
+    player.waitFor(AWARDS_VIEW, 5);
+    EXPECT_THAT(Player::textsIn("AWARDS_VIEW"), testing::Contains(prize(2)));
+    player.waitForClosed(AWARDS_VIEW, 5).waitFor(AWARDS_VIEW, 5);
+    EXPECT_THAT(Player::textsIn("AWARDS_VIEW"), testing::Contains(prize(12)));
+    EXPECT_THAT(Player::textsIn("AWARDS_VIEW"), testing::Not(testing::Contains(prize(2))));
+    EXPECT_TRUE(isLit(13));
+    EXPECT_FALSE(isLit(1));
+}
+
 TEST_F(Lotteries, BagsHeldPayBeforeCards) {
     role().treasure = 0;
     server.feature<server::LuckyBagGame>().giveBags(role().id, 3);

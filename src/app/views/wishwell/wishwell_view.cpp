@@ -109,14 +109,15 @@ private:
     }
 
     /// A result that comes while the lamps run for another (two wishes sent before the first answer) waits for that
-    /// draw to end, so that each result ends on its own slot with its own awards.
+    /// draw to end and its awards to be closed, so that each result ends on its own slot with its own awards: an
+    /// award window that is open already shows no further awards.
     void onWished(const std::vector<int>& ids) {
         waiting_.push_back(ids);
-        if (!lamps_->isPlaying()) drawNext();
+        drawNext();
     }
 
     void drawNext() {
-        if (waiting_.empty()) return;
+        if (waiting_.empty() || lamps_->isPlaying() || awarding_) return;
         const std::vector<int> ids = std::move(waiting_.front());
         waiting_.pop_front();
         std::vector<const WishWellRow*> rows;
@@ -137,8 +138,14 @@ private:
             ctrl_->getInfo();
             AwardParams prizes;
             for (const WishWellRow* row : rows) prizes.awards.push_back({.icon = row->icon, .name = row->content});
+            awarding_ = !waiting_.empty();
+            if (awarding_) {
+                prizes.callback = guard([this] {
+                    awarding_ = false;
+                    drawNext();
+                });
+            }
             viewManager->showAwards(std::move(prizes));
-            drawNext();
         });
     }
 
@@ -152,6 +159,8 @@ private:
     WishwellModel& well_ = ctrl_->getModel();
     std::optional<LampBoard> lamps_;
     std::deque<std::vector<int>> waiting_;
+    /// While the awards of a draw are shown and another result waits for them to be closed.
+    bool awarding_ = false;
 };
 
 const ViewRegistration<WishwellView> registration{WISHWELL};
