@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "bench/bench.h"
 #include "engine/base/error.h"
@@ -10,14 +12,15 @@
 #include "server/payment_service.h"
 #include "support/game.h"
 
-// What saving costs the server: a change that a reply confirms, in a state of many roles, beside the least that one
-// fsync'd write costs on the same disk.
+// What saving costs the server: a change that a reply confirms and a shot's batch, in states of a thousand and of fifty
+// thousand roles, beside the least that one fsync'd write costs on the same disk; and a start from the larger.
 namespace reef::bench {
 namespace {
 
-constexpr int ROLES = 1000;
+/// The sizes of the state measured: the roles saved besides what else each of them brings.
+constexpr std::array<int, 2> ROLE_COUNTS{1000, 50000};
 constexpr int CHANGES = 500;
-/// How many changes the journal takes before the whole state takes them in, as it does every second.
+/// How often the batches' changes are committed, as they are every second.
 constexpr int CHANGES_BETWEEN_SAVES = 50;
 /// An item that the shop sells.
 constexpr int ITEM = 101;
@@ -46,44 +49,55 @@ std::vector<double> fsyncFloor(const std::string& folder) {
     return times;
 }
 
-void measureSaves(Mode mode) {
-    if (mode != Mode::cpuOnly) return;
+server::ServerOptions optionsIn(const std::string& folder) {
+    return {.packagePath = test::packagePath(),
+            .stateFile = folder + "state.db",
+            .apiKey = "246810",
+            .seed = 1,
+            .recordRequests = false};
+}
+
+void measureAt(int roleCount) {
     const TemporaryDirectory folder;
-    reportSpread("fsync_floor", fsyncFloor(folder.path()));
-
-    server::LocalServer server({.packagePath = test::packagePath(),
-                                .stateFile = folder.path() + "state.json",
-                                .apiKey = "246810",
-                                .seed = 1,
-                                .recordRequests = false});
+    auto server = std::make_unique<server::LocalServer>(optionsIn(folder.path()));
     std::vector<server::RoleId> roles;
-    for (int made = 0; made < ROLES; ++made) {
-        roles.push_back(server.roles().create({.account = fmt::format("player{}", made)}).id);
+    for (int made = 0; made < roleCount; ++made) {
+        roles.push_back(server->roles().create({.account = fmt::format("player{}", made)}).id);
     }
-    server::SavedState& state = server.savedState();
-    std::vector<double> wholeSaves;
-    const auto saveWhole = [&] {
-        wholeSaves.push_back(millisecondsOf([&] {
-            if (!state.save()) fail("cannot save the state");
-        }));
-    };
-    saveWhole();
+    server::SavedState& state = server->savedState();
+    if (!state.save()) fail("cannot save the state");
 
-    // A purchase: an order paid, its gold, goods and totals granted.
-    auto& payments = server.feature<server::PaymentService>();
+    // A purchase: an order paid, its gold, goods and totals granted, committed before its reply may leave.
+    auto& payments = server->feature<server::PaymentService>();
     std::vector<double> confirmed;
+    std::vector<double> shots;
     for (int change = 0; change < CHANGES; ++change) {
-        const std::string order =
-            payments.open(roles[static_cast<std::size_t>(change) % roles.size()], ITEM, "wxPrepay");
+        const server::RoleId role = roles[static_cast<std::size_t>(change * 97) % roles.size()];
+        const std::string order = payments.open(role, ITEM, "wxPrepay");
         confirmed.push_back(millisecondsOf([&] {
             const server::SavedState::Mark mark = state.mark();
             if (!payments.settle(order) || !state.isSaved(mark)) fail("the purchase was not saved");
         }));
-        if (change % CHANGES_BETWEEN_SAVES == 0) saveWhole();
+        // A shot in a room: its gold moves within a batch, which leaves it for the next commit.
+        shots.push_back(millisecondsOf([&] {
+            const server::SavedState::Batch batch(state);
+            server->roles().at(role).gold += 10;
+        }));
+        if (change % CHANGES_BETWEEN_SAVES == 0 && !state.save()) fail("cannot save the state");
     }
-    reportSpread("confirmed_change", confirmed);
+    reportSpread(fmt::format("confirmed_change_{}_roles", roleCount), confirmed);
+    reportSpread(fmt::format("shot_{}_roles", roleCount), shots);
+    if (!server->stop()) fail("cannot save the state");
+    server.reset();
+    report(fmt::format("server.start_{}_roles_ms", roleCount),
+           millisecondsOf([&] { server = std::make_unique<server::LocalServer>(optionsIn(folder.path())); }));
+}
 
-    report("server.whole_state_save_ms", median(wholeSaves));
+void measureSaves(Mode mode) {
+    if (mode != Mode::cpuOnly) return;
+    const TemporaryDirectory folder;
+    reportSpread("fsync_floor", fsyncFloor(folder.path()));
+    for (const int roleCount : ROLE_COUNTS) measureAt(roleCount);
 }
 
 const Registration registration("server", measureSaves);

@@ -40,8 +40,8 @@ Account* AccountStore::find(std::string_view nameOrPhone) {
 
 Account* AccountStore::findByPhone(std::string_view phone) {
     if (phone.empty()) return nullptr;
-    for (auto& [name, account] : accounts_) {
-        if (account.phone == phone) return &account;
+    for (const auto& [name, account] : accounts_.plain()) {
+        if (account.phone == phone) return &accounts_.at(name);
     }
     return nullptr;
 }
