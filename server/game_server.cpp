@@ -116,11 +116,12 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
     const auto connection = connections_.emplace_back(std::make_shared<Connection>(socket));
     connection->lastHeard_ = timers_.time();
     const auto onData = [this, connection](std::string_view chunk) {
-        connection->lastHeard_ = timers_.time();
         connection->frames_.append(chunk);
         while (connection->open_) {
             const auto frame = connection->frames_.next();
             if (!frame) break;
+            // Only a whole frame counts: bytes that trickle in, however many, keep no connection.
+            connection->lastHeard_ = timers_.time();
             answer(connection, *frame);
         }
     };

@@ -27,8 +27,8 @@ struct ServerOptions;
 /// whose change cannot be saved is a `db` error, and such a push stays back.
 class GameServer {
 public:
-    /// A connection on which nothing arrives for this long is dropped. A client sends at least a heartbeat every five
-    /// seconds, so only one that has gone quiet, or never was a client, stays away that long.
+    /// A connection on which no whole frame arrives for this long is dropped. A client sends at least a heartbeat every
+    /// five seconds, so only one that has gone quiet, or never was a client, stays away that long.
     static constexpr double IDLE_TIMEOUT = 60;
 
     /// Listens on the port of the options, or else on `preferredPort` while it is free, or else on any.

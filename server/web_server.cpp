@@ -1,5 +1,7 @@
 #include "server/web_server.h"
 
+#include <utility>
+
 #include "engine/base/error.h"
 #include "engine/system/crypto.h"
 #include "engine/time/scheduler.h"
@@ -65,17 +67,17 @@ std::vector<HttpRequest> WebServer::received(std::string_view methodOrPath) cons
 /// A request on its way in.
 struct WebServer::Incoming {
     HttpRequestReader reader;
-    double lastHeard = 0;
+    bool heardAny = false;
     bool isWhole = false;
     TimerHandle idleCheck = TimerHandle::NONE;
 };
 
 void WebServer::accept(const std::shared_ptr<Socket>& socket) {
     const auto incoming = std::make_shared<Incoming>();
-    incoming->lastHeard = timers_.time();
     auto onData = [this, socket, incoming](std::string_view chunk) {
         if (incoming->isWhole) return;  // One request for each connection.
-        incoming->lastHeard = timers_.time();
+        // The whole request has its time from its first byte on: later ones, however few, do not extend it.
+        if (!std::exchange(incoming->heardAny, true)) closeWhenIdle(socket, incoming);
         switch (incoming->reader.append(chunk)) {
             case HttpRequestReader::Progress::Incomplete: return;
             case HttpRequestReader::Progress::Complete: answer(socket, incoming->reader.request()); break;
@@ -88,18 +90,15 @@ void WebServer::accept(const std::shared_ptr<Socket>& socket) {
         timers_.cancel(incoming->idleCheck);
     };
     socket->start({std::move(onData)});
-    closeWhenIdle(socket, incoming, IDLE_TIMEOUT);
+    closeWhenIdle(socket, incoming);
 }
 
-void WebServer::closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming,
-                              double delay) {
-    incoming->idleCheck = timers_.after(delay, [this, socket, held = std::weak_ptr(incoming)] {
+void WebServer::closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming) {
+    timers_.cancel(incoming->idleCheck);
+    incoming->idleCheck = timers_.after(IDLE_TIMEOUT, [socket, held = std::weak_ptr(incoming)] {
         const auto open = socket.lock();
         const auto waiting = held.lock();
-        if (!open || !waiting) return;
-        const double idle = timers_.time() - waiting->lastHeard;
-        if (idle < IDLE_TIMEOUT) return closeWhenIdle(socket, waiting, IDLE_TIMEOUT - idle);
-        open->close();
+        if (open && waiting && !waiting->isWhole) open->close();
     });
 }
 

@@ -35,8 +35,9 @@ struct ApiReply {
 /// way is saved; where that cannot be, an API call is answered with `CANNOT_SAVE` and a path with a server error.
 class WebServer {
 public:
-    /// A connection that sends nothing for this long before its request is whole is closed. A client sends its
-    /// request as soon as it has connected.
+    /// A connection whose request is not whole this long after its first byte, or that sends nothing for this long
+    /// after it was accepted, is closed, however the bytes trickle in. A client sends its whole request as soon as it
+    /// has connected.
     static constexpr double IDLE_TIMEOUT = 20;
 
     using Method = std::function<ApiReply(const HttpRequest&)>;
@@ -78,8 +79,8 @@ private:
     struct Incoming;
 
     void accept(const std::shared_ptr<Socket>& socket);
-    /// Closes the socket once it has been idle for `IDLE_TIMEOUT`, unless its request is whole by then.
-    void closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming, double delay);
+    /// Closes the socket `IDLE_TIMEOUT` from now, unless its request is whole by then; in place of an earlier deadline.
+    void closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming);
     void answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request);
     HttpResponse respond(const HttpRequest& request, const ReplyRule& rule) const;
     HttpResponse runRoute(const HttpRequest& request) const;

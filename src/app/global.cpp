@@ -65,7 +65,14 @@ void readKeys(Global& table) {
     table.QQ_PAY_KEY = keys["qqPayKey"].asString();
     if (!keys.isObject() && files().exists(KEYS_FILE)) {
         table.UNREADABLE_FILE = KEYS_FILE;
-        warn("{} cannot be read, as it is not a JSON object: the web API will refuse every call", KEYS_FILE);
+        warn(
+            "{} cannot be read, as it is not a JSON object: the web API will refuse every call, and no update is "
+            "installed",
+            KEYS_FILE);
+    } else if (keys.has("updatePublicKey") && !keys["updatePublicKey"].isString()) {
+        // Read as empty it would take unsigned updates: only a key that is left out or empty may do that.
+        table.UNREADABLE_FILE = KEYS_FILE;
+        warn("{} cannot be read, as its \"updatePublicKey\" is not text: no update is installed", KEYS_FILE);
     } else if (table.API_KEY.empty()) {
         warn("{} has no \"apiKey\": the web API will refuse every call", KEYS_FILE);
     }

@@ -74,6 +74,9 @@ struct Global {
     static constexpr int LUCKY_TICKET_GUESS_COST = 5;
 
     bool isEnglish() const { return LANG == "English"; }
+    /// Whether updates wait: the file of the keys is there but cannot be read, so the key that would vouch for an
+    /// update is unknown, and no update may be installed until the file can be read.
+    bool updatesHeld() const { return !UNREADABLE_FILE.empty(); }
     /// Use these rather than comparing the ids: an absent platform id matches no `PID`, not even an absent one.
     bool isGoogle() const { return PID && PID == PID_GOOGLE; }
     bool isYinni() const { return PID && PID == PID_YINNI; }

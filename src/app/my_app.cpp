@@ -100,7 +100,9 @@ void MyApp::startUp() {
 
     if (switches.frameRate > 0) engine().setFrameInterval(1.0 / switches.frameRate);
     // Before a release build's log falls silent, so that whoever starts the game sees it.
-    if (global().UPDATE_PUBLIC_KEY.empty()) {
+    if (global().updatesHeld()) {
+        logInfo("updates are held: {} cannot be read, so nothing is installed until it can", global().UNREADABLE_FILE);
+    } else if (global().UPDATE_PUBLIC_KEY.empty()) {
         logInfo("updates are unsigned: no update key is set, so only the manifest's digests vouch for the files");
     }
     if (switches.releaseBuild) diagnostics().logging = false;
@@ -119,6 +121,8 @@ void MyApp::run() {
 }
 
 void MyApp::runAfterUpdate() {
+    // A key file that has become unreadable holds the game at its first screen, as at any other start.
+    if (global().updatesHeld()) return run();
     // Only a client outside the review mode installs updates.
     cdnStatus = true;
     enterEmptyRoot();

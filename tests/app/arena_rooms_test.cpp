@@ -99,5 +99,32 @@ TEST_F(ArenaRooms, APasswordIsSentTrimmedAndOnlyTheServerJudgesIt) {
     EXPECT_EQ(role().treasure, 20);
 }
 
+// Players at seats 4 and 2 stand in the fourth and second places of the card, not closed up in the first two.
+TEST_F(ArenaRooms, EachSeatedPlayerStandsInThePlaceOfTheirSeatOnBothLists) {
+    server::ArenaService::Lobby& lobby = arena().openLobby(2, 1, "", 0);
+    lobby.seats = {{.pos = 4, .nickname = "Four"}, {.pos = 2, .nickname = "Two"}};
+    server.game().replaceReply(M_CatchFish.getVipRoomList, {{{.roomId = 7, .players = {{4, 1}, {2, 1}}}}});
+    openList(20, true);
+    player.waitFor([] { return Player::seesWidget("imgItemBg"); });
+    const auto placesOnCard = [] {
+        Node& card = *Player::find<Node>("imgItemBg").parent();
+        const auto xOf = [&card](int seat) { return card.child("pnlAvatar" + std::to_string(seat)).worldBounds().x; };
+        std::vector<float> places{xOf(1), xOf(2), xOf(3), xOf(4)};
+        std::vector<int> shown;
+        for (int seat = 1; seat <= SEAT_COUNT; ++seat) {
+            if (card.child("pnlAvatar" + std::to_string(seat)).isVisible()) shown.push_back(seat);
+        }
+        EXPECT_THAT(shown, testing::ElementsAre(2, 4));
+        EXPECT_TRUE(std::ranges::is_sorted(places)) << testing::PrintToString(places);
+        EXPECT_LT(places[0], places[1]);
+        EXPECT_LT(places[2], places[3]);
+    };
+    placesOnCard();
+    viewManager->close(ARENA_VIEW);
+    viewManager->showView(VIP_ROOM_VIEW);
+    player.waitFor([] { return Player::seesWidget("imgItemBg"); });
+    placesOnCard();
+}
+
 }  // namespace
 }  // namespace reef::test

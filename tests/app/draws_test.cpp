@@ -109,8 +109,8 @@ TEST_F(Draw, CaptionsOfPrizesSetTheirThousandsApartInEnglish) {
         {R"(["4000", "CRAZY_CONFIG_GOLD"])", "4,000 Gold"},
         {R"(["1250000", "CRAZY_CONFIG_GOLD"])", "1,250,000 Gold"},
         {R"(["10", "CRAZY_CONFIG_WAN_GOLD"])", "100,000 Gold"},
-        {R"(["1-10", "LUCKY_BAG_CONFIG_WAN_JINBI"])", "10,000-100,000 Gold"},
-        {R"(["5-10", "LUCKY_BAG_CONFIG_HUAFEI"])", "5-10 Phone Credit"},
+        {R"(["1-10", "LUCKY_BAG_CONFIG_WAN_JINBI"])", "10,000 to 100,000 Gold"},
+        {R"(["5-10", "LUCKY_BAG_CONFIG_HUAFEI"])", "5 to 10 Phone Credit"},
         {R"(["100", "LUCKY_BAG_CONFIG_HUAFEI"])", "100 Phone Credit"},
         {R"(["", "CRAZY_CONFIG_JINENG"])", "Thunder"}};
     for (const auto& [caption, shown] : cases) EXPECT_EQ(captionOf(*Json::parse(caption)), shown) << caption;

@@ -227,6 +227,44 @@ TEST_F(FundWindow, WithoutAnAddressTheFormTakesOneThenTheJoinGoesThrough) {
     player.tap("tabItem1/item_btn").tap("pnlShopItem1").tap("btnBuy").waitForText(_LANG("FUND_JOIN_SUC"));
 }
 
+TEST_F(FundWindow, AnOpenAreaListShowsItsChoiceInViewAndKeepsOffSave) {
+    setLanguage("cn");
+    withAddress();
+    open();
+    player.tap("tabItem4/item_btn");
+    const auto chosenIsSeen = [](const char* list, const char* name) {
+        const auto& entry = Player::find<Text>(std::string(list) + "/" + name);
+        const Rect shown = Player::find<ListView>(list).worldBounds();
+        return entry.style().color == Color::rgb(0xffe27a) && entry.worldBounds().intersects(shown) &&
+               showsWholeEntries(list);
+    };
+    const Rect save = Player::find<Node>("btnSubmit").worldBounds();
+    for (const char* province : {"河北省", "广东省", "澳门"}) {
+        SCOPED_TRACE(province);
+        player.tap("pnlProvince");
+        EXPECT_TRUE(chosenIsSeen("listProvince", textOf("txtProvince").c_str()));
+        EXPECT_FALSE(Player::find<Node>("pnlListProvince").worldBounds().intersects(save));
+        player.tap(std::string("listProvince/") + province).tap("pnlCity");
+        EXPECT_TRUE(chosenIsSeen("listCity", textOf("txtCity").c_str()));
+        EXPECT_FALSE(Player::find<Node>("pnlListCity").worldBounds().intersects(save));
+        player.tap("pnlCity");
+    }
+}
+
+TEST_F(FundWindow, TheEnglishFormRefusesAnAddressWithAFieldMissingAsTheChineseOneDoes) {
+    open();
+    player.tap("tabItem4/item_btn").tap("btnSubmit").waitForText(_LANG("FUND_CONTACT_SUBMIT_FAILED"));
+    player.type("pnlPhoneNumber/box", "13800138000").type("pnlAddress/box", "7 Coral Lane");
+    player.type("pnlName/box", "Marina").type("pnlQQ/box", "10001").type("pnlProvince/box", " Hebei ");
+    player.tap("btnSubmit").wait(0.5);
+    EXPECT_EQ(calls("saveAddressInfo"), 0U);
+
+    player.type("pnlCity/box", "Shijiazhuang").tap("btnSubmit").waitForText(_LANG("FUND_CONTACT_SUBMIT_SUCCESS"));
+    const auto saved = server.web().received("saveAddressInfo").at(0);
+    EXPECT_EQ(saved.text("province"), "Hebei");
+    EXPECT_EQ(saved.text("city"), "Shijiazhuang");
+}
+
 TEST_F(FundWindow, ASoldOutRoundIsOfferedItsRemainderAndThePanelMovesOnToTheNextRound) {
     role().treasure = 20;
     withAddress();
@@ -478,6 +516,18 @@ TEST_F(FundWindow, AWinnersNicknameIsShownLetterForLetter) {
     const auto& winners = Player::find<ListView>("winner_name").items();
     ASSERT_EQ(winners.size(), 1U);
     EXPECT_THAT(dynamic_cast<const HTMLLabel&>(*winners[0]).shownText(), testing::HasSubstr(typed));
+}
+
+TEST_F(FundWindow, APastWinnersLineWrapsInsideItsList) {
+    startWithRecord(*this);
+    auto& panel = viewManager->getScene().addChild(create<FundShopDetail>([] {}));
+    panel._updateRewardList(
+        {{.round = 12, .nickname = "Marina of the Reef", .count = 400, .logTime = "2025-06-11 21:05:33"}});
+    const auto& list = Player::find<ListView>("winner_name");
+    ASSERT_EQ(list.items().size(), 1U);
+    const auto& line = dynamic_cast<const HTMLLabel&>(*list.items()[0]);
+    EXPECT_THAT(line.shownText(), testing::HasSubstr("400"));
+    EXPECT_LE(line.size().width, list.size().width);
 }
 
 TEST_F(FundWindow, ARoundWithoutSizeShowsNoShare) {

@@ -51,11 +51,23 @@ protected:
     }
 
     static CatchFishUI& hud() { return dynamic_cast<CatchFishUI&>(*viewManager->getViewByName(CATCH_FISH_UI)); }
+
+    /// The ring and the arrow stand on the card and its count, in the plate's left half, not on its empty rest.
+    void expectPointingAtTheCard() {
+        player.waitFor(pointing);
+        const Rect card = hud().getSelfPlayer().cardLayer().worldBounds();
+        for (const char* name : {"guideSign", "guideArrow"}) {
+            const float at = Player::find<Node>(name).worldBounds().center().x;
+            EXPECT_TRUE(card.x <= at && at <= card.center().x) << name << " at " << at << ", the plate from " << card.x;
+        }
+        const float ring = Player::find<Node>("guideSign").worldBounds().center().y;
+        EXPECT_TRUE(card.y <= ring && ring <= card.top()) << ring;
+    }
 };
 
 TEST_F(GuideOverlay, FiveGuidedTapsJoinARoundAndEndOnTheRecords) {
     startChain();
-    player.waitFor(pointing);
+    expectPointingAtTheCard();
     player.tapAt({20, 20}).tapAt(hud().child("btnFund").worldBounds().center()).wait(0.3);
     EXPECT_FALSE(viewManager->isOpen(FUND_VIEW)) << "only the card panel takes a tap";
 
@@ -85,6 +97,7 @@ TEST_F(GuideOverlay, AJoinRefusedForWantOfAnAddressEndsTheChainAtItsAlert) {
 TEST_F(GuideOverlay, OnAnUnmirroredSeatTheCardStepPointsAtItsOwnPanelToo) {
     startChain(2);
     ASSERT_NE(hud().getSelfPos(), 3);
+    expectPointingAtTheCard();
     tapThrough(hud().getSelfPlayer().cardLayer());
     tapThrough("btnFund");
     player.waitFor([] { return viewManager->isOpen(FUND_VIEW); });

@@ -167,8 +167,8 @@ TEST_F(IconBar, AReviewerGetsOnlyTheEssentials) {
     showBar();
     tick();
     player.tap("btnMenu").wait(0.3);
-    EXPECT_THAT(shown(), UnorderedElementsAre("Recharge 50,441", "Aim 50,115", "Auto 50,195", "Setting 150,19",
-                                              "Change 255,19"));
+    EXPECT_THAT(shown(), UnorderedElementsAre("Recharge 50,441", "Aim 50,115", "Auto 50,195", "Setting 150,25",
+                                              "Change 255,25"));
     EXPECT_FALSE(player.seesWidget("pnlIcons1"));
     EXPECT_EQ(bubbles(), 0);
 }
@@ -209,7 +209,7 @@ TEST_F(IconBar, TheMenuSlidesInAndClosesOnAnyTapOnceItHasArrived) {
     EXPECT_THAT(guideSteps, Not(Contains("btnMenu")));
     player.wait(0.3);
     EXPECT_THAT(guideSteps, ElementsAre("btnMenu"));
-    EXPECT_THAT(shown(), IsSupersetOf({"Fund_1 150,19", "Exchange_1 255,19", "Setting 255,19", "Customer 360,19"}));
+    EXPECT_THAT(shown(), IsSupersetOf({"Fund_1 150,25", "Exchange_1 255,25", "Setting 255,25", "Customer 360,25"}));
     EXPECT_FALSE(player.seesWidget("pnlIcons3"));
 
     player.tapAt({60, 30});
@@ -228,14 +228,30 @@ TEST_F(IconBar, OnlyAMenuIconsDotLightsTheMenuButton) {
     EXPECT_TRUE(dot.isVisible());
 }
 
-TEST_F(IconBar, AMenuWithIconsOfItsOwnFollowsTheTableAlone) {
+TEST_F(IconBar, AMenuWithIconsOfItsOwnFollowsTheTableAloneOnBarsThatFitThem) {
     turnOn({"help", "fund"});
     start();
     auto& menu = viewManager->getScene().add<MenuView>();
     menu.updateIcons();
     menu.showMenu();
-    EXPECT_THAT(shown(), UnorderedElementsAre("Fund_1 150,19", "Exchange_1 255,19", "Regular 150,19", "Setting 255,19",
-                                              "Help 360,19", "Customer 465,19", "Change 570,19"));
+    EXPECT_THAT(shown(), UnorderedElementsAre("Fund_1 150,25", "Exchange_1 255,25", "Regular 150,25", "Setting 255,25",
+                                              "Help 360,25", "Customer 465,25", "Change 570,25"));
+    // Each bar ends just after its last icon, and the captions stand below the discs.
+    player.wait(1);
+    for (const char* name : {"pnlIcons1", "pnlIcons2"}) {
+        const Rect bar = player.find(name).worldBounds();
+        float lastIcon = 0;
+        for (const auto& icon : player.find(name).children()) {
+            if (!icon->isVisible()) continue;
+            lastIcon = std::max(lastIcon, icon->worldBounds().right());
+            // The caption's letters stand below the disc's foot, inside the bar.
+            const Rect caption = icon->child("txt" + icon->name().substr(3)).worldBounds();
+            EXPECT_LE(caption.center().y, icon->worldBounds().y) << icon->name();
+            EXPECT_GE(caption.y, bar.y) << icon->name();
+        }
+        EXPECT_LE(bar.right(), SCREEN_SIZE.width) << name;
+        EXPECT_LE(bar.right() - lastIcon, 60) << name;
+    }
 }
 
 TEST_F(IconBar, AMenuRowOfManyIconsClosesUpRatherThanLeaveTheScreen) {
@@ -256,6 +272,7 @@ TEST_F(IconBar, AMenuRowOfManyIconsClosesUpRatherThanLeaveTheScreen) {
             EXPECT_LE(icon->worldBounds().right(), SCREEN_SIZE.width) << icon->name();
         }
     }
+    EXPECT_LE(row.worldBounds().right(), SCREEN_SIZE.width);
 }
 
 TEST_F(IconBar, EveryIconLeadsToItsScreen) {

@@ -1,3 +1,5 @@
+#include <functional>
+#include <map>
 #include <set>
 
 #include "app/controllers/fund_ctrl.h"
@@ -5,14 +7,18 @@
 #include "app/controllers/lucky_bag_ctrl.h"
 #include "app/controllers/lucky_ticket_ctrl.h"
 #include "app/controllers/wishwell_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/lottery.h"
 #include "app/protocol/lucky_bag.h"
 #include "app/protocol/pot.h"
 #include "app/protocol/wish_pool.h"
+#include "app/utils/table.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/lamp_board.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
@@ -49,22 +55,102 @@ TEST(LampBoard, RunsFourLapsAndStopsOnTheWonSlot) {
 
 using PrizeNames = GameTest;
 
-// A long name takes a second line inside its slot rather than shrink out of reading, or spill over the frame.
-TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotInBothLanguages) {
-    constexpr float FRAME = 6, LEAST_SIZE = 14;
-    for (const auto& [language, slot] : {std::pair{"cn", "pnlItem_4"}, {"English", "pnlItem_1"}}) {
+/// The lines of a text as it was laid out, each with the characters that it shows.
+std::vector<std::u32string> shownLines(const std::string& text, const TextLayout& laid) {
+    const std::u32string characters = decodeUtf8(text);
+    std::map<float, std::u32string, std::greater<>> byBaseline;
+    for (const PlacedGlyph& glyph : laid.glyphs) byBaseline[glyph.pen.y] += characters.at(glyph.character);
+    std::vector<std::u32string> lines;
+    for (auto& [baseline, line] : byBaseline) lines.push_back(std::move(line));
+    return lines;
+}
+
+// A long name takes a second line inside its slot's rim rather than shrink out of reading, spill over the frame or
+// part what its brackets hold.
+TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotsRimInBothLanguages) {
+    constexpr float LEAST_SIZE = 14;
+    // The panel of a slot, inside its gold rim.
+    constexpr Rect INSIDE_RIM{8, 10, 92, 90};
+    for (const auto& [language, twoLines] : {std::pair{"cn", "pnlItem_4"}, {"English", "pnlItem_1"}}) {
         SCOPED_TRACE(language);
         setLanguage(language);
         startConnected();
-        viewManager->showView(WISHWELL);
-        const auto& name = Player::find<Node>(slot).child<Text>("txtName");
-        const TextLayout shown = layOutText(name.text(), name.style(), name.box());
-        EXPECT_EQ(shown.lineCount, 2) << name.text();
-        EXPECT_GE(shown.fontSize, LEAST_SIZE);
-        EXPECT_FALSE(name.overflows());
-        EXPECT_GE(name.bounds().y, FRAME);
+        for (const auto& [board, slots] : {std::pair<const ViewKey*, int>{&WISHWELL, 18}, {&LOTTERY_VIEW, 14}}) {
+            viewManager->showView(*board);
+            for (int slot = 1; slot <= slots; ++slot) {
+                const std::string named = "pnlItem_" + std::to_string(slot);
+                const auto& name = Player::find<Node>(named).child<Text>("txtName");
+                SCOPED_TRACE(name.text());
+                const TextLayout shown = layOutText(name.text(), name.style(), name.box());
+                if (board == &WISHWELL && named == twoLines) {
+                    EXPECT_EQ(shown.lineCount, 2);
+                }
+                EXPECT_LE(shown.lineCount, 2);
+                EXPECT_GE(shown.fontSize, LEAST_SIZE);
+                EXPECT_FALSE(name.overflows());
+                const Rect box = name.bounds();
+                EXPECT_TRUE(INSIDE_RIM.contains(box.origin()) && INSIDE_RIM.contains({box.right(), box.top()}));
+                for (const std::u32string& line : shownLines(name.text(), shown)) {
+                    EXPECT_EQ(std::ranges::count(line, U'('), std::ranges::count(line, U')'));
+                }
+            }
+            viewManager->close(*board);
+        }
         stop();
     }
+}
+
+// A tile's picture is that of the prize its caption names, and its caption keeps clear of the tile's rims.
+TEST_F(PrizeNames, TheLuckyBagsTilesShowTheirOwnPrizeInsideTheirRims) {
+    constexpr float RIM = 6, LEAST_SIZE = 14;
+    for (const char* language : {"cn", "English"}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        startConnected();
+        viewManager->showView(LUCKY_BAG);
+        player.wait(0.2);
+        for (const Ref<Node>& tile : Player::find<ListView>("listAwards").items()) {
+            const auto& name = tile->child<Text>("txtName");
+            SCOPED_TRACE(name.text());
+            const TextLayout shown = layOutText(name.text(), name.style(), name.box());
+            EXPECT_GE(shown.fontSize, LEAST_SIZE);
+            EXPECT_FALSE(name.overflows());
+            const Rect box = name.bounds();
+            EXPECT_GE(box.x, RIM);
+            EXPECT_LE(box.x + box.width, tile->size().width - RIM);
+            const std::string& picture = tile->child<ImageView>("imgIcon").image();
+            for (const PrizeRow& prize : _CONFIG<PrizeRow>()) {
+                if (iconFile(prize.iconBig) == picture) {
+                    EXPECT_EQ(name.text(), prize.name) << picture;
+                }
+            }
+        }
+        stop();
+    }
+}
+
+// A list of wins ends a line before a prize's name or after it, never inside it.
+TEST_F(PrizeNames, ARecordOfAWinKeepsThePrizeOnOneLine) {
+    setLanguage("English");
+    startConnected();
+    viewManager->showView(LOTTERY_VIEW);
+    player.wait(0.5);
+    modelOf<LotteryCtrl>().setInfo({.sysRecords = {{"深海里的老船长", "100 Gift Card"}}});
+    const auto& label = dynamic_cast<const HTMLLabel&>(*Player::find<ListView>("listRecord").items().at(0));
+    std::vector<std::string> lines;
+    for (const HTMLLabel::Line& line : label.getElements()) {
+        std::string shown;
+        for (const auto& element : line) {
+            if (const auto* text = dynamic_cast<const Text*>(element.node.get())) shown += text->text();
+        }
+        lines.push_back(shown);
+    }
+    // The winner and the prize take two lines, and the prize's words stand together.
+    EXPECT_EQ(lines.size(), 2U);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.find("Gift") != line.npos; }), 1);
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.find("Gift") != line.npos && line.find("100") != line.npos && line.find("Card") != line.npos;
+    }));
 }
 
 /// A player with cards and a delivery address.

@@ -55,6 +55,17 @@ TEST_F(MiniGames, ThreeEqualSymbolsPayTheirCardsAndEachSpinStopsOnTheLowestPosit
             EXPECT_NEAR(told.center().x, Player::find("pnlFruit").worldBounds().center().x, 1);
             EXPECT_FALSE(told.intersects(Player::find("btnRule").worldBounds()));
             EXPECT_FALSE(told.intersects(Player::find("pnlFruitList").worldBounds()));
+            // Where it stops rising, before it fades, its strip stands between the reels and the spin buttons.
+            Node& tip = *Player::find(_LANG("FRUIT_NO_WIN")).parent();
+            Rect rest = tip.child("strip").worldBounds();
+            for (int frame = 0; frame < 60 && tip.opacity() == Node::OPAQUE; ++frame) {
+                rest = tip.child("strip").worldBounds();
+                player.waitFrames();
+            }
+            for (const std::string& clear :
+                 {std::string("btnStart"), std::string("btnAuto"), std::string("pnlFruitList"), _LANG("FRUIT_TITLE")}) {
+                EXPECT_FALSE(rest.intersects(Player::find(clear).worldBounds())) << spin << " " << clear;
+            }
         }
         if (spin == 0) {
             EXPECT_TRUE(player.sees("x10"));

@@ -89,6 +89,15 @@ TEST_F(StartUp, AfterAnUpdateTheLoginViewOpensWithFreshState) {
     EXPECT_EQ(files().read("marker.txt"), "new");
 }
 
+TEST_F(StartUp, AKeysFileThatCannotBeReadAfterAnUpdateHoldsTheGameAtItsFirstScreen) {
+    expectWarning("keys.json cannot be read");
+    launch();
+    options.beforeStart = [this] { installFile("keys.json", "{"); };
+    app->restartAfterUpdate();
+    player.waitForText(_LANG("LOGIN_KEYS_UNREADABLE_TITLE"));
+    EXPECT_FALSE(viewManager->isOpen(LOGIN_VIEW));
+}
+
 using ErrorHook = GameTest;
 
 TEST_F(ErrorHook, ShowsOneErrorAtATimeAndTheGameGoesOn) {

@@ -252,6 +252,49 @@ TEST_F(Update, WithoutAKeyAnUnsignedManifestIsBelievedButEveryFileIsStillChecked
     }
 }
 
+TEST_F(Update, AKeysFileThatCannotBeReadHoldsEveryUpdateEvenWhereTheStatusIsAnswered) {
+    expectWarning("keys.json cannot be read");
+    const std::string key = versions.publicKey();
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"no closing brace",
+         [this] {
+             options.beforeStart = [this] {
+                 const std::string keys = readFile(root + "keys.json").value();
+                 installFile("keys.json", keys.substr(0, keys.rfind('}')));
+             };
+         }},
+        {"the key in a list", [&] { options.keys.set("updatePublicKey", Json::array({key})); }},
+        {"a key that is no text", [&] { options.keys.set("updatePublicKey", true); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        wipeClient();
+        options.keys = {};
+        options.beforeStart = {};
+        server.web().route(VERSION_PATH, [&](const auto& request) {
+            return server::HttpResponse{.body = versions.serve(request).body};
+        });
+        publish(CHANGES);
+        // Whoever answers in the server's place answers the version status, signed or not.
+        server.web().replaceReply("getCdnStatus", Json::object({{"cdnStatus", true}, {"version", "1.0.3"}}));
+        damage();
+        launch();
+        player.waitForText(_LANG("LOGIN_KEYS_UNREADABLE_TITLE")).wait(30);
+        EXPECT_TRUE(player.sees(_LANG("LOGIN_KEYS_UNREADABLE_TITLE")));
+        EXPECT_FALSE(viewManager->isOpen(UPDATE_VIEW));
+        EXPECT_TRUE(
+            std::ranges::none_of(log(), [](const auto& line) { return line.starts_with("updates are unsigned"); }));
+
+        // And should the update screen open all the same, it believes no manifest.
+        check();
+        EXPECT_FALSE(succeeds());
+        EXPECT_EQ(installed(), Contents());
+    }
+}
+
 TEST_F(Update, WhenSplittingFailsTwiceTheNextRetryChecksAgain) {
     publish(CHANGES);
     serveSigned(INDEX, "{}");

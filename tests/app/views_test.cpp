@@ -219,12 +219,15 @@ TEST_F(Views, ARewardGivenWhileAnotherIsShownStillCallsBack) {
 
 TEST_F(Views, TheRewardGridHasFiveColumnsAndEndsAtAnEmptyEntry) {
     std::vector<AwardItem> awards(8, {.goodsId = 1});
+    awards[0].amount = 1280000;
     awards[6] = {};
     viewManager->showAwards({.awards = awards});
     const auto& cells = player.wait(1).find("grid").children();
     ASSERT_EQ(cells.size(), 6U);
     EXPECT_EQ(cells[4]->position(), (Vec2{340, 20}));
     EXPECT_EQ(cells[5]->position(), (Vec2{-340, -180}));
+    // English sets a large count's thousands apart, as every other amount of the game.
+    EXPECT_TRUE(player.sees("Gold x1,280,000"));
 }
 
 TEST_F(Views, TheLoadingScreenGivesTipsExceptInReviewMode) {

@@ -52,6 +52,8 @@ GalleryEntry::Show opened(std::vector<std::string> taps, FundViewParams params =
 
 const GalleryEntry grid{FUND_VIEW, opened({})};
 const GalleryEntry join{FUND_VIEW, "join", opened({"pnlShopItem1"})};
+// The card's first round is drawn, so its panel lists a past winner.
+const GalleryEntry joinAgain{FUND_VIEW, "join_past", opened({"pnlShopItem" + std::to_string(CARD)})};
 const GalleryEntry past{FUND_VIEW, "past", opened({"tabItem3/item_btn", "btnPast"})};
 const GalleryEntry formula{FUND_VIEW, "formula", opened({"tabItem3/item_btn", "btnPast", "btnCalInfo", "pnlShow"})};
 const GalleryEntry running{FUND_VIEW, "running", opened({"guide_fund_records"})};

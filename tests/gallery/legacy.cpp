@@ -23,10 +23,16 @@ namespace {
 constexpr std::string_view OLDER_LOBBY = "LEGACY_MAIN_VIEW";
 constexpr std::string_view TAB_VIEW = "LEGACY_TAB_VIEW";
 constexpr std::string_view MAP_HUD = "LEGACY_MAP_HUD";
-/// The lines of a tab's page: each with its picture at the left.
-constexpr float LINE_LEFT = 80;
-constexpr float LINE_GAP = 72;
-constexpr float ICON_SCALE = 0.6f;
+/// The rows of a tab's page, in the well below the tabs: each with its picture at the left and its amount at the right.
+constexpr float WELL_SIDE = 16;
+constexpr float WELL_TOP = 38;
+constexpr float WELL_BOTTOM = 8;
+constexpr float ROW_INSET = 12;
+constexpr float ROW_HEIGHT = 66;
+constexpr float ROW_GAP = 10;
+constexpr float ICON_SCALE = 0.5f;
+/// The diver at the size of a figure on the map, above the skill buttons.
+constexpr float DIVER_SCALE = 1.6f;
 
 /// A diver with two skills, one of them cooling down, on a rainy summer afternoon.
 class Diver : public legacy::MapPlayer, public legacy::HeadFramePlayer {
@@ -101,14 +107,17 @@ protected:
         add<ImageView>("lobby/hall.jpg").setSize(SCREEN_SIZE);
         auto& fog = add<legacy::WarFog>(legacy::WarFogParams{.gridCols = 10, .gridRows = 14});
         fog.setPosition(-SCREEN_CENTER);
+        // The far side is still unknown, behind a ragged edge of what the diver has seen.
+        constexpr int FRONTIER[] = {8, 8, 9, 9, 8, 9, 10, 9, 8, 8, 9, 10, 9, 9};
         std::vector<int> visited(140, 1);
         for (int row = 1; row <= 14; ++row) {
-            for (int col = 8; col <= 10; ++col) visited[(row - 1) * 10 + col - 1] = 0;
+            for (int col = FRONTIER[row - 1]; col <= 10; ++col) visited[(row - 1) * 10 + col - 1] = 0;
         }
         fog.genFullMap(visited);
 
         auto& diver = add<legacy::Sprite>(1);
-        diver.setPosition(-60, -90);
+        diver.setPosition(-60, -110);
+        diver.setScale(DIVER_SCALE);
         diver.setName("Captain Marina");
         // Facing the camera, so that the diver shows the front of its helmet.
         diver.play(legacy::Action::STAND, direction::getAngle(direction::SOUTH), 0);
@@ -153,7 +162,7 @@ void showOlderLobby(Game& game) {
     game.player.wait(3);
 }
 
-/// A tab view of three pages, the second one chosen.
+/// A tab view of three pages of the player's rewards, the second one chosen. Each page is a well of rimmed rows.
 void showTabView(Game& game) {
     game.startEmpty();
     legacy::RadioGroupParams tabs{.selectedIndex = 2};
@@ -161,35 +170,56 @@ void showTabView(Game& game) {
     for (const char* title : {"LEGACY_LOBBY_SIGN", "LEGACY_LOBBY_DISK", "LEGACY_LOBBY_MAIL"}) {
         tabs.buttons[++key] = {.name = fmt::format("tabItem{}", key), .text = _LANG(title)};
     }
-    auto view = create<legacy::TabView>(PopupParams{.size = {720, 360}, .title = _LANG("LEGACY_LOBBY_PK")}, tabs);
+    auto view = create<legacy::TabView>(PopupParams{.size = {720, 360}, .title = _LANG("LEGACY_LOBBY_REWARDS")}, tabs);
     view->setName(TAB_VIEW);
     view->setPosition(SCREEN_CENTER);
     viewManager->getScene().addChild(view);
     // The content takes its place once the view is in the scene.
     game.player.waitFrames();
     Widget& content = view->getContentPanel();
-    const std::vector<std::pair<std::string, server::Words>> lines[] = {
-        {{"icon/gold_1.png", {"第1天：1,000金币", "Day 1: 1,000 gold"}},
-         {"icon/gold_2.png", {"第2天：2,000金币", "Day 2: 2,000 gold"}},
-         {"icon/gold_3.png", {"第3天：5,000金币", "Day 3: 5,000 gold"}}},
-        {{"icon/gold_4.png", {"每天免费转一次", "One free spin a day"}},
-         {"icon/gold_6.png", {"最高奖励50,000金币", "Up to 50,000 gold a spin"}},
-         {"icon/prize_icon.png", {"转满7天再送礼包", "A gift after seven days of spins"}}},
-        {{"icon/gift_1.png", {"欢迎来到珊瑚礁", "Welcome to the reef"}},
-         {"icon/gold_2.png", {"今日登录奖励", "Today's login gift"}}},
+    struct Line {
+        std::string image;
+        server::Words words;
+        server::Words amount;
+    };
+    const std::vector<Line> lines[] = {
+        {{"icon/gold_1.png", {"第1天", "Day 1"}, {"1,000金币", "1,000 gold"}},
+         {"icon/gold_2.png", {"第2天", "Day 2"}, {"2,000金币", "2,000 gold"}},
+         {"icon/gold_3.png", {"第3天", "Day 3"}, {"5,000金币", "5,000 gold"}}},
+        {{"icon/gold_4.png", {"每天免费转一次", "One free spin a day"}, {"x1", "x1"}},
+         {"icon/gold_6.png", {"单次最高奖励", "The best prize of a spin"}, {"50,000金币", "50,000 gold"}},
+         {"icon/prize_icon.png", {"转满7天再送礼包", "A gift after seven days"}, {"x1", "x1"}}},
+        {{"icon/gift_1.png", {"欢迎来到珊瑚礁", "Welcome to the reef"}, {"5,000金币", "5,000 gold"}},
+         {"icon/gold_2.png", {"今日登录奖励", "Today's login gift"}, {"2,000金币", "2,000 gold"}},
+         {"icon/card_1.png", {"新手礼物", "A gift for newcomers"}, {"x2", "x2"}}},
     };
     std::map<int, Node*> pages;
     for (const auto& [tab, button] : view->getTabGroup().getButtons()) {
         auto& page = content.add<Panel>(content.size());
-        float y = content.size().height - LINE_GAP;
-        for (const auto& [image, words] : lines[static_cast<std::size_t>(tab - 1)]) {
-            auto& icon = page.add<ImageView>(image);
+        auto& well =
+            page.add<Panel>(Size{content.size().width - 2 * WELL_SIDE, content.size().height - WELL_TOP - WELL_BOTTOM});
+        well.setBackgroundImage("common/well.png", Rect{14, 14, 32, 32});
+        well.setPosition({WELL_SIDE, WELL_BOTTOM});
+        const float rowWidth = well.size().width - 2 * ROW_INSET;
+        const auto& rows = lines[static_cast<std::size_t>(tab - 1)];
+        const float count = static_cast<float>(rows.size());
+        // The rows stand in the middle of the well.
+        float y = (well.size().height + count * ROW_HEIGHT + (count - 1) * ROW_GAP) / 2 - ROW_HEIGHT;
+        for (const auto& [image, words, amount] : rows) {
+            auto& row = well.add<Panel>(Size{rowWidth, ROW_HEIGHT});
+            row.setBackgroundImage("common/row.png", Rect{12, 12, 24, 24});
+            row.setPosition({ROW_INSET, y});
+            auto& icon = row.add<ImageView>(image);
             icon.setScale(ICON_SCALE);
-            icon.setPosition({LINE_LEFT, y});
-            auto& line = page.add<Text>(game.say(words), TextStyle{.size = 24, .color = color::WHITE});
+            icon.setPosition({ROW_HEIGHT / 2 + ROW_INSET, ROW_HEIGHT / 2});
+            auto& line = row.add<Text>(game.say(words), TextStyle{.size = 22, .color = color::WHITE});
             line.setAnchor({0, 0.5f});
-            line.setPosition({LINE_LEFT + LINE_GAP, y});
-            y -= LINE_GAP;
+            line.setPosition({ROW_HEIGHT + 2 * ROW_INSET, ROW_HEIGHT / 2});
+            auto& worth = row.add<Text>(game.say(amount),
+                                        TextStyle{.size = 22, .color = Color{255, 226, 122, 255}, .bold = true});
+            worth.setAnchor({1, 0.5f});
+            worth.setPosition({rowWidth - 2 * ROW_INSET, ROW_HEIGHT / 2});
+            y -= ROW_HEIGHT + ROW_GAP;
         }
         pages[tab] = &page;
     }

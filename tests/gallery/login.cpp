@@ -1,6 +1,5 @@
 #include "app/models/login/stored_accounts.h"
 #include "app/views/login/login_params.h"
-#include "engine/base/format.h"
 #include "engine/system/virtual_device.h"
 #include "gallery/gallery.h"
 #include "server/account_service.h"
@@ -39,16 +38,15 @@ const GalleryEntry scene{LOGIN_SCENE, [](Game& game) {
                              game.launch();
                              game.player.waitFor(LOGIN_SCENE);
                          }};
-const GalleryEntry unreadableKeys{
-    LOGIN_SCENE,
-    "unreadable_keys",
-    [](Game& game) {
-        game.expectWarning("keys.json cannot be read");
-        game.options.beforeStart = [&game] { game.installFile("keys.json", "{"); };
-        game.launch();
-        game.player.waitForText(formatText(_LANG("LOGIN_SETTINGS_UNREADABLE"), "keys.json"));
-    },
-    {.settleTime = 0.3}};
+const GalleryEntry unreadableKeys{LOGIN_SCENE,
+                                  "unreadable_keys",
+                                  [](Game& game) {
+                                      game.expectWarning("keys.json cannot be read");
+                                      game.options.beforeStart = [&game] { game.installFile("keys.json", "{"); };
+                                      game.launch();
+                                      game.player.waitForText(_LANG("LOGIN_KEYS_UNREADABLE_TITLE"));
+                                  },
+                                  {.front = "alertLayer"}};
 const GalleryEntry noNetwork{NOT_NET_VIEW, showNoNetwork};
 const GalleryEntry login{LOGIN_VIEW, [](Game& game) { game.startAtLoginView(); }};
 const GalleryEntry notices{ANNOUNCEMENT_VIEW, over(ANNOUNCEMENT_VIEW)};
@@ -74,6 +72,17 @@ const GalleryEntry rememberedAccount{CHANGE_COUNT_VIEW, "remembered", [](Game& g
                                          over(CHANGE_COUNT_VIEW)(game);
                                          game.player.type("account_bg/box", "guest2719");
                                      }};
+const GalleryEntry accountList{CHANGE_COUNT_VIEW,
+                               "accounts",
+                               [](Game& game) {
+                                   game.options.beforeStart = [] {
+                                       storedAccounts::remember({"guest2719", "5f0c3a9e21b7d4e86a10"});
+                                       storedAccounts::remember({"marina2025", "Coral-reef-7"});
+                                   };
+                                   over(CHANGE_COUNT_VIEW)(game);
+                                   game.player.tap("btnShow");
+                               },
+                               {.front = "pnlMoreAccount"}};
 const GalleryEntry registerTab{CHANGE_COUNT_VIEW, "register", [](Game& game) {
                                    over(CHANGE_COUNT_VIEW)(game);
                                    game.player.tap("register_btn").type("account_bg_rg/box", "marina2025");

@@ -690,6 +690,60 @@ TEST_F(LocalServerTest, ConnectionsThatSendNothingAreClosedWhileAPlayerWhoSendsS
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the heartbeat kept the player's";
 }
 
+TEST_F(LocalServerTest, AGameConnectionThatTricklesAFrameIsDroppedLikeAQuietOne) {
+    const auto player = playAs(ann);
+    player->heartbeat(5);
+    const std::string frame = requestFrame(M_Piggy.deposit.id, {.requestId = 1, .body = std::string(100, 'x')}).value();
+    TcpSocket trickle("127.0.0.1", game().port());
+    waitUntil([&] { return isOpen(trickle); });
+    const int limit = static_cast<int>(GameServer::IDLE_TIMEOUT);
+    std::vector<bool> open;
+    for (int second = 0; second <= limit + 6; ++second) {
+        if (second % 5 == 0) trickle.send(frame.substr(second / 5, 1));
+        open.push_back(isOpen(trickle));
+        pass(1);
+    }
+    EXPECT_TRUE(open.at(limit - 1));
+    EXPECT_FALSE(open.back()) << "a byte every 5 s, and never a whole frame";
+    EXPECT_EQ(game().connectionCount(), 1U);
+    EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the heartbeat kept the player's";
+}
+
+TEST_F(LocalServerTest, AWebRequestHasItsTimeFromItsFirstByteHoweverSlowlyItTrickles) {
+    const std::string request = apiCall("echo");
+    constexpr int TRICKLE = 5;      // seconds between bytes
+    constexpr int LATE_START = 10;  // when the second trickle sends its first byte
+    const int limit = static_cast<int>(WebServer::IDLE_TIMEOUT);
+    TcpSocket early("127.0.0.1", server->web().port());
+    TcpSocket late("127.0.0.1", server->web().port());
+    TcpSocket slowButWhole("127.0.0.1", server->web().port());
+    waitUntil([&] {
+        return early.poll() == TcpSocket::State::Connected && late.poll() == TcpSocket::State::Connected &&
+               slowButWhole.poll() == TcpSocket::State::Connected;
+    });
+    std::size_t sentEarly = 0;
+    std::size_t sentLate = 0;
+    std::string reply;
+    std::vector<bool> earlyOpen;
+    std::vector<bool> lateOpen;
+    for (int second = 0; second <= LATE_START + limit + 1; ++second) {
+        if (second % TRICKLE == 0) early.send(request.substr(sentEarly++, 1));
+        if (second >= LATE_START && second % TRICKLE == 0) late.send(request.substr(sentLate++, 1));
+        if (second == 0) slowButWhole.send(request.substr(0, 1));
+        if (second == limit - 1) slowButWhole.send(request.substr(1));
+        earlyOpen.push_back(isOpen(early));
+        lateOpen.push_back(isOpen(late));
+        pass(1);
+        slowButWhole.poll();
+        reply += slowButWhole.receive();
+    }
+    EXPECT_TRUE(earlyOpen.at(limit - 1));
+    EXPECT_FALSE(earlyOpen.at(limit + 1)) << "a byte every " << TRICKLE << " s";
+    EXPECT_TRUE(lateOpen.at(LATE_START + limit - 1)) << "its time starts at its first byte";
+    EXPECT_FALSE(lateOpen.at(LATE_START + limit + 1));
+    EXPECT_THAT(reply, EndsWith(R"({"errorCode":0,"data":"a&b=c 中文"})")) << "whole within its time";
+}
+
 double cpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "asset_builder/build_error.h"
 
 namespace reef::assets {
@@ -23,6 +25,21 @@ std::string placeholdersOf(std::string_view text) {
     return found;
 }
 
+/// Whether the text is two to four Chinese characters and nothing else, as a name or a caption is: 竞技场, 狂暴烈焰.
+bool isShortChineseName(std::string_view text) {
+    constexpr std::size_t BYTES_EACH = 3, FEWEST = 2, MOST = 4;
+    if (text.size() % BYTES_EACH != 0 || text.size() < FEWEST * BYTES_EACH || text.size() > MOST * BYTES_EACH) {
+        return false;
+    }
+    for (std::size_t at = 0; at < text.size(); at += BYTES_EACH) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+        if ((byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) return false;
+        const unsigned code = (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+        if (code < 0x4E00 || code > 0x9FFF) return false;
+    }
+    return true;
+}
+
 class TextTables {
 public:
     void read(const Path& file) {
@@ -41,6 +58,18 @@ public:
 
     std::string chinese() const { return chinese_.dump(0) + '\n'; }
     std::string english() const { return english_.dump(0) + '\n'; }
+
+    /// The Chinese texts that are a name or a caption on their own, which lines keep whole where they stand in
+    /// longer texts: one a line, each once.
+    std::string chineseNames() const {
+        std::set<std::string> names;
+        for (const auto& [key, text] : chinese_.items()) {
+            if (isShortChineseName(text.get_ref<const std::string&>())) names.insert(text);
+        }
+        std::string list = "# The names and captions of the text tables, which lines keep whole.\n";
+        for (const std::string& name : names) list += name + '\n';
+        return list;
+    }
 
 private:
     void claim(const std::string& key, const Path& file) {
@@ -71,6 +100,7 @@ void addTexts(const Path& folder, Package& package) {
     for (const Path& file : filesBeneath(folder, ".json")) tables.read(file);
     package.addBytes("src/config/lang_cn.json", folder.string(), tables.chinese());
     package.addBytes("src/config/lang_English.json", folder.string(), tables.english());
+    package.addBytes("res/text/game_words.txt", folder.string(), tables.chineseNames());
 }
 
 }  // namespace reef::assets

@@ -36,6 +36,7 @@ UpdateCtrl::UpdateCtrl()
     : updateMgr_({.writableRoot = app->WRITABLE_PATH,
                   .versionUrl = getVersionUrl(),
                   .publicKey = global().UPDATE_PUBLIC_KEY,
+                  .held = global().updatesHeld(),
                   .registerList = {device().isArm64() ? "game_arm64.zip" : "game.zip"},
                   .renameList = {"game.zip", "game_arm64.zip"}},
                  app->http(), app->taskSch()) {}

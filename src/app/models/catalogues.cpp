@@ -55,11 +55,17 @@ std::string captionOf(const Json& amountAndKey) {
     // 10,000 to 100,000.
     const std::size_t dash = amount.find('-');
     const std::size_t zeros = text.find_first_not_of("0,");
-    if (dash != std::string::npos && zeros > 0 && zeros != std::string::npos && isNumber(amount.substr(0, dash)) &&
-        isNumber(amount.substr(dash + 1))) {
-        amount.insert(dash, text.substr(0, zeros));
-    }
-    return amount + text;
+    if (dash == std::string::npos || !isNumber(amount.substr(0, dash)) || !isNumber(amount.substr(dash + 1)))
+        return amount + text;
+    std::string low = amount.substr(0, dash);
+    if (zeros > 0 && zeros != std::string::npos) low += text.substr(0, zeros);
+    // "to" rather than a dash, at which a line may end: a range of two long amounts is wider than a prize's tile.
+    return low + " to " + amount.substr(dash + 1) + text;
+}
+
+std::string countOf(std::int64_t amount) {
+    if (!global().isEnglish() || amount < 0) return std::to_string(amount);
+    return withThousandsApart(std::to_string(amount));
 }
 
 std::string amountOf(std::int64_t amount, std::string_view goodsName) {

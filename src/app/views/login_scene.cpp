@@ -1,9 +1,11 @@
+#include "app/controllers/game_ctrl.h"
 #include "app/controllers/login/version_status_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/global.h"
 #include "app/my_app.h"
 #include "app/run_setup.h"
 #include "app/utils/lang.h"
+#include "app/utils/pkg_mgr.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/base/format.h"
@@ -52,17 +54,30 @@ class LoginScene : public ViewBase {
     void closeNetView() { toldOfNoNetwork_ = false; }
 
     void startChooseView() {
+        if (global().updatesHeld()) return holdForTheKeys();
         makeController<VersionStatusCtrl>()->getCdnStatus(guard([this](std::optional<bool> cdnStatus) {
-            if (!cdnStatus) {
-                // Without its keys the client cannot sign a call, and the service refuses every one.
-                const std::string& unreadable = global().UNREADABLE_FILE;
-                if (!unreadable.empty())
-                    viewManager->showTip(formatText(_LANG("LOGIN_SETTINGS_UNREADABLE"), unreadable));
-                return checkAgainLater();
-            }
+            if (!cdnStatus) return checkAgainLater();
             app->cdnStatus = *cdnStatus;
             viewManager->showView(*cdnStatus ? UPDATE_VIEW : LOGIN_VIEW);
         }));
+    }
+
+    /// Without its keys the client can neither sign a call nor tell a true update from a forged one, so it goes no
+    /// further, and says why for as long as the file cannot be read.
+    void holdForTheKeys() {
+        const auto tryAgain = [this, alive = watch()] {
+            if (alive.expired()) return false;
+            pkgMgr().reload("global");
+            if (global().updatesHeld()) return true;
+            nextFrame([this] { startChooseView(); });
+            return false;
+        };
+        viewManager->alert({.name = "KEYS_UNREADABLE",
+                            .type = AlertViewType::CONFIRM,
+                            .title = _LANG("LOGIN_KEYS_UNREADABLE_TITLE"),
+                            .content = formatText(_LANG("LOGIN_SETTINGS_UNREADABLE"), global().UNREADABLE_FILE),
+                            .size = {560, 240},
+                            .buttons = {{_LANG("UPDATE_RETRY"), tryAgain}, {_LANG("EXIT"), GameCtrl::exitGame}}});
     }
 
     bool toldOfNoNetwork_ = false;

@@ -1,5 +1,8 @@
 #include "engine/text/font_library.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/error.h"
 #include "engine/system/files.h"
 #include "engine/text/line_breaker.h"
@@ -21,7 +24,10 @@ const Font& FontLibrary::font(std::string_view file) {
 }
 
 const std::vector<std::u32string>& FontLibrary::joinedWords() {
-    if (!joinedWords_) joinedWords_ = parseJoinedWords(files().read(JOINED_WORDS).value_or(""));
+    if (!joinedWords_) {
+        joinedWords_ = parseJoinedWords(files().read(JOINED_WORDS).value_or(""));
+        std::ranges::move(parseJoinedWords(files().read(GAME_WORDS).value_or("")), std::back_inserter(*joinedWords_));
+    }
     return *joinedWords_;
 }
 

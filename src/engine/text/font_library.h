@@ -16,8 +16,10 @@ namespace reef {
 /// missing or damaged is an error that names its file.
 class FontLibrary {
 public:
-    /// Where the words that lines keep whole are listed (see `breakLines`); without the file there are none.
+    /// Where the words that lines keep whole are listed (see `breakLines`): those kept by hand, and the short names
+    /// and captions that the build takes from the text tables. Without the files there are none.
     static constexpr std::string_view JOINED_WORDS = "text/joined_words.txt";
+    static constexpr std::string_view GAME_WORDS = "text/game_words.txt";
 
     const Font& font(std::string_view file);
     const std::vector<std::u32string>& joinedWords();

@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <numeric>
@@ -12,7 +13,7 @@
 namespace reef {
 namespace {
 
-constexpr std::u32string_view NEVER_FIRST = U"!%),.:;?]}’”…、。〉》」』】〕！％），．：；？］｝～";
+constexpr std::u32string_view NEVER_FIRST = U"!%),./:;?]}’”…、。〉》」』】〕！％），．：；？］｝～";
 constexpr std::u32string_view NEVER_LAST = U"([{‘“〈《「『【〔（［｛￥";
 /// Lets a text fit a width that was itself measured from that text.
 constexpr float ROUNDING_SLACK = 0.01f;
@@ -39,6 +40,10 @@ bool isWordLetter(char32_t c) {
 
 constexpr size_t SHORTEST_WORD = 2;
 constexpr size_t LONGEST_KEPT_WORD = 4;
+/// The game's own words may be longer than those that the dictionary finds: names such as 微信公众号.
+constexpr size_t LONGEST_JOINED_WORD = 6;
+/// The characters that, after a number, count its units within a date or a time ("2025年6月25日", "1小时30分").
+constexpr std::u32string_view DATE_UNITS = U"年月日时点分";
 
 /// The dictionary's words of `text`, as the index of the character after each, in UTF-16 offsets of `units`.
 std::vector<int32_t> wordEnds(const icu::UnicodeString& units) {
@@ -58,15 +63,25 @@ std::vector<int32_t> wordEnds(const icu::UnicodeString& units) {
 /// How much a line that ends before a character cuts: nothing, a number from its unit, or a short word in two.
 enum class Cut : std::uint8_t { NONE, NUMBER_FROM_UNIT, WORD };
 
-/// For each character, what a line that ended just before it would cut.
-std::vector<Cut> insideWords(std::u32string_view text, std::span<const std::u32string> joinedWords) {
-    std::vector<Cut> inside(text.size(), Cut::NONE);
-    const auto keep = [&](size_t begin, size_t end) {
-        if (end - begin < SHORTEST_WORD || end - begin > LONGEST_KEPT_WORD) return;
-        for (size_t at = begin; at < end; ++at)
-            if (!isWordLetter(text[at])) return;
-        for (size_t at = begin + 1; at < end; ++at) inside[at] = Cut::WORD;
-    };
+bool allWordLetters(std::u32string_view text) {
+    return std::all_of(text.begin(), text.end(), isWordLetter);
+}
+
+/// For each character, whether it stands inside one of `joinedWords` in `text`, after that word's first character.
+std::vector<bool> insideJoinedWords(std::u32string_view text, std::span<const std::u32string> joinedWords) {
+    std::vector<bool> inside(text.size() + 1, false);
+    for (const std::u32string& word : joinedWords) {
+        if (word.size() < SHORTEST_WORD || word.size() > LONGEST_JOINED_WORD || !allWordLetters(word)) continue;
+        for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
+            std::fill(inside.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                      inside.begin() + static_cast<std::ptrdiff_t>(at + word.size()), true);
+        }
+    }
+    return inside;
+}
+
+/// The words that the dictionary finds in `text`, as [begin, end) of characters.
+std::vector<std::pair<size_t, size_t>> dictionaryWords(std::u32string_view text) {
     icu::UnicodeString units;
     std::vector<size_t> characterAt;  // by UTF-16 offset
     for (size_t at = 0; at < text.size(); ++at) {
@@ -74,31 +89,61 @@ std::vector<Cut> insideWords(std::u32string_view text, std::span<const std::u32s
         characterAt.resize(static_cast<size_t>(units.length()), at);
     }
     characterAt.push_back(text.size());
+    std::vector<std::pair<size_t, size_t>> words;
     size_t begin = 0;
     for (const int32_t end : wordEnds(units)) {
         const size_t next = characterAt[static_cast<size_t>(end)];
-        keep(begin, next);
+        words.emplace_back(begin, next);
         begin = next;
     }
-    for (const std::u32string& word : joinedWords) {
-        if (word.empty()) continue;
-        for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) keep(at, at + word.size());
+    return words;
+}
+
+/// The index of the last character before `at` that is not a blank, or `at` itself when there is none.
+size_t beforeBlanks(std::u32string_view text, size_t at) {
+    size_t before = at;
+    while (before > 0 && isBlank(text[before - 1])) --before;
+    return before > 0 ? before - 1 : at;
+}
+
+/// For each character, what a line that ended just before it would cut.
+///
+/// The game's words (`joinedWords`) come first: the dictionary does not know them, and where it finds a word that
+/// runs across one of them ("滑动手指" read as 滑/动手/指), its word is wrong and is passed over.
+std::vector<Cut> insideWords(std::u32string_view text, std::span<const std::u32string> joinedWords) {
+    std::vector<Cut> inside(text.size(), Cut::NONE);
+    const std::vector<bool> joined = insideJoinedWords(text, joinedWords);
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (joined[at]) inside[at] = Cut::WORD;
     }
-    // A number keeps the unit that follows it ("1天", "500元"), unless the unit begins a word that would be cut.
+    for (const auto& [begin, end] : dictionaryWords(text)) {
+        if (end - begin < SHORTEST_WORD || end - begin > LONGEST_KEPT_WORD) continue;
+        if (!allWordLetters(text.substr(begin, end - begin)) || joined[begin] || joined[end]) continue;
+        for (size_t at = begin + 1; at < end; ++at) inside[at] = Cut::WORD;
+    }
+    // A number keeps the unit that follows it, with or without a blank between ("1天", "500元", "100 倍炮"), and a
+    // date or a time keeps together ("2025年6月25日"), unless that would cut a word.
     for (size_t at = 1; at < text.size(); ++at) {
-        if (isDigit(text[at - 1]) && isWordLetter(text[at]) && inside[at] == Cut::NONE)
-            inside[at] = Cut::NUMBER_FROM_UNIT;
+        if (inside[at] != Cut::NONE) continue;
+        const size_t before = beforeBlanks(text, at);
+        const bool unitOfNumber = before < at && isDigit(text[before]) && isWordLetter(text[at]);
+        const bool numberOfDate =
+            isDigit(text[at]) && DATE_UNITS.find(text[at - 1]) != DATE_UNITS.npos && at >= 2 && isDigit(text[at - 2]);
+        if (unitOfNumber || numberOfDate) inside[at] = Cut::NUMBER_FROM_UNIT;
     }
     return inside;
 }
 
 bool hasWordLetters(std::u32string_view text) {
-    size_t run = 0;
-    for (const char32_t c : text) {
-        run = isWordLetter(c) ? run + 1 : 0;
-        if (run >= SHORTEST_WORD) return true;
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), isWordLetter);
+}
+
+/// Whether a line may end before `text[at]`: where `canBreakBetween` allows it, and after a slash that follows a
+/// Chinese character ("2025年6月11日/" before "2025年6月25日").
+bool mayEndBefore(std::u32string_view text, size_t at) {
+    if (canBreakBetween(text[at - 1], text[at])) return true;
+    return text[at - 1] == U'/' && at >= 2 && isIdeographic(text[at - 2]) && !isBlank(text[at]) &&
+           NEVER_FIRST.find(text[at]) == NEVER_FIRST.npos;
 }
 
 /// The index of the first character that does not belong to the line starting at `begin`. A line parts a number
@@ -111,7 +156,7 @@ size_t endOfLine(std::u32string_view text, std::span<const float> advances, cons
     size_t lastCleanBreak = begin;
     for (size_t at = begin; at < text.size(); ++at) {
         if (text[at] == U'\n') return at;
-        if (at > begin && canBreakBetween(text[at - 1], text[at])) {
+        if (at > begin && mayEndBefore(text, at)) {
             lastBreak = at;
             const Cut cut = inside.empty() ? Cut::NONE : inside[at];
             if (cut != Cut::WORD) lastWordBreak = at;

@@ -30,8 +30,9 @@ bool canBreakBetween(char32_t before, char32_t after);
 /// character. There is always at least one line.
 ///
 /// Chinese and Japanese are written without blanks, so a line may end between any two of their characters; it still
-/// avoids ending inside a word of two to four of them, as a dictionary finds them or as `joinedWords` names them,
-/// wherever the line has another place to end.
+/// avoids ending inside a word, wherever the line has another place to end: a word of two to six of them that
+/// `joinedWords` names, or else one of two to four as a dictionary finds them. Less firmly, it keeps a number with
+/// the unit after it ("500元", "100 倍炮") and a date whole ("2025年6月25日").
 std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth,
                                  std::span<const std::u32string> joinedWords = {});
 

@@ -47,17 +47,23 @@ size_t TextEditor::next(bool word) const {
     return at;
 }
 
-void TextEditor::insert(std::u32string_view typed) {
+bool TextEditor::insert(std::u32string_view typed) {
     std::u32string edited = text_;
     edited.erase(selectionBegin(), selectionEnd() - selectionBegin());
     size_t at = selectionBegin();
+    bool whole = true;
     for (const char32_t character : typed) {
-        if (maxLength_ > 0 && edited.size() >= maxLength_) break;
-        if (accepts(character, edited)) edited.insert(at++, 1, character);
+        if (!accepts(character, edited)) continue;
+        if (maxLength_ > 0 && edited.size() >= maxLength_) {
+            whole = false;
+            break;
+        }
+        edited.insert(at++, 1, character);
     }
-    if (at == selectionBegin()) return;
+    if (at == selectionBegin()) return whole;
     text_ = std::move(edited);
     moveCaret(at, false);
+    return whole;
 }
 
 void TextEditor::eraseTo(size_t position) {

@@ -47,8 +47,8 @@ public:
     size_t next(bool word) const;
 
     /// Puts what the mode and the limit allow of `typed` in place of the selection. A wholly refused text changes
-    /// nothing.
-    void insert(std::u32string_view typed);
+    /// nothing. False when the limit left out a character that the mode would take.
+    bool insert(std::u32string_view typed);
     /// Removes the selection or, without one, what lies between the caret and `position`.
     void eraseTo(size_t position);
 

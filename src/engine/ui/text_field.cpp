@@ -154,8 +154,12 @@ Size TextField::measure(Size fixed) {
 
 void TextField::onTouched(const Touch& touch) {
     if (touch.isOver() || !composition_.empty()) return;
-    if (touch.phase == TouchPhase::began) beginEditing();
-    if (!editing_) return;
+    if (touch.phase == TouchPhase::began) {
+        selectedByTouch_ = !editing_ && look_.selectedOnFocus;
+        beginEditing();
+        if (editing_ && selectedByTouch_) return edit([&] { editor_.selectAll(); });
+    }
+    if (!editing_ || selectedByTouch_) return;
     edit([&] { editor_.moveCaret(line_->positionAt(toLocal(touch.point).x), touch.phase == TouchPhase::moved); });
 }
 
@@ -171,7 +175,7 @@ void TextField::draw(Renderer& renderer, const DrawState& state) {
 
 void TextField::textTyped(std::string_view text) {
     composition_.clear();
-    edit([&] { editor_.insert(decodeUtf8(text)); });
+    insert(decodeUtf8(text));
 }
 
 void TextField::compositionChanged(std::string_view text, int caret) {
@@ -188,6 +192,7 @@ void TextField::keyPressed(EditKey key, EditModifiers modifiers) {
         if (key == EditKey::escape) compositionChanged({}, 0);
         return;
     }
+    if (key == EditKey::paste) return insert(decodeUtf8(device().clipboard()));
     if (key != EditKey::enter && key != EditKey::escape) return edit([&] { applyKey(key, modifiers); });
     const Ref<Node> alive = ref();
     endEditing();
@@ -211,6 +216,12 @@ void TextField::edit(const std::function<void()>& change) {
     if (editor_.text() != before) report(EditEvent::changed);
 }
 
+void TextField::insert(std::u32string_view typed) {
+    bool whole = true;
+    edit([&] { whole = editor_.insert(typed); });
+    if (!whole) report(EditEvent::full);
+}
+
 void TextField::applyKey(EditKey key, EditModifiers modifiers) {
     const bool collapses = editor_.hasSelection() && !modifiers.shift;
     const size_t previous = editor_.previous(modifiers.word);
@@ -223,13 +234,13 @@ void TextField::applyKey(EditKey key, EditModifiers modifiers) {
         case EditKey::backspace: return editor_.eraseTo(previous);
         case EditKey::del: return editor_.eraseTo(next);
         case EditKey::selectAll: return editor_.selectAll();
-        case EditKey::paste: return editor_.insert(decodeUtf8(device().clipboard()));
         case EditKey::copy:
         case EditKey::cut:
             if (look_.mask || !editor_.hasSelection()) return;
             device().setClipboard(encodeUtf8(editor_.selection()));
             if (key == EditKey::cut) editor_.eraseTo(editor_.caret());
             return;
+        case EditKey::paste:
         case EditKey::enter:
         case EditKey::escape: return;
     }

@@ -14,8 +14,8 @@ namespace reef {
 
 class EditLine;
 
-/// The return key gives `ended`, then `returned`.
-enum class EditEvent { began, changed, ended, returned };
+/// The return key gives `ended`, then `returned`. `full`: the length limit left out some of what was typed or pasted.
+enum class EditEvent { began, changed, ended, returned, full };
 
 /// One line that the player can type into, without a frame of its own. A touch on it starts the editing; the return
 /// key, Escape, a touch on anything else or being hidden ends it. Without a size it is as large as its text.
@@ -43,10 +43,14 @@ public:
 
     /// In characters; 0 lifts the limit.
     void setMaxLength(size_t length);
+    size_t maxLength() const { return editor_.maxLength(); }
     void setInputMode(InputMode mode) { editor_.setInputMode(mode); }
     InputMode inputMode() const { return editor_.inputMode(); }
     /// Shows `mask` for every character, and keeps the text from the clipboard.
     void setPassword(bool masked, char32_t mask = U'•');
+    /// The touch that begins the editing selects the whole text instead of placing the caret, so that typing replaces
+    /// it: for a text that the game suggests.
+    void setSelectedOnFocus(bool selected) { look_.selectedOnFocus = selected; }
 
     /// Replaces the earlier handler. A field that leaves the scene stops editing without telling it.
     void onEdit(Handler handler) { handler_ = std::move(handler); }
@@ -80,6 +84,7 @@ private:
         std::optional<char32_t> mask;
         HAlign alignment = HAlign::left;
         float inset = 0;
+        bool selectedOnFocus = false;
     };
 
     void textTyped(std::string_view text) override;
@@ -91,6 +96,7 @@ private:
 
     /// Runs a change of the editor, shows its result and reports it if the text is another.
     void edit(const std::function<void()>& change);
+    void insert(std::u32string_view typed);
     void applyKey(EditKey key, EditModifiers modifiers);
     void stopEditing();
     void report(EditEvent event);
@@ -104,6 +110,8 @@ private:
     size_t compositionCaret_ = 0;
     Handler handler_;
     bool editing_ = false;
+    /// The touch that began the editing selected the whole text; its moves leave the selection alone.
+    bool selectedByTouch_ = false;
     /// Seconds since the caret last moved.
     float blinkTime_ = 0;
     TimerHandle blinkTimer_ = TimerHandle::NONE;

@@ -125,6 +125,7 @@ void UpdateManager::requestServerVersion() {
 }
 
 bool UpdateManager::isBelieved(const std::string& body, const std::string& signature) const {
+    if (settings_.held) return false;
     return settings_.publicKey.empty() || isSigned(body, signature, settings_.publicKey);
 }
 

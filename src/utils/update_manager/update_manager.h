@@ -56,6 +56,8 @@ public:
         std::string versionUrl;
         /// The publisher's Ed25519 key, in base64. Empty when the version service signs nothing.
         std::string publicKey;
+        /// True while the key is unknown, as its file cannot be read: no manifest is believed, signed or not.
+        bool held = false;
         /// The code packages that this device runs, and those that an installation puts in place.
         std::vector<std::string> registerList;
         std::vector<std::string> renameList;

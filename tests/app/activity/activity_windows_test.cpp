@@ -128,7 +128,7 @@ TEST_F(ActivityWindow, TheTablesLoadWithTheirTexts) {
     EXPECT_EQ(_CONFIG<OnlineAwardRow>().at(5).title, "15 min");
     EXPECT_EQ(_CONFIG<SignDiskRow>().at(1).name, "400 Gold");
     EXPECT_EQ(_CONFIG<InviteRow>().at(1).content.at(1).name, "Aurora, 2 hours");
-    EXPECT_EQ(_CONFIG<ReturnAwardRow>().at(7).award.at(1).name, "Frost Gun, 5 days");
+    EXPECT_EQ(_CONFIG<ReturnAwardRow>().at(7).award.at(1).name, "Frost Gun, 5\u00a0days");
 
     EXPECT_EQ(_CONFIG<DailyTaskRow>().size(), 24U);
     EXPECT_EQ(_CONFIG<DailyTaskRow>().at(1029).go.switchName, "fund");

@@ -120,6 +120,30 @@ TEST_F(Hud, EveryBarrelPointsTheWayOfItsShot) {
     EXPECT_EQ(hud().getSelfPlayer().gun().scale(), (Vec2{1, 1}));
 }
 
+TEST_F(Hud, APushThatSeatsAnotherRoleOnTheOwnSeatIsRefused) {
+    battle.rules().seat = 3;
+    role().treasure = 12;
+    enterWith(1, 100);
+    const int own = hud().getSelfPos();
+    const std::string ownPanel = fmt::format("myself_info_layout_{}", own);
+    const auto refusals = [this] {
+        return std::ranges::count_if(log(), [](const auto& line) { return line.starts_with("battle: refused"); });
+    };
+    battle.push(M_CatchFish.handlePlayerEnter,
+                {.roleId = STRANGER, .pos = 3, .nickname = "Marina", .gold = 640, .gunType = 1, .gunLevel = 20});
+
+    EXPECT_THAT(infoAt(own), ElementsAre("100000", "12"));
+    EXPECT_TRUE(player.seesWidget(ownPanel));
+    EXPECT_TRUE(player.canTap(fmt::format("playerLayout{}/btnAdd", own)));
+    EXPECT_FALSE(player.sees("Marina"));
+    EXPECT_EQ(Battle::model().getPlayerInfo(STRANGER), nullptr);
+    EXPECT_EQ(refusals(), 1);
+
+    battle.push(M_CatchFish.handlePlayerEnter, {.roleId = STRANGER, .pos = 1, .nickname = "Marina", .gold = 640});
+    EXPECT_THAT(infoAt(Battle::model().getViewPosOfPlayer(1)), ElementsAre("640", "Marina")) << "a free seat";
+    EXPECT_EQ(refusals(), 1);
+}
+
 TEST_F(Hud, ATouchOnAGunOpensItsPopUpAndOneOnTheSeaClosesIt) {
     enterWith(1, 10);
     const std::string sly = "<img src=x />";

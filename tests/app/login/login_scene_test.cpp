@@ -1,6 +1,5 @@
 #include "app/controllers/login/version_status_ctrl.h"
 #include "engine/audio/audio.h"
-#include "engine/base/format.h"
 #include "engine/system/key_value_store.h"
 #include "engine/system/virtual_device.h"
 #include "login_test.h"
@@ -50,12 +49,24 @@ TEST_F(Splash, AsksForTheVersionStatusUntilItIsAnswered) {
     EXPECT_EQ(calls("getCdnStatus"), 4U);
 }
 
-TEST_F(Splash, AKeysFileThatIsNotJsonIsNamedOnScreenAndOnTheConsole) {
+TEST_F(Splash, AKeysFileThatIsNotJsonHoldsTheGameWithItsMessageOnScreenUntilItCanBeRead) {
     expectWarning("keys.json cannot be read");
     options.beforeStart = [this] { installFile("keys.json", R"({"apiKey": "24)"); };
     launch();
-    player.waitForText(formatText(_LANG("LOGIN_SETTINGS_UNREADABLE"), "keys.json"));
+    const std::string title = _LANG("LOGIN_KEYS_UNREADABLE_TITLE");
+    player.waitForText(title).wait(60);
+    EXPECT_TRUE(player.sees(title));
+    EXPECT_TRUE(player.sees("keys.json"));
+    player.tap(_LANG("UPDATE_RETRY")).wait(1);
+    EXPECT_TRUE(player.sees(title)) << "the file is as it was";
     EXPECT_FALSE(viewManager->isOpen(UPDATE_VIEW) || viewManager->isOpen(LOGIN_VIEW));
+    EXPECT_EQ(calls("getCdnStatus"), 0U) << "a call that cannot be signed";
+    EXPECT_EQ(std::ranges::count_if(log(), [](const auto& line) { return line.starts_with("updates are held"); }), 1);
+
+    installFile("keys.json", Json::object({{"apiKey", std::string(API_KEY)}}).dump());
+    player.tap(_LANG("UPDATE_RETRY")).waitFor(LOGIN_VIEW);
+    EXPECT_FALSE(player.sees(title));
+    EXPECT_EQ(calls("getCdnStatus"), 1U);
 }
 
 TEST_F(Splash, OnlyTheVersionUnderReviewOrAReviewBuildGetsTheReviewMode) {

@@ -1,5 +1,7 @@
 #include "app/error_code.h"
 #include "app/views/login/login_params.h"
+#include "engine/base/format.h"
+#include "engine/input/keyboard_focus.h"
 #include "engine/system/crypto.h"
 #include "engine/system/key_value_store.h"
 #include "engine/ui/check_box.h"
@@ -24,6 +26,19 @@ protected:
     void switchTo(std::string_view account, std::string_view password) {
         player.type("account_bg/box", account).type("pwd_bg/box", password).tap("login_btn");
         player.tap("LOGIN_INFO_SUC_TIP_VIEW/confirm_btn");
+    }
+
+    /// A new device's guest registers "sailor" and comes back to the login view; the guest's account is returned.
+    Credentials registerAfterTheGuest() {
+        startAtLoginView();
+        player.waitFor([] { return !storedAccounts::current().account.empty(); });
+        const Credentials guest = storedAccounts::current();
+        player.tap("change_btn").tap("register_btn");
+        player.type("account_bg_rg/box", "sailor").type("pwd_bg_rg/box", "123456");
+        player.type("pwd_again_bg_rg/box", "123456").tap("register_btn_rg").waitFor(CREATE_ROLE_VIEW);
+        stop();
+        startAtLoginView();
+        return guest;
     }
 
     /// Opens the login view as the player meets it, without marking the notices as seen.
@@ -210,15 +225,7 @@ TEST_F(LoginScreens, AnotherAccountIsStoredOnlyOnceItHasLoggedIn) {
 }
 
 TEST_F(LoginScreens, TheNameOfARememberedAccountBringsItsPasswordToTheSwitchTab) {
-    startAtLoginView();
-    player.waitFor([] { return !storedAccounts::current().account.empty(); });
-    const Credentials guest = storedAccounts::current();
-    player.tap("change_btn").tap("register_btn");
-    player.type("account_bg_rg/box", "sailor").type("pwd_bg_rg/box", "123456").type("pwd_again_bg_rg/box", "123456");
-    player.tap("register_btn_rg").waitFor(CREATE_ROLE_VIEW);
-
-    stop();
-    startAtLoginView();
+    const Credentials guest = registerAfterTheGuest();
     player.tap("change_btn");
     const auto& password = Player::find<EditBox>("pwd_bg/box");
     struct Step {
@@ -237,6 +244,41 @@ TEST_F(LoginScreens, TheNameOfARememberedAccountBringsItsPasswordToTheSwitchTab)
     player.tap("login_btn").tap("LOGIN_INFO_SUC_TIP_VIEW/confirm_btn").waitFor(CREATE_ROLE_VIEW);
     EXPECT_EQ(server.web().received("login").back().text("accountName"), guest.account);
     EXPECT_EQ(storedAccounts::current().account, guest.account);
+}
+
+TEST_F(LoginScreens, TheSwitchTabOffersTheRememberedAccountsAndATapTakesTheGuestBack) {
+    const Credentials guest = registerAfterTheGuest();
+    player.tap("change_btn").tap("btnShow");
+    EXPECT_EQ(Player::textsIn("pnlMoreAccount"), (std::vector<std::string>{"sailor", guest.account}));
+    player.tap(guest.account);
+    EXPECT_FALSE(player.seesWidget("pnlMoreAccount"));
+    EXPECT_EQ(player.textOf("account_bg/box"), guest.account);
+    EXPECT_EQ(Player::find<EditBox>("pwd_bg/box").getText(), guest.pwd);
+    player.tap("login_btn").tap("LOGIN_INFO_SUC_TIP_VIEW/confirm_btn").waitFor(CREATE_ROLE_VIEW);
+    EXPECT_EQ(server.web().received("login").back().text("accountName"), guest.account);
+    EXPECT_EQ(storedAccounts::current().account, guest.account);
+}
+
+TEST_F(LoginScreens, TypingOverTheSuggestedNicknameReplacesItAndTheLimitIsTold) {
+    startAtLoginView();
+    player.tap("btnStart").waitFor(CREATE_ROLE_VIEW);
+    const Vec2 box = Player::find("nameBox").worldBounds().center();
+    // A finger that shifts a little as it taps still takes the suggestion whole.
+    player.press(box).moveTo(box + Vec2{6, 0}).release();
+    keyboardFocus().typeText("Tester12");
+    keyboardFocus().endEditing();
+    player.waitForText(formatText(_LANG("INPUT_AT_MOST"), 7));
+    EXPECT_EQ(player.textOf("nameBox"), "Tester1");
+
+    // A name of the player's own is no suggestion: a tap puts the caret in it.
+    player.press(box).release();
+    keyboardFocus().pressKey(EditKey::end);
+    keyboardFocus().pressKey(EditKey::backspace);
+    keyboardFocus().typeText("!");
+    keyboardFocus().endEditing();
+    player.tap("btnCreate");
+    waitForHandOver();
+    EXPECT_EQ(server.game().received(M_Auth.createRole).back().nickname, "Tester!");
 }
 
 TEST_F(LoginScreens, TheAccountWindowsSpeakEnglishToAnEnglishPlayer) {

@@ -181,14 +181,14 @@ TEST_F(Labels, BitmapLettersComeFromTheirPlaceInThePage) {
 
 TEST_F(Labels, KeepTheGamesOwnWordsWholeAcrossLines) {
     const TextStyle style{.size = 20};
-    // Room for five of the characters: the sixth, which would end the word, does not fit.
+    // Room for five of the characters: the caption 切换账号, a name that the build takes from the text tables, would
+    // end on the next line, so it starts there.
     const TextLayout layout = layOutText("确定切换账号吗？", style, TextBox{.size = {5 * 20 + 1, 0}});
     const auto baseline = [&](std::size_t character) {
         return std::ranges::find(layout.glyphs, character, &PlacedGlyph::character)->pen.y;
     };
-    ASSERT_EQ(layout.lineCount, 2);
-    EXPECT_EQ(baseline(4), baseline(5));
-    EXPECT_NE(baseline(3), baseline(4));
+    EXPECT_EQ(baseline(2), baseline(5));
+    EXPECT_NE(baseline(1), baseline(2));
 }
 
 TEST_F(Labels, ABadFontIsAnErrorThatNamesItsFile) {

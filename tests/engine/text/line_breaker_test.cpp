@@ -49,8 +49,9 @@ TEST(LineBreaker, BreaksWhereAReaderExpects) {
 }
 
 TEST(LineBreaker, KeepsShortChineseWordsWhole) {
-    const std::vector<std::u32string> joined = parseJoinedWords("# the game's own\n账号\n\n 开奖 \n购物卡\n");
-    ASSERT_EQ(joined.size(), 3u);
+    const std::vector<std::u32string> joined =
+        parseJoinedWords("# the game's own\n账号\n\n 开奖 \n购物卡\n滑动\n工作日\n狂暴烈焰\n微信公众号\n倍炮\n");
+    ASSERT_EQ(joined.size(), 8u);
     const Case cases[] = {
         // Closing punctuation takes the word before it along to the next line.
         {"连接后游戏会自动继续。", 20, "连接后游戏会自动|继续。"},
@@ -62,6 +63,15 @@ TEST(LineBreaker, KeepsShortChineseWordsWhole) {
         // A number keeps its unit.
         {"许愿之星(1天)", 10, "许愿之星|(1天)"},
         {"500元购物卡", 10, "500元|购物卡"},
+        {"炮倍。100 倍炮捕获", 12, "炮倍。|100 倍炮捕获"},
+        // A date stays whole, and a range of them parts after its slash.
+        {"活动时间：2025年6月11日/2025年6月25日", 30, "活动时间：2025年6月11日/|2025年6月25日"},
+        {"截止2025年6月25日", 16, "截止|2025年6月25日"},
+        // The game's words win over the dictionary's reading, even the longer ones.
+        {"按住不放，滑动手指可以调整方向", 12, "按住不放，|滑动手指可以|调整方向"},
+        {"奖品将在7个工作日内寄出", 14, "奖品将在7个|工作日内寄出"},
+        {"获得了 狂暴烈焰(永久)", 12, "获得了|狂暴烈焰|(永久)"},
+        {"关注微信公众号", 10, "关注|微信公众号"},
         // With no other place to end, a line ends inside the word after all.
         {"账号", 2, "账|号"},
         {"永久炮台", 6, "永久|炮台"},

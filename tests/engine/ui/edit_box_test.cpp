@@ -77,6 +77,25 @@ TEST_F(EditBoxes, AProgramMayWriteMoreThanTheLimitButTheTypistCannotAddToIt) {
     EXPECT_EQ(box.getText(), "abcde");
 }
 
+TEST_F(EditBoxes, ASuggestionIsReplacedByTypingAndTypingCutByTheLimitIsReported) {
+    box.setMaxLength(7);
+    box.setText("ABC5677");
+    box.setSelectedOnFocus(true);
+    touches().begin({127, 120});
+    touches().move({140, 120});
+    touches().end({140, 120});
+    type("Tester1");
+    EXPECT_EQ(box.getText(), "Tester1");
+    tap({127, 120});
+    type("x");
+    device().setClipboard("yz");
+    press(EditKey::paste);
+    box.setInputMode(InputMode::numeric);
+    type("z");
+    EXPECT_EQ(box.getText(), "Tester1");
+    EXPECT_THAT(events, ElementsAre(began, changed, full, full));
+}
+
 TEST_F(EditBoxes, SelectCopyAndPasteByKeysAndByDragging) {
     box.setText("一二三四五");
     touches().begin({127, 120});
@@ -136,7 +155,8 @@ TEST_F(EditBoxes, ACompositionIsShownButIsNoTextUntilItIsCommitted) {
     keyboardFocus().compose("x", 1);
     tap({500, 500});
     EXPECT_EQ(box.shownText(), "大鲨鱼");
-    EXPECT_THAT(events, ElementsAre(began, changed, ended));
+    // The limit took only one of the two.
+    EXPECT_THAT(events, ElementsAre(began, changed, full, ended));
 }
 
 TEST_F(EditBoxes, EditingEndsBeforeAButtonHearsItsTapEvenOneLyingOnTheBox) {

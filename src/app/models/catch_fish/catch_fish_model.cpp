@@ -8,6 +8,7 @@
 #include "app/protocol/catch_fish.h"
 #include "app/utils/table.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/time/device_clock.h"
 
@@ -144,8 +145,14 @@ void CatchFishModel::setVipRoomList(std::vector<msg::catch_fish::VipRoom> rooms)
 }
 
 void CatchFishModel::handlePlayerEnter(const msg::catch_fish::RoomPlayer& player) {
-    // The own seat decides how the whole sea is turned, so it cannot change within a room.
-    if (!isSeat(player.pos) || (isMe(player.roleId) && player.pos != me().pos)) return;
+    if (!isSeat(player.pos)) return;
+    // The own seat decides how the whole sea is turned, so it cannot change within a room, and nobody else takes it.
+    const RoomPlayer* own = myRoleId_ ? getPlayerInfo(*myRoleId_) : nullptr;
+    if (own != nullptr && isMe(player.roleId) != (player.pos == own->pos)) {
+        logInfo("battle: refused to seat role {} at seat {}, as the player's own seat is {}", player.roleId, player.pos,
+                own->pos);
+        return;
+    }
     dispatchEvent(EVENT_PLAYER_ENTER, players_[player.roleId] = {player});
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 /// Just under the disc, which it then leaves clear; the next icon of a column begins below it.
 constexpr Vec2 CAPTION_AT{35, 1};
+/// Below the disc's foot, where the caption's letters stand clear of it.
+constexpr float LOWERED_CAPTION_Y = -7;
 constexpr Size LEFT_TIME_SIZE{74, 22};
 constexpr Rect LEFT_TIME_SLICE{6, 6, 1, 1};
 constexpr float LEFT_TIME_FONT_SIZE = 16;
@@ -47,6 +49,11 @@ void MainIcon::onCreate() {
         }
     }
     if (conf_.name == "Recharge") addPicture(*this, "common/hot_point.png", ICON_CORNER, IconZ::BADGE);
+}
+
+void MainIcon::lowerCaption() {
+    text_->setY(LOWERED_CAPTION_Y);
+    if (pnlLeftTime_ != nullptr) pnlLeftTime_->setY(LOWERED_CAPTION_Y);
 }
 
 void MainIcon::addLeftTime() {

@@ -36,6 +36,8 @@ public:
     void showLeftTime(int seconds);
     /// Takes the base name of a button image; the caption's is that and "_txt".
     void setLook(const std::string& icon);
+    /// Moves the caption wholly below the disc, for a row that has room under its icons.
+    void lowerCaption();
 
     /// The bubble goes with the first tap, and the icon never wants another.
     void attachTip(Node& bubble);

@@ -13,8 +13,11 @@ constexpr int SETTINGS_GROUP = 2;
 constexpr float FIRST_ICON_X = 150;
 constexpr float ICON_STEP = 105;
 constexpr float SHOWN_X = 170;
-/// The rightmost centre that keeps an icon of a shown row whole on the screen.
-constexpr float LAST_ICON_X = SCREEN_SIZE.width - SHOWN_X - MainIcon::SIDE / 2 - 10;
+/// Room after a row's last icon for the rounded end of its bar, which is never narrower than its two ends.
+constexpr float ROW_END = 50;
+constexpr float NARROWEST_ROW = 290;
+/// The rightmost centre that keeps a shown row whole on the screen.
+constexpr float LAST_ICON_X = SCREEN_SIZE.width - SHOWN_X - MainIcon::SIDE / 2 - ROW_END;
 constexpr float HIDDEN_X = 1000;
 constexpr float SLIDE_SECONDS = 0.2f;
 constexpr float SLIDE_STAGGER = 0.1f;
@@ -58,7 +61,13 @@ void MenuView::updateIcons() {
         const float gaps = static_cast<float>(std::max<std::size_t>(icons.size(), 2) - 1);
         const float step = std::min(ICON_STEP, (LAST_ICON_X - FIRST_ICON_X) / gaps);
         float x = FIRST_ICON_X;
-        for (MainIcon* icon : icons) icon->setPosition(std::exchange(x, x + step), y);
+        for (MainIcon* icon : icons) {
+            icon->setPosition(std::exchange(x, x + step), y);
+            icon->lowerCaption();
+        }
+        // The bar ends just after its last icon, so that it stands whole on the screen.
+        Node& panel = *rowOf(group).panel;
+        panel.setSize({std::max(x - step + MainIcon::SIDE / 2 + ROW_END, NARROWEST_ROW), panel.size().height});
     }
 }
 

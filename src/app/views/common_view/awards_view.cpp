@@ -35,7 +35,7 @@ Ref<Node> makeCell(const AwardItem& award) {
     if (!award.name.empty()) look.name = award.name;
     // After a Latin name the "x" would read as its last letter.
     const bool endsInLatin = !look.name.empty() && static_cast<unsigned char>(look.name.back()) < 0x80;
-    if (award.amount > 1) look.name += fmt::format("{}x{}", endsInLatin ? " " : "", *award.amount);
+    if (award.amount > 1) look.name += fmt::format("{}x{}", endsInLatin ? " " : "", countOf(*award.amount));
 
     auto cell = create<NineSlice>("common/box_7_bg.png");
     cell->setSize(CELL);

@@ -3,6 +3,7 @@
 #include "app/my_app.h"
 #include "app/utils/lang.h"
 #include "app/views/view_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/ui/text_field.h"
 #include "utils/text_filter.h"
@@ -12,6 +13,10 @@ namespace reef {
 void CheckedInput::watch(TextField& box, Words words) {
     box_ = &box;
     box.onEdit([this, words](EditEvent event) {
+        if (event == EditEvent::began) toldTheLimit_ = false;
+        if (event == EditEvent::full && !std::exchange(toldTheLimit_, true)) {
+            viewManager->showTip(formatText(_LANG("INPUT_AT_MOST"), box_->maxLength()));
+        }
         if (event != EditEvent::ended) return;
         const std::string typed = box_->getText();
         if (words == Words::unchecked || app->textFilter().isValid(typed)) {

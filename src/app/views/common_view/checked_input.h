@@ -8,8 +8,8 @@ namespace reef {
 class TextField;
 
 /// Keeps the accepted text of a name or account box. When editing ends, the text is trimmed and accepted, unless it
-/// holds a sensitive word: then a toast says so and the box gets its last accepted text back. It is a member of the
-/// view that the box stands in.
+/// holds a sensitive word: then a toast says so and the box gets its last accepted text back. Typing cut by the box's
+/// length limit is told once an editing. It is a member of the view that the box stands in.
 class CheckedInput {
 public:
     /// A password may be any word.
@@ -31,6 +31,7 @@ private:
     TextField* box_ = nullptr;
     std::string accepted_;
     std::function<void(const std::string&)> onAccepted_;
+    bool toldTheLimit_ = false;
 };
 
 /// Takes over the box's edit handler, so that its text loses the blanks around it when editing ends: for a box without

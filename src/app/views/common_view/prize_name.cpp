@@ -5,6 +5,19 @@
 
 namespace reef {
 
+std::string unbrokenName(std::string_view name) {
+    constexpr std::string_view NO_BREAK_SPACE = "\u00a0";
+    std::string joined;
+    for (const char c : name) {
+        if (c == ' ') {
+            joined += NO_BREAK_SPACE;
+        } else {
+            joined += c;
+        }
+    }
+    return joined;
+}
+
 void showPrizeName(Text& name, const std::string& text) {
     TextBox box = name.box();
     // Without a height the lines would grow out of the slot, over its frame.

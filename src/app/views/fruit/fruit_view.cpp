@@ -42,8 +42,9 @@ constexpr int TREASURE_CARD = 2;
 constexpr Vec2 TIMES_AT{250, 362};
 constexpr float TIMES_FONT_SIZE = 18, TIMES_WIDTH = 300;
 /// Where a losing spin is told, in the machine's points: over its middle, since it stands right of the screen's centre
-/// beside the pay table's fold tab, and above its reels, as the word rises from there.
-constexpr Vec2 NO_WIN_AT{280, 374};
+/// beside the pay table's fold tab. The word rises by a toast's rise onto the gap between the reels and the spin
+/// buttons, and so stops clear of the reels, the buttons and the machine's title.
+constexpr Vec2 NO_WIN_AT{280, 86};
 
 std::string symbolFile(int symbol) {
     return "fruit/fruit_" + std::to_string(symbol) + ".png";

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t PHONE_LENGTH = 13;
 constexpr float BOX_MARGIN = 8;
+constexpr Color CHOSEN_COLOR = Color::rgb(0xffe27a);
 
 struct BoxField {
     const char* panel;
@@ -33,6 +34,21 @@ constexpr BoxField TYPED_CITY{"pnlCity", InputMode::singleLine, 0};
 /// One blank, the name and four blanks, as the entries of both lists read.
 std::string entryText(const std::string& name) {
     return " " + name + "    ";
+}
+
+/// An open list shows the entry that its field holds in the colour of amounts, at its top where the list can scroll
+/// that far, so that it still shows whole entries only.
+void markChosen(ListView& list, const std::string& chosen) {
+    for (const Ref<Node>& node : list.items()) {
+        auto* entry = dynamic_cast<Text*>(node.get());
+        if (entry == nullptr) continue;
+        const bool isChosen = entry->name() == chosen;
+        entry->setTextColor(isChosen ? CHOSEN_COLOR : color::WHITE);
+        if (!isChosen) continue;
+        const Rect area = list.worldTransform().inverse().apply(entry->worldBounds());
+        const float belowTop = list.size().height - list.itemFlow().padding.top - area.top();
+        list.scrollTo(list.offset() + Vec2{0, belowTop});
+    }
 }
 
 }  // namespace
@@ -97,6 +113,10 @@ void FundContactView::showList(bool province, std::optional<bool> shown) {
     Node& other = child(province ? "pnlListCity" : "pnlListProvince");
     other.setVisible(false);
     mine.setVisible(shown.value_or(!mine.isVisible()));
+    if (mine.isVisible()) {
+        markChosen(mine.child<ListView>(province ? "listProvince" : "listCity"),
+                   child<Text>(province ? "txtProvince" : "txtCity").text());
+    }
     child("pnlProvince").child("imgArrow").setRotation(child("pnlListProvince").isVisible() ? 180 : 0);
     child("pnlCity").child("imgArrow").setRotation(child("pnlListCity").isVisible() ? 180 : 0);
 }
@@ -145,16 +165,17 @@ void FundContactView::submit() {
     if (english_) {
         info.province = box("pnlProvince");
         info.city = box("pnlCity");
-        return ctrl_->saveAddressInfo(info);
+    } else {
+        // A label that still asks for a choice holds no province or city.
+        const std::string unchosen = _LANG("FUND_CONTACT_UNSELECT");
+        const auto chosen = [&](const char* label) {
+            const std::string& text = child<Text>(label).text();
+            return text == unchosen ? std::string() : text;
+        };
+        info.province = chosen("txtProvince");
+        info.city = chosen("txtCity");
     }
-    // A label that still asks for a choice holds no province or city.
-    const std::string unchosen = _LANG("FUND_CONTACT_UNSELECT");
-    const auto chosen = [&](const char* label) {
-        const std::string& text = child<Text>(label).text();
-        return text == unchosen ? std::string() : text;
-    };
-    info.province = chosen("txtProvince");
-    info.city = chosen("txtCity");
+    // Typed or chosen, an address with a field missing would be saved only to be refused at the next join or draw.
     for (const std::string* value : {&info.phoneNum, &info.province, &info.city, &info.address, &info.name, &info.qq}) {
         if (value->empty()) return viewManager->showTip(_LANG("FUND_CONTACT_SUBMIT_FAILED"));
     }

@@ -223,8 +223,10 @@ void FundRecordsView::showNumbers(const FundJoinRecord& record) {
     scroll.setContentSize({NUMBERS_SIZE.width, height});
     label.setAnchor({0, 1});
     label.setPosition(0, height);
-    viewManager->alert({.title = "<font color=#1E90FF >" + formatText(_LANG("FUND_DETAIL_RECORD_ROUND"), record.round) +
-                                 "</font>" + escapeMarkup(record.title),
+    // The round's blue would melt into the blue title bar without an edge of the water's darkest tone.
+    viewManager->alert({.title = "<font color=#1E90FF outline=#06234f,2 >" +
+                                 formatText(_LANG("FUND_DETAIL_RECORD_ROUND"), record.round) + "</font>" +
+                                 escapeMarkup(record.title),
                         .size = {440, 310},
                         .contentNode = content});
 }

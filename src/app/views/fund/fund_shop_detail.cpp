@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/controllers/fund_ctrl.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr Size BAR_SIZE{550, 25};
 constexpr Rect BAR_INSETS{100, 1, 1, 22};
+/// A line of the past winners wraps here, or at the edge of their list where that is nearer.
 constexpr float REWARD_WIDTH = 310;
 constexpr float REWARD_FONT_SIZE = 18;
 /// Where the time of day starts in a draw's date and time.
@@ -114,7 +116,7 @@ void FundShopDetail::_updateRewardList(const std::vector<FundPastRound>& rounds)
             create<HTMLLabel>(HTMLLabelParams{.text = formatText(_LANG("FUND_RECORDS_REWARD"), round.round,
                                                                  escapeMarkup(round.nickname), time, round.count),
                                               .fontSize = REWARD_FONT_SIZE,
-                                              .textWidth = REWARD_WIDTH});
+                                              .textWidth = std::min(REWARD_WIDTH, list.size().width)});
         list.addChild(label);
     }
     list.scrollToStart();

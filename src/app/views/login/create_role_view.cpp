@@ -24,6 +24,8 @@ public:
 private:
     void onCreate() override {
         nickname_.watch(child<EditBox>("nameBox"));
+        // The box is full with a suggestion, so typing would only mix into it until the player takes it whole.
+        nickname_.onAccepted([this](const std::string& name) { nameBox().setSelectedOnFocus(name == suggested_); });
         handleRandomName();
         child<Button>("btnLeft").onTap([this] { handleChangeAvatar(-1); });
         child<Button>("btnRight").onTap([this] { handleChangeAvatar(+1); });
@@ -36,7 +38,13 @@ private:
         child<ImageView>("imgAvatar").setImage(avatarImage(avatar_));
     }
 
-    void handleRandomName() { nickname_.accept(randomName()); }
+    void handleRandomName() {
+        suggested_ = randomName();
+        nickname_.accept(suggested_);
+        nameBox().setSelectedOnFocus(true);
+    }
+
+    EditBox& nameBox() { return child<EditBox>("nameBox"); }
 
     void handleConfirm() {
         if (nickname_.accepted().empty()) return viewManager->showTip(_LANG("NICKNAME_IS_NULL"), LOGIN_TIP_POSITION);
@@ -44,6 +52,7 @@ private:
     }
 
     CheckedInput nickname_;
+    std::string suggested_;
     int avatar_ = 1;
 };
 

@@ -1,12 +1,11 @@
 #include "app/models/login/stored_accounts.h"
+#include "app/views/login/account_drop_down.h"
 #include "app/views/login/platform_params.h"
 #include "app/views/login/platform_view.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/base/strings.h"
 #include "engine/ui/button.h"
-#include "engine/ui/list_view.h"
-#include "engine/ui/text.h"
 
 namespace reef {
 namespace {
@@ -23,49 +22,22 @@ private:
         fill(storedAccounts::current());
         _initAccountList();
         initOtherLogin();
-        child<Button>("btnShow").onTap([this] { handleTouchShow(); });
         child<Button>("btnLogin").onTap([this] { handleTouchLogin(); });
         child<Button>("btnReg").onTap([this] { ctrl().getFastRegister(); });
         child<Button>("btnForget").onTap([this] { handleTouchForget(); });
     }
 
     void _initAccountList() {
-        for (const Credentials& entry : storedAccounts::remembered()) {
-            Widget& row = list().addCopy(child<Widget>("pnlAccountItem"));
-            row.child<Text>("txtAccount").setText(entry.account);
-            row.onTap([this, entry] { handleTouchAccountItem(entry); });
-            row.child<Button>("btnDel").onTap([this, &row, account = entry.account] { handleTouchDel(row, account); });
-        }
-        _refreshAccountList();
-    }
-
-    /// Shrinks the drop-down to its rows; it never grows.
-    void _refreshAccountList() {
-        auto& dropDown = child<Widget>("pnlMoreAccount");
-        const Size row = child("pnlAccountItem").size();
-        const float height = row.height * static_cast<float>(list().items().size());
-        if (height < dropDown.size().height) dropDown.setSize({row.width, height});
-        list().setVisible(height > 0);
-    }
-
-    void handleTouchShow() {
-        Node& dropDown = child("pnlMoreAccount");
-        dropDown.setVisible(!dropDown.isVisible());
-        Node& arrow = child("btnShow");
-        arrow.setScale({arrow.scale().x, -arrow.scale().y});
-    }
-
-    void handleTouchAccountItem(const Credentials& entry) {
-        handleTouchShow();
-        fill(entry);
+        accounts_.build(
+            *this, [this](const Credentials& entry) { fill(entry); },
+            [this](Node& row, const std::string& account) { handleTouchDel(row, account); });
     }
 
     void handleTouchDel(Node& row, const std::string& account) {
         const auto forget = [this, row = row.ref(), account] {
             if (boxIn(child("pnlAccount")).getText() == account) fill({});
             storedAccounts::forget(account);
-            row->removeFromParent();
-            _refreshAccountList();
+            accounts_.remove(*row);
         };
         viewManager->showView(SDK_DEL_VIEW, SdkDelParams{account, guard(forget)});
     }
@@ -88,7 +60,7 @@ private:
         boxIn(child("pnlPwd")).setText(credentials.pwd);
     }
 
-    ListView& list() { return child<ListView>("listAccount"); }
+    AccountDropDown accounts_;
 };
 
 const ViewRegistration<SdkLoginView> registration{SDK_LOGIN_VIEW};

@@ -5,6 +5,7 @@
 #include "app/utils/lang.h"
 #include "app/utils/review_mode.h"
 #include "app/views/common_view/checked_input.h"
+#include "app/views/login/account_drop_down.h"
 #include "app/views/login/login_params.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
@@ -17,7 +18,9 @@ namespace {
 /// Of an account and of a password, in bytes.
 constexpr std::size_t MIN_LENGTH = 6;
 
-/// The window with two tabs in which the player logs in with another account, or registers a new one.
+/// The window with two tabs in which the player logs in with another account, or registers a new one. The switch tab
+/// offers the accounts that the device remembers, so that a guest, whose name and password the player never typed,
+/// is a tap away.
 class SwitchAndRegisterView : public ViewBase {
 public:
     static constexpr std::string_view LAYOUT_NAME = "switch_account";
@@ -38,6 +41,7 @@ private:
         account_.watch(boxIn("account_bg"));
         account_.onAccepted([this](const std::string& account) { fillRememberedPassword(account); });
         password_.watch(boxIn("pwd_bg"), CheckedInput::Words::unchecked);
+        accounts_.build(*this, [this](const Credentials& entry) { fill(entry); });
         if (isUnderReview()) boxIn("account_bg").setPlaceHolder(_LANG("LOGIN_INPUT_TIP_2"));
         child("forget_pwd").setVisible(!isUnderReview());
         child<Button>("forget_pwd").onTap([this] { handleForget(); });
@@ -59,6 +63,13 @@ private:
         const auto found = std::ranges::find(remembered, account, &Credentials::account);
         filledPassword_ = found != remembered.end() ? found->pwd : "";
         password_.accept(filledPassword_);
+    }
+
+    /// A remembered account, chosen from the drop-down.
+    void fill(const Credentials& entry) {
+        account_.accept(entry.account);
+        filledPassword_ = entry.pwd;
+        password_.accept(entry.pwd);
     }
 
     EditBox& boxIn(std::string_view background) { return child(background).child<EditBox>("box"); }
@@ -109,6 +120,7 @@ private:
     CheckedInput repeatedPassword_;
     /// What the switch tab's password box took from a remembered account.
     std::string filledPassword_;
+    AccountDropDown accounts_;
 };
 
 const ViewRegistration<SwitchAndRegisterView> registration{CHANGE_COUNT_VIEW};

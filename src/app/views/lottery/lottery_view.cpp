@@ -107,7 +107,7 @@ private:
     Ref<HTMLLabel> labelOf(const BoardRecord& record, float width) const {
         return create<HTMLLabel>(
             HTMLLabelParams{.text = formatText(_LANG("LOTTERY_RECORD_LABEL"), escapeMarkup(record.nickname),
-                                               escapeMarkup(record.goodsName)),
+                                               escapeMarkup(unbrokenName(record.goodsName))),
                             .fontSize = RECORD_FONT_SIZE,
                             .textWidth = width});
     }

@@ -52,6 +52,11 @@ Widget* handlerAt(Node& node, Vec2 point) {
     return nullptr;
 }
 
+/// Whether the node reads right to left on the screen.
+bool isDrawnMirrored(const Node& node) {
+    return node.toWorld(Vec2{1, 0}).x < node.toWorld(Vec2{}).x;
+}
+
 bool lies(const Node& node, Vec2 point) {
     if (!node.worldBounds().contains(point)) return false;
     for (const Node* above = node.parent(); above != nullptr; above = above->parent()) {
@@ -197,12 +202,16 @@ private:
         mirror_ = 1;
         if (battle != nullptr && (step_->widget == "pnlCard" || step_->widget == "gun_img")) {
             const bool card = step_->widget == "pnlCard";
+            Node& widget = card ? battle->getSelfPlayer().cardLayer() : battle->getSelfPlayer().gun();
             if (ownSideMirrored) {
-                mirror_ = -1;
+                // The offsets are those of the other side's panel: mirrored where this side draws its panel
+                // mirrored, and as they stand where it draws the panel the same way round, so that the ring falls
+                // on the card and its count either way.
+                if (isDrawnMirrored(widget)) mirror_ = -1;
             } else {
                 kind = card ? Kind::card : Kind::cannon;
             }
-            return card ? &battle->getSelfPlayer().cardLayer() : &battle->getSelfPlayer().gun();
+            return &widget;
         }
         if (step_->widget == "change_gun" && !ownSideMirrored) kind = Kind::changeCannon;
         return view->findChild(step_->widget);
@@ -244,10 +253,8 @@ private:
                           std::max(BUBBLE_SIZE.height, words.height + 2 * BUBBLE_PADDING.y)});
         bubble_->setPosition(words.center());
 
-        // Mirrored offsets count from the mirrored anchor, so that they fall on the widget as they do on the other
-        // side.
-        const float anchorX = mirror_ < 0 ? 1 - highlighted->anchor().x : highlighted->anchor().x;
-        const Vec2 anchor{anchorX * highlighted->size().width, highlighted->anchor().y * highlighted->size().height};
+        const Vec2 anchor{highlighted->anchor().x * highlighted->size().width,
+                          highlighted->anchor().y * highlighted->size().height};
         const Vec2 at = toLocal(highlighted->toWorld(anchor));
         sign_->setPosition(at + Vec2{step_->sign.offset.x * mirror_, step_->sign.offset.y});
         arrow_->setPosition(at + Vec2{step_->arrow.offset.x * mirror_, step_->arrow.offset.y});

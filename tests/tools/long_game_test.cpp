@@ -1,0 +1,73 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/system/files.h"
+#include "engine/system/temporary_directory.h"
+
+namespace reef::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// The logs of a long game's seeds, and the verdict of `./dev long-game` on them.
+class LongGameVerdict : public ::testing::Test {
+protected:
+    /// A seed's game that ran to its end, with the screens that it missed.
+    static std::string passed(int seed, const std::string& missed) {
+        return fmt::format(
+            "seed {0}: 80 of 120 screens reached; never: COUPON_PRIZE{1}\n"
+            "seed {0}: reachable, not reached:{1}\n"
+            "[  PASSED  ] 1 test.\n",
+            seed, missed);
+    }
+
+    /// Whether the verdict on these logs is a pass; what it says is in `said`.
+    bool judge(const std::map<int, std::string>& logs) {
+        std::string seeds;
+        for (const auto& [seed, log] : logs) {
+            std::ofstream(dir_.path() + fmt::format("seed{}.log", seed)) << log;
+            seeds += fmt::format(" {}", seed);
+        }
+        const std::string command = fmt::format("bash -c 'source {} && judge_long_game {} {}' >{}said 2>&1",
+                                                REEFSHOT_LONG_GAME_SCRIPT, dir_.path(), seeds, dir_.path());
+        const bool passes = std::system(command.c_str()) == 0;
+        said = readFile(dir_.path() + "said").value_or("");
+        return passes;
+    }
+
+    std::string said;
+
+private:
+    TemporaryDirectory dir_;
+};
+
+TEST_F(LongGameVerdict, TheReachIsJudgedOverAllTheSeedsAndASeedFailsOnlyForAFault) {
+    EXPECT_TRUE(judge({{2, passed(2, " INVITE_COPY_TIPS_VIEW")},
+                       {3, passed(3, " GUN_TIME_OUT FRUIT_VIEW")},
+                       {7, passed(7, " FRUIT_VIEW")}}))
+        << said;
+    EXPECT_THAT(said, HasSubstr("seed 2: passed, 80 of 120 screens reached"));
+
+    EXPECT_FALSE(judge({{2, passed(2, " FRUIT_VIEW GUN_TIME_OUT")}, {3, passed(3, " GUN_TIME_OUT")}}));
+    EXPECT_THAT(said, HasSubstr("reached on no seed: GUN_TIME_OUT"));
+    EXPECT_THAT(said, Not(HasSubstr("FRUIT_VIEW")));
+
+    // A game that died on the way covers no screen that the others missed.
+    const std::string crashed =
+        "seed 3, minutes 0 to 2: 40 screens, new: LOBBY\nAddressSanitizer: heap-use-after-free\n";
+    EXPECT_FALSE(judge({{2, passed(2, " FRUIT_VIEW")}, {3, crashed}}));
+    EXPECT_THAT(said, HasSubstr("seed 3: FAILED"));
+    EXPECT_THAT(said, HasSubstr("reached on no seed: FRUIT_VIEW"));
+
+    EXPECT_FALSE(judge({{3, crashed}}));
+    EXPECT_THAT(said, HasSubstr("no seed told how far it reached"));
+}
+
+}  // namespace
+}  // namespace reef::test
