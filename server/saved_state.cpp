@@ -1,10 +1,13 @@
 #include "server/saved_state.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -25,6 +28,7 @@ constexpr const char* FOLDED = "journalFolded";
 constexpr const char* LEFT_OVER_TABLE = "earlierSections";
 constexpr std::string_view DATABASE_HEADER{"SQLite format 3\0", 16};
 constexpr const char* IN_MEMORY = ":memory:";
+constexpr mode_t OWNER_ONLY = 0600;
 
 /// A folder's entries reach the disk; not every file system can do that, which is no failure.
 void syncFolder(const std::string& path) {
@@ -32,6 +36,14 @@ void syncFolder(const std::string& path) {
     if (folder < 0) return;
     ::fsync(folder);
     ::close(folder);
+}
+
+/// It holds the accounts' password hashes: only its owner may read it, and its log files take its access.
+void makeOwnerOnly(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (file < 0) return;  // The database, which opens it next, tells why.
+    ::fchmod(file, OWNER_ONLY);
+    ::close(file);
 }
 
 void moveFile(const std::string& from, const std::string& to) {
@@ -51,7 +63,8 @@ bool holdsJson(const std::string& path) {
 }
 
 /// An earlier version's journal, read strictly: each record is whole, or else it is the last and was torn by a
-/// crash, never confirmed.
+/// crash, never confirmed. The sections that it changes are worked on as maps and lists, and put back into the
+/// document at the end, so that each record costs what it changes.
 class EarlierJournal {
 public:
     EarlierJournal(std::string path, Json& document, std::map<std::string, std::size_t>& lines)
@@ -81,6 +94,7 @@ public:
             for (const std::string& name : changes.names()) take(name, changes[name]);
         }
         if (start < text->size()) warn("the last record of {} is torn and left out", path_);
+        putBack();
     }
 
 private:
@@ -93,6 +107,8 @@ private:
         if (!change.isObject()) wrong("a record whose changes are objects");
         if (change.has("whole")) {
             if (change.size() != 1) wrong("a record whose whole section comes alone");
+            maps_.erase(name);
+            lists_.erase(name);
             document_.set(name, change["whole"]);
         } else if (change.has("size")) {
             takeList(name, change);
@@ -104,17 +120,23 @@ private:
     void takeList(const std::string& name, const Json& change) {
         const Json& size = change["size"];
         const Json& at = change["at"];
-        const Json& before = document_[name];
-        if (!before.isNull() && !before.isArray()) wrong("a record that changes a list where there is one");
+        if (maps_.contains(name)) wrong("a record that changes a list where there is one");
+        auto [found, isNew] = lists_.try_emplace(name);
+        std::vector<Json>& items = found->second;
+        if (isNew) {
+            const Json& before = document_[name];
+            if (!before.isNull() && !before.isArray()) wrong("a record that changes a list where there is one");
+            items.assign(before.begin(), before.end());
+        }
         if (!at.isArray() || change.size() != 2) wrong("a record of a list's changed items and its size");
         // Every item beyond the old end is in the record, so the size can be no more than that.
+        const std::size_t oldEnd = items.size();
         if (!size.isInteger() || size.asInt64() < 0 ||
-            static_cast<std::uint64_t>(size.asInt64()) > before.size() + at.size()) {
+            static_cast<std::uint64_t>(size.asInt64()) > oldEnd + at.size()) {
             wrong("a record whose list's size is a whole number no greater than its items allow");
         }
-        std::vector<Json> items(before.begin(), before.end());
         const auto count = static_cast<std::size_t>(size.asInt64());
-        std::vector<bool> given(count, false);
+        std::vector<bool> given(count > oldEnd ? count - oldEnd : 0, false);
         items.resize(count);
         for (const Json& item : at) {
             if (!item.isArray() || item.size() != 2 || !item[0].isInteger() || item[0].asInt64() < 0 ||
@@ -123,44 +145,58 @@ private:
             }
             const auto index = static_cast<std::size_t>(item[0].asInt64());
             items[index] = item[1];
-            given[index] = true;
+            if (index >= oldEnd) given[index - oldEnd] = true;
         }
-        for (std::size_t index = before.size(); index < count; ++index) {
-            if (!given[index]) wrong("a record that gives every item beyond the list's old end");
+        if (!std::ranges::all_of(given, std::identity{})) {
+            wrong("a record that gives every item beyond the list's old end");
         }
-        document_.set(name, Json::array(std::move(items)));
     }
 
     void takeMap(const std::string& name, const Json& change) {
         const Json& set = change["set"];
         const Json& dropped = change["dropped"];
         if (!set.isObject() || !dropped.isArray() || change.size() != 2) wrong("a record of a map's set and dropped");
-        const Json& before = document_[name];
-        if (!before.isNull() && !before.isObject()) wrong("a record that changes a map where there is one");
-        Json section = before.isObject() ? before : Json::object();
+        if (lists_.contains(name)) wrong("a record that changes a map where there is one");
+        auto [found, isNew] = maps_.try_emplace(name);
+        std::map<std::string, Json>& section = found->second;
+        if (isNew) {
+            const Json& before = document_[name];
+            if (!before.isNull() && !before.isObject()) wrong("a record that changes a map where there is one");
+            auto item = before.begin();  // An object's values, in the order of its names.
+            for (const std::string& key : before.names()) section.emplace(key, *item++);
+        }
         for (const std::string& key : set.names()) {
             if (set[key].isNull()) wrong("a record whose items are not null");
-            section.set(key, set[key]);
+            section.insert_or_assign(key, set[key]);
             lines_[name + "." + key] = line_;
         }
-        std::set<std::string> gone;
         for (const Json& key : dropped) {
             if (!key.isString()) wrong("a record whose dropped keys are texts");
-            gone.insert(key.asString());
+            section.erase(key.asString());
         }
-        if (!gone.empty()) {
-            Json kept = Json::object();
-            for (const std::string& key : section.names()) {
-                if (!gone.contains(key)) kept.set(key, section[key]);
+    }
+
+    /// The sections as the document holds them, each made once.
+    void putBack() {
+        for (auto& [name, items] : lists_) document_.set(name, Json::array(std::move(items)));
+        for (const auto& [name, items] : maps_) {
+            // An object of many members is made fastest from its text.
+            std::string text = "{";
+            for (const auto& [key, item] : items) {
+                if (text.size() > 1) text += ',';
+                text += Json(key).dump() + ':' + item.dump();
             }
-            section = std::move(kept);
+            document_.set(name, Json::parse(text + '}').value());
         }
-        document_.set(name, std::move(section));
+        lists_.clear();
+        maps_.clear();
     }
 
     std::string path_;
     Json& document_;
     std::map<std::string, std::size_t>& lines_;
+    std::map<std::string, std::map<std::string, Json>> maps_;
+    std::map<std::string, std::vector<Json>> lists_;
     std::size_t line_ = 0;
 };
 
@@ -181,7 +217,11 @@ SavedState::SavedState(std::string path) : path_(std::move(path)) {
         if (std::filesystem::exists(journal)) moveFile(journal, journal + IMPORTED_SUFFIX);
         moveFile(importing, path_);
     }
-    if (std::filesystem::exists(path_) ? holdsJson(path_) : std::filesystem::exists(journal)) {
+    // An empty file is an empty database too, but beside a journal it is what is left of an earlier version's file.
+    const bool earlier = std::filesystem::exists(path_) ? holdsJson(path_) || (std::filesystem::is_empty(path_) &&
+                                                                               std::filesystem::exists(journal))
+                                                        : std::filesystem::exists(journal);
+    if (earlier) {
         readEarlierState();
     } else if (std::filesystem::exists(path_)) {
         openDatabase(false);
@@ -197,6 +237,7 @@ void SavedState::checkName(const std::string& section) {
 }
 
 void SavedState::openDatabase(bool mayMake) {
+    if (mayMake && path_ != IN_MEMORY) makeOwnerOnly(path_);
     database_ = std::make_unique<Database>(path_, mayMake);
     readyToWrite_ = false;
     Database& data = *database_;
@@ -216,8 +257,13 @@ void SavedState::openDatabase(bool mayMake) {
 Database& SavedState::database() {
     if (!database_) openDatabase(true);
     if (!readyToWrite_) {
+        // Only now, as the file is to be written: a file refused at the start is left as it was.
+        if (path_ != IN_MEMORY) {
+            for (const char* suffix : {"", "-wal", "-shm"}) ::chmod((path_ + suffix).c_str(), OWNER_ONLY);
+        }
         // Each commit reaches the disk before it returns; a crash keeps what was committed.
-        database_->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+        // The log is taken into the file by `save`, away from the replies, rather than by the commit that fills it.
+        database_->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
         readyToWrite_ = true;
     }
     return *database_;
@@ -279,6 +325,7 @@ void SavedState::started() {
     const std::string importing = path_ + IMPORTING_SUFFIX;
     std::filesystem::remove(importing);
     {
+        makeOwnerOnly(importing);
         database_ = std::make_unique<Database>(importing, true);
         readyToWrite_ = true;  // Written once and closed, it needs no log of its own.
         Database& data = *database_;
@@ -352,8 +399,9 @@ void SavedState::undo() {
 }
 
 SavedState::Step::~Step() {
-    if (--state_.stepping_ > 0 || !std::exchange(state_.undoing_, false)) return;
-    state_.undo();
+    if (--state_.stepping_ > 0) return;
+    if (std::exchange(state_.undoing_, false)) state_.undo();
+    for (auto& [name, section] : state_.sections_) section->stepEnded();
 }
 
 bool SavedState::isSaved(Mark since) {
@@ -375,7 +423,11 @@ bool SavedState::save() {
     if (path_.empty()) return true;
     // What batches changed is all that may wait; anything else was committed with its reply.
     for (auto& [name, section] : sections_) section->hold();
-    return commit();
+    if (!commit()) return false;
+    // What the log holds reaches the file, and the log begins again from its start. This waits for nobody, and a
+    // failure only leaves the log as it is, to be tried again.
+    if (database_) database_->tryRun("PRAGMA wal_checkpoint(PASSIVE)");
+    return true;
 }
 
 bool SavedState::saveLast() {

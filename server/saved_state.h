@@ -138,6 +138,8 @@ private:
         /// For a kept map: the first key whose item differs from the committed one.
         virtual std::optional<std::string> unnoted() = 0;
         virtual void changedWhole() = 0;
+        /// At the end of the server's step.
+        virtual void stepEnded() = 0;
     };
 
     /// The statements of a section's table, made at its first write.
@@ -280,7 +282,13 @@ public:
 
     void collect() override {
         if constexpr (KeptRecordMap<Records>) {
-            for (const auto& key : touchedKeys()) {
+            // A handler may change an item again after a push that committed it, through the reference that it
+            // took: what a step touched is looked at by each commit until the step's end, and by the next one. A
+            // walk over the map may have handed out any of them.
+            if (state_.stepping_ > 0 && records_.touchedAll()) recentAll_ = true;
+            const std::vector<KeyOf> keys = touchedKeys();
+            if (state_.stepping_ > 0 && !recentAll_) recent_.insert(keys.begin(), keys.end());
+            for (const auto& key : keys) {
                 const auto* now = itemOf(records_.plain(), key);
                 const std::optional<Item> before = baseOf(key);
                 if (sameItem(now, before ? &*before : nullptr)) {
@@ -368,6 +376,14 @@ public:
         }
     }
 
+    void stepEnded() override {
+        if constexpr (KeptRecordMap<Records>) {
+            for (const auto& key : recent_) records_.touch(key);
+            recent_.clear();
+            if (std::exchange(recentAll_, false)) changedWhole();
+        }
+    }
+
     std::optional<std::string> unnoted() override {
         if constexpr (KeptRecordMap<Records>) {
             if (!held_.empty()) return std::nullopt;
@@ -421,8 +437,12 @@ private:
     }
     /// The keys that may have changed since the last look.
     std::vector<KeyOf> touchedKeys() const {
-        if (records_.touchedAll()) return differingKeys();
-        return {records_.touched().begin(), records_.touched().end()};
+        if (records_.touchedAll() || recentAll_) return differingKeys();
+        std::vector<KeyOf> keys(records_.touched().begin(), records_.touched().end());
+        for (const auto& key : recent_) {
+            if (!records_.touched().contains(key)) keys.push_back(key);
+        }
+        return keys;
     }
     /// Every key whose item differs from the one of the last look, found by walking both.
     std::vector<KeyOf> differingKeys() const {
@@ -488,6 +508,9 @@ private:
     std::map<KeyOf, std::optional<Item>, Compare> pending_;
     /// What the commit under way may have to undo.
     Changed changedByRequest_{};
+    /// What the step under way touched, of a kept map.
+    std::set<KeyOf, Compare> recent_;
+    bool recentAll_ = false;
     /// Whether the whole section is to be written, as after it came from an earlier version.
     bool whole_ = false;
 };

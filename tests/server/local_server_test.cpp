@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/protocol/auth.h"
@@ -20,6 +21,7 @@
 #include "server/mail_service.h"
 #include "server/net/network.h"
 #include "server/payment_service.h"
+#include "server/wallet.h"
 #include "support/wire_test.h"
 
 namespace reef::test {
@@ -242,6 +244,11 @@ TEST_F(LocalServerTest, StateIsSavedWhileRunningAndSurvivesARestart) {
     ask(*playAs(ann), M_Piggy.deposit, Award{.goodsId = 2, .amount = 40});
     pass(1);
     EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(ann)).value()["gold"].asInt64(), 60);
+    for (const std::string suffix : {"", "-wal"}) {
+        EXPECT_EQ(std::filesystem::status(options.stateFile + suffix).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << "it holds the password hashes";
+    }
     server->roles().at(ann).guns = {1, 7};
 
     restartServer();
@@ -416,49 +423,72 @@ TEST_F(LocalServerTest, AChangeThatCannotBeCommittedIsUndoneAndRefused) {
     server->feature<AccountStore>().hashRounds = 1;
     const RoleId cid = server->roles().create({.account = "cid"}).id;
     server->roles().at(cid).gold = 100;
-    const std::string order = server->feature<PaymentService>().open(cid, 101, "aliPrepay");
     const auto client = connect();
     game().logIn(game().newestConnection(), server->roles().at(cid));
+    std::vector<std::string> orders;
+    for (int order = 0; order < 300; ++order) {
+        orders.push_back(server->feature<PaymentService>().open(cid, 101, "aliPrepay"));
+    }
     pass(1);
-
-    // As a full disk would: the file cannot grow, so that sooner or later each kind of change fails.
     SavedState& state = server->savedState();
-    state.limitToCurrentSize();
+    const std::size_t accountsBefore = server->feature<AccountStore>().count();
+
+    // As a full disk would: the file cannot grow, so that sooner or later a change fails in its handler, the first
+    // of each kind after the disk has room again.
+    const auto untilRefused = [&](const std::function<bool()>& change) {
+        state.limitToCurrentSize();
+        bool refused = false;
+        for (int tries = 0; tries < 1000 && !refused; ++tries) refused = !change();
+        EXPECT_TRUE(refused);
+        state.lift();
+    };
     std::vector<std::string> guests;
-    for (int tries = 0; tries < 1000; ++tries) {
+    untilRefused([&] {
         const std::string reply = call("fastRegister");
-        if (reply.ends_with(fmt::format(R"({{"errorCode":{}}})", WebServer::CANNOT_SAVE))) break;
+        if (reply.ends_with(fmt::format(R"({{"errorCode":{}}})", WebServer::CANNOT_SAVE))) return false;
         guests.push_back(
             Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value()["data"]["accountName"].asString());
-    }
+        return true;
+    });
     std::int64_t gold = 100;
     std::size_t depositsKept = 0;
-    for (int tries = 0; tries < 1000; ++tries) {
+    untilRefused([&] {
         const auto deposit = ask(*client, M_Piggy.deposit, Award{.goodsId = 1, .amount = 1});
-        if (deposit.errorCode == SystemError::db) break;
+        if (deposit.errorCode == SystemError::db) return false;
         gold = deposit.data;
         ++depositsKept;
-    }
-    EXPECT_THAT(post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})),
-                StartsWith("HTTP/1.1 500"));
+        return true;
+    });
+    // The checkout page pays the order, whose push to the player must find it saved.
+    std::vector<std::string> paid;
+    std::string unpaid;
+    untilRefused([&] {
+        const std::string order = orders.at(paid.size());
+        if (post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})).starts_with("HTTP/1.1 500")) {
+            unpaid = order;
+            return false;
+        }
+        paid.push_back(order);
+        gold = server->roles().at(cid).gold;
+        return true;
+    });
     // Whenever saving starts to fail again.
     EXPECT_THAT(std::exchange(errors, {}), AllOf(Not(IsEmpty()), Each(HasSubstr("cannot save " + options.stateFile))));
 
-    // What was refused never happened, in memory as on disk.
+    // What was refused never happened, in memory as on disk, nor is it saved with the next change that is.
+    EXPECT_THAT(call("fastRegister"), HasSubstr(R"({"errorCode":0,)"));
     const auto holds = [&](LocalServer& held) {
-        EXPECT_EQ(held.feature<PaymentService>().find(order)->status, PaymentService::UNPAID);
+        EXPECT_EQ(held.feature<PaymentService>().find(unpaid)->status, PaymentService::UNPAID);
+        for (const std::string& order : paid)
+            EXPECT_EQ(held.feature<PaymentService>().find(order)->status, PaymentService::PAID);
         EXPECT_EQ(held.roles().at(cid).gold, gold);
         EXPECT_EQ(held.feature<PiggyService>().piggies[cid].deposits.size(), depositsKept);
         for (const std::string& guest : guests) EXPECT_NE(held.feature<AccountStore>().find(guest), nullptr);
+        EXPECT_EQ(held.feature<AccountStore>().count(), accountsBefore + guests.size() + 1)
+            << "only the guests that were answered are kept";
     };
     holds(*server);
     holds(*restartFrom(crashedCopy("full")));
-    const std::size_t accountsBefore = server->feature<AccountStore>().count();
-
-    state.lift();
-    EXPECT_THAT(call("fastRegister"), HasSubstr(R"({"errorCode":0,)"));
-    EXPECT_EQ(server->feature<AccountStore>().count(), accountsBefore + 1)
-        << "only the guest that was answered is kept";
     EXPECT_TRUE(server->stop());
 }
 
@@ -550,10 +580,14 @@ TEST_F(LocalServerTest, AnEarlierVersionsStateIsTakenInOnceAndSetAside) {
         EXPECT_FALSE(std::filesystem::exists(options.stateFile + ".imported"));
     }
 
-    // A journal that goes on from a file that is gone.
+    // A journal that goes on from a file that is gone, or emptied.
     std::filesystem::remove(options.stateFile);
     files().save(options.stateFile + ".journal", earlierJournal);
     EXPECT_THROW(restartServer(), Error);
+    EXPECT_EQ(readFile(options.stateFile + ".journal"), earlierJournal);
+    files().save(options.stateFile, "");
+    EXPECT_THROW(restartServer(), Error);
+    EXPECT_EQ(readFile(options.stateFile), "");
     EXPECT_EQ(readFile(options.stateFile + ".journal"), earlierJournal);
 }
 
@@ -577,6 +611,32 @@ TEST_F(LocalServerTest, EveryChangeToAKeptMapIsNotedWhereItIsMade) {
     playing.gold = 6;
     EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
     EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(ann)).value()["gold"].asInt64(), 6);
+
+    // A handler that changes an item again after a push committed it, through the reference that it took, and once
+    // more after its reply: each commit of its step looks at the item, and so does the first one after.
+    const RoleId bob = server->roles().create({.account = "bob"}).id;
+    SavedState& state = server->savedState();
+    EXPECT_TRUE(state.isSaved(state.mark()));
+    {
+        const SavedState::Step step(state);
+        Role& handled = server->roles().at(bob);
+        handled.gold = 1;
+        EXPECT_TRUE(state.isSaved(state.mark()));  // the push
+        handled.gold = 2;
+        EXPECT_TRUE(state.isSaved(state.mark()));  // the reply
+        EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(bob)).value()["gold"].asInt64(), 2);
+        handled.gold = 3;
+    }
+    EXPECT_TRUE(state.isSaved(state.mark()));
+    EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(bob)).value()["gold"].asInt64(), 3);
+
+    // A walk over a map, which changes each item after a push that commits: a lent gun whose time is up.
+    server->feature<Wallet>().addGun(playing, 5, 1, Wallet::GunNews::CALLER_TELLS);
+    EXPECT_TRUE(state.isSaved(state.mark()));
+    EXPECT_EQ(savedItem(options.stateFile, "timedGuns", std::to_string(ann)).value().size(), 1U);
+    pass(2);
+    EXPECT_TRUE(state.isSaved(state.mark()));
+    EXPECT_EQ(savedItem(options.stateFile, "timedGuns", std::to_string(ann)).value().size(), 0U);
 }
 
 TEST_F(LocalServerTest, ReadsTheClientsTables) {
