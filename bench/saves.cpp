@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
+#include <fstream>
 #include <memory>
 
 #include "bench/bench.h"
@@ -12,8 +14,9 @@
 #include "server/payment_service.h"
 #include "support/game.h"
 
-// What saving costs the server: a change that a reply confirms and a shot's batch, in states of a thousand and of fifty
-// thousand roles, beside the least that one fsync'd write costs on the same disk; and a start from the larger.
+// What saving costs the server: a change that a reply confirms, a shot's batch and the save of every second, in states
+// of a thousand and of fifty thousand roles, beside the least that one fsync'd write costs on the same disk; a start
+// from each, and one that takes in an earlier version's long journal.
 namespace reef::bench {
 namespace {
 
@@ -24,6 +27,8 @@ constexpr int CHANGES = 500;
 constexpr int CHANGES_BETWEEN_SAVES = 50;
 /// An item that the shop sells.
 constexpr int ITEM = 101;
+/// The records of an earlier version's journal taken in at a start: an account each.
+constexpr int JOURNAL_RECORDS = 20000;
 
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
@@ -49,6 +54,13 @@ std::vector<double> fsyncFloor(const std::string& folder) {
     return times;
 }
 
+/// The time that this thread has run so far.
+double cpuMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 server::ServerOptions optionsIn(const std::string& folder) {
     return {.packagePath = test::packagePath(),
             .stateFile = folder + "state.db",
@@ -71,26 +83,56 @@ void measureAt(int roleCount) {
     auto& payments = server->feature<server::PaymentService>();
     std::vector<double> confirmed;
     std::vector<double> shots;
+    std::vector<double> saves;
+    // Without what the disk takes, whose time varies much more.
+    std::vector<double> confirmedCpu;
     for (int change = 0; change < CHANGES; ++change) {
         const server::RoleId role = roles[static_cast<std::size_t>(change * 97) % roles.size()];
         const std::string order = payments.open(role, ITEM, "wxPrepay");
+        const double cpuBefore = cpuMilliseconds();
         confirmed.push_back(millisecondsOf([&] {
             const server::SavedState::Mark mark = state.mark();
             if (!payments.settle(order) || !state.isSaved(mark)) fail("the purchase was not saved");
         }));
+        confirmedCpu.push_back(cpuMilliseconds() - cpuBefore);
         // A shot in a room: its gold moves within a batch, which leaves it for the next commit.
         shots.push_back(millisecondsOf([&] {
             const server::SavedState::Batch batch(state);
             server->roles().at(role).gold += 10;
         }));
-        if (change % CHANGES_BETWEEN_SAVES == 0 && !state.save()) fail("cannot save the state");
+        if (change % CHANGES_BETWEEN_SAVES == 0) {
+            // Which also takes the log into the file.
+            saves.push_back(millisecondsOf([&] {
+                if (!state.save()) fail("cannot save the state");
+            }));
+        }
     }
+    reportSpread(fmt::format("save_{}_roles", roleCount), saves);
     reportSpread(fmt::format("confirmed_change_{}_roles", roleCount), confirmed);
     reportSpread(fmt::format("shot_{}_roles", roleCount), shots);
+    reportSpread(fmt::format("confirmed_change_cpu_{}_roles", roleCount), confirmedCpu);
     if (!server->stop()) fail("cannot save the state");
     server.reset();
     report(fmt::format("server.start_{}_roles_ms", roleCount),
            millisecondsOf([&] { server = std::make_unique<server::LocalServer>(optionsIn(folder.path())); }));
+}
+
+/// A start that takes in the state and journal of an earlier version.
+void measureImport() {
+    const TemporaryDirectory folder;
+    const server::ServerOptions options = optionsIn(folder.path());
+    std::string journal;
+    for (int record = 0; record < JOURNAL_RECORDS; ++record) {
+        journal += fmt::format(
+            R"({{"generation":1,"changes":{{"accounts":{{"set":{{"guest{0}":{{"name":"guest{0}"}}}},"dropped":[]}}}}}})"
+            "\n",
+            record);
+    }
+    std::ofstream(options.stateFile) << R"({"journalFolded":1})";
+    std::ofstream(options.stateFile + ".journal") << journal;
+    std::unique_ptr<server::LocalServer> server;
+    report(fmt::format("server.start_from_{}_journal_records_ms", JOURNAL_RECORDS),
+           millisecondsOf([&] { server = std::make_unique<server::LocalServer>(options); }));
 }
 
 void measureSaves(Mode mode) {
@@ -98,6 +140,7 @@ void measureSaves(Mode mode) {
     const TemporaryDirectory folder;
     reportSpread("fsync_floor", fsyncFloor(folder.path()));
     for (const int roleCount : ROLE_COUNTS) measureAt(roleCount);
+    measureImport();
 }
 
 const Registration registration("server", measureSaves);
