@@ -46,7 +46,8 @@ Account* AccountStore::findByPhone(std::string_view phone) {
     return nullptr;
 }
 
-void AccountStore::setPassword(Account& account, std::string_view password) const {
+void AccountStore::setPassword(Account& account, std::string_view password) {
+    accounts_.touch(account.name);  // A reference may be kept from long before.
     account.password = PasswordHash::of(password, hashRounds);
 }
 

@@ -38,7 +38,7 @@ public:
     /// By name, or else by bound phone number. Both give null when there is no such account.
     Account* find(std::string_view nameOrPhone);
     Account* findByPhone(std::string_view phone);
-    void setPassword(Account& account, std::string_view password) const;
+    void setPassword(Account& account, std::string_view password);
     std::size_t count() const { return accounts_.size(); }
 
     /// The work that hashing a new password takes. Tests lower it.
