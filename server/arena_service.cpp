@@ -177,7 +177,8 @@ Reply<RoomInfo> ArenaService::enter(Role& role, int roomId) {
     RoomService& rooms = feature<RoomService>();
     Room* match = rooms.find(roomId);
     Lobby* waiting = lobbyOf(role.id);
-    if (waiting != nullptr && waiting->roomId == roomId && waiting->isBegan) {
+    const bool paidOnJoining = waiting != nullptr && waiting->roomId == roomId && waiting->isBegan;
+    if (paidOnJoining) {
         match = waiting->matchRoomId != 0 ? rooms.find(waiting->matchRoomId) : nullptr;
         if (match == nullptr) {
             std::vector<Seat> opponents;
@@ -197,6 +198,13 @@ Reply<RoomInfo> ArenaService::enter(Role& role, int roomId) {
     // Asked again, as after an answer that came too late: the seat is kept. Leaving first would close the room that
     // the player alone sits in.
     if (match->sitter(role.id) != nullptr) return match->describe();
+    // A running match entered from the banner was never joined, so its fee is due now, as it is on joining.
+    if (!paidOnJoining) {
+        const Json* kind = kindOf(match->terms().type, match->terms().level);
+        if (kind == nullptr) return SystemError::argument;
+        if (!feature<Wallet>().addTreasure(role, -(*kind)["bet"]["amount"].asInt()))
+            return GameError::treasureNotEnough;
+    }
     rooms.leave(role);
     return match->enter(role);
 }

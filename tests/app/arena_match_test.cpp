@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/error_code.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/main_icon.h"
 #include "app/views/common_view/request_view.h"
@@ -206,7 +207,7 @@ TEST_F(ArenaMatch, AskingAgainToEnterTheMatchThatThePlayerSitsInKeepsTheSeat) {
 
 TEST_F(ArenaMatch, TheStartUpQuestionAboutARunningMatchWaitsQuietlyUntilThePlayerFishes) {
     server.feature<server::ArenaService>().offersRunningMatch = true;
-    // A player who has a card already is shown no guide to its first one, which would cover the room.
+    // A player who has cards already is shown no guide to a first one, which would cover the room.
     role().treasure = 1;
     startInLobby();
     // Held back well past any reply time, the question neither blocks the lobby nor gives up.
@@ -218,9 +219,31 @@ TEST_F(ArenaMatch, TheStartUpQuestionAboutARunningMatchWaitsQuietlyUntilThePlaye
     // The day's first room offers the free spin first.
     viewManager->close(DISK_VIEW);
     player.waitFor([] { return Player::seesWidget("btnEnter"); });
+    const std::int64_t cards = role().treasure = 20;
     player.tap("btnEnter").waitFor(ARENA_FISH_UI);
     EXPECT_THAT(server.game().received(M_CatchFish.enterArena), testing::SizeIs(1));
     EXPECT_THAT(server.game().received(M_CatchFish.getDoingArena), testing::SizeIs(1));
+    // Its fee is paid on entering, once: asking again keeps the seat.
+    constexpr int ROOKIE_FEE = 5;
+    EXPECT_EQ(role().treasure, cards - ROOKIE_FEE);
+    controller<ArenaCtrl>()->enterArena(battle.room().id());
+    player.wait(1);
+    EXPECT_EQ(role().treasure, cards - ROOKIE_FEE);
+}
+
+TEST_F(ArenaMatch, ARunningMatchIsNotEnteredWithoutItsFee) {
+    server.feature<server::ArenaService>().offersRunningMatch = true;
+    role().treasure = 1;
+    startInLobby();
+    battle.enter();
+    player.waitFor([] { return modelOf<ArenaCtrl>().getDoingArena().has_value(); });
+    viewManager->close(DISK_VIEW);
+    player.waitFor([] { return Player::seesWidget("btnEnter"); });
+    role().treasure = 4;
+    player.tap("btnEnter").waitForText(errmsg(GameError::treasureNotEnough));
+    EXPECT_FALSE(viewManager->isOpen(ARENA_FISH_UI));
+    EXPECT_FALSE(server.feature<server::RoomService>().roomOf(role().id)->isMatch());
+    EXPECT_EQ(role().treasure, 4);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(LuckyBag, OneBagShowsItsPrizeEvenBeforeTheFirstInfo) {
     open(1, {GOLD});
-    EXPECT_TRUE(player.waitFor(AWARD_VIEW).sees("x10000"));
+    EXPECT_TRUE(player.waitFor(AWARD_VIEW).sees("x10,000"));
     player.waitForClosed(AWARD_VIEW);
 
     open(1, {PHONE_CREDIT});

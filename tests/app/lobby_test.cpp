@@ -61,7 +61,7 @@ TEST_F(Lobby, ANewRoleReadsTheHelpAndArrivesWithItsWelcomeMail) {
     EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
     EXPECT_TRUE(hasDot("Button_mail"));
 
-    player.tap("Button_mail").tap("extractAll_btn").waitForText("x5000");
+    player.tap("Button_mail").tap("extractAll_btn").waitForText("x5,000");
     EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
     EXPECT_EQ(player.textOf("Text_card"), "3");
     EXPECT_FALSE(hasDot("Button_mail"));
@@ -84,6 +84,26 @@ TEST_F(Lobby, ANewRoleIsIntroducedToItsFirstRoomAndComesBack) {
     waitForLobby();
     EXPECT_EQ(bar.position().y, 204);
     EXPECT_FALSE(modelOf<RoleCtrl>().getIsInCatchView());
+}
+
+// The intro greets a new role in its first room only: not again in the VIP room that it makes after.
+TEST_F(Lobby, ANewRolesIntroComesOnceAndNotAgainInItsOwnVipRoom) {
+    switches().set("help", true);
+    logInAsNewRole();
+    waitForLobby();
+    role().gold = 50000;
+    role().gunLevel = 1000;
+    modelOf<RoleCtrl>().setState({.disk = true, .activity = true, .back = true});
+    player.tap("Button_star").waitFor(NEW_USER_GUIDE_VIEW);
+    player.tap("btn_freshbird").waitForClosed(NEW_USER_GUIDE_VIEW);
+    player.wait(2);
+    player.tap("btnLeaveNormal").tap("btnOk");
+    waitForLobby();
+    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate").tap("pnlCreateRoom/btnCreate");
+    player.waitFor([] { return modelOf<CatchFishCtrl>().isVipRoom(); });
+    player.wait(5);
+    EXPECT_FALSE(viewManager->isOpen(NEW_USER_GUIDE_VIEW));
+    EXPECT_FALSE(player.sees(_LANG("GUIDE_VIEW_TIPS_1")));
 }
 
 TEST_F(Lobby, EveryButtonOpensItsScreen) {

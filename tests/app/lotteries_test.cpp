@@ -65,12 +65,29 @@ std::vector<std::u32string> shownLines(const std::string& text, const TextLayout
     return lines;
 }
 
+/// Whether every line but the last ends where a word does, so that no word or number is cut in two.
+bool breaksBetweenWords(const std::string& text, const TextLayout& laid) {
+    const std::u32string characters = decodeUtf8(text);
+    std::map<float, std::size_t, std::greater<>> lastByBaseline;
+    for (const PlacedGlyph& glyph : laid.glyphs) {
+        std::size_t& last = lastByBaseline[glyph.pen.y];
+        last = std::max(last, glyph.character);
+    }
+    if (lastByBaseline.empty()) return true;
+    lastByBaseline.erase(std::prev(lastByBaseline.end()));
+    return std::ranges::all_of(lastByBaseline, [&](const auto& line) {
+        const std::size_t next = line.second + 1;
+        return next < characters.size() && (characters[next] == U' ' || characters[next] == U'\n');
+    });
+}
+
 // A long name takes a second line inside its slot's rim rather than shrink out of reading, spill over the frame or
 // part what its brackets hold.
 TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotsRimInBothLanguages) {
     constexpr float LEAST_SIZE = 14;
-    // The panel of a slot, inside its gold rim.
+    // The panel of a slot, inside its gold rim, and the room that its letters leave on either side of them.
     constexpr Rect INSIDE_RIM{8, 10, 92, 90};
+    constexpr float BESIDE_RIM = 8;
     for (const auto& [language, twoLines] : {std::pair{"cn", "pnlItem_4"}, {"English", "pnlItem_1"}}) {
         SCOPED_TRACE(language);
         setLanguage(language);
@@ -84,6 +101,13 @@ TEST_F(PrizeNames, TakeTwoLinesInsideTheirSlotsRimInBothLanguages) {
                 const TextLayout shown = layOutText(name.text(), name.style(), name.box());
                 if (board == &WISHWELL && named == twoLines) {
                     EXPECT_EQ(shown.lineCount, 2);
+                }
+                // The well writes its names larger, which brought their letters up against the rim.
+                if (board == &WISHWELL) {
+                    EXPECT_LE(shown.textSize.width, INSIDE_RIM.width - 2 * BESIDE_RIM);
+                }
+                if (std::string_view(language) == "English") {
+                    EXPECT_TRUE(breaksBetweenWords(name.text(), shown));
                 }
                 EXPECT_LE(shown.lineCount, 2);
                 EXPECT_GE(shown.fontSize, LEAST_SIZE);
@@ -151,6 +175,26 @@ TEST_F(PrizeNames, ARecordOfAWinKeepsThePrizeOnOneLine) {
     EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
         return line.find("Gift") != line.npos && line.find("100") != line.npos && line.find("Card") != line.npos;
     }));
+}
+
+// The board's pot is an amount like those on its tiles: English sets its thousands apart, when opened and after a draw.
+TEST_F(PrizeNames, TheHuntsPotIsWrittenAsTheLanguageWritesAmounts) {
+    const struct {
+        const char* language;
+        const char *opened, *drawn;
+    } cases[] = {{"cn", "5030000", "5040000"}, {"English", "5,030,000", "5,040,000"}};
+    for (const auto& [language, opened, drawn] : cases) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        startConnected();
+        viewManager->showView(LOTTERY_VIEW);
+        player.wait(0.5);
+        modelOf<LotteryCtrl>().setInfo({.totalAward = 5030000});
+        EXPECT_EQ(Player::find<Text>("txtAwardGold").text(), opened);
+        modelOf<LotteryCtrl>().openSuc({.data = {1}, .totalAward = 5040000});
+        EXPECT_EQ(Player::find<Text>("txtAwardGold").text(), drawn);
+        stop();
+    }
 }
 
 /// A player with cards and a delivery address.
@@ -323,6 +367,24 @@ TEST_F(Lotteries, TheWellDropsUnknownPrizesAndRefreshesItsPool) {
     EXPECT_EQ(server.game().received(M_WishPool.getInfo).size(), 3U);
 }
 
+// Two wishes sent before the first answer: the second answer comes while the lamps run for the first. Each ends on
+// its own slot and shows its own award.
+TEST_F(Lotteries, AWishAnsweredDuringAnotherDrawEndsOnItsOwnSlotWithItsAward) {
+    viewManager->showView(WISHWELL);
+    player.wait(0.5);
+    const std::int64_t gold = role().gold;
+    fix("wishwell", {18, 5});
+    player.tap("btnOpen1").wait(2);
+    controller<WishwellCtrl>()->makeWish(1);
+    player.waitFor(AWARD_VIEW, 9);
+    EXPECT_THAT(Player::textsIn("AWARD_VIEW"), testing::Contains(_LANG("WISH_WELL_CONFIG_CONTENT_18")));
+    player.waitForClosed(AWARD_VIEW, 5).waitFor(AWARD_VIEW, 9);
+    EXPECT_THAT(Player::textsIn("AWARD_VIEW"), testing::Contains(_LANG("WISH_WELL_CONFIG_CONTENT_5")));
+    EXPECT_TRUE(isLit(5));
+    EXPECT_FALSE(isLit(18));
+    EXPECT_EQ(role().gold, gold + 1000000 + 20000);
+}
+
 TEST_F(Lotteries, BagsHeldPayBeforeCards) {
     role().treasure = 0;
     server.feature<server::LuckyBagGame>().giveBags(role().id, 3);
@@ -334,7 +396,7 @@ TEST_F(Lotteries, BagsHeldPayBeforeCards) {
 
     fix("lucky_bag", {18});
     player.tap("btnOpen1").waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("x10000"));
+    EXPECT_TRUE(player.sees("x10,000"));
     viewManager->close(AWARD_VIEW);
     // Not a lucky record: everybody's list says what it holds, and the own list shows the win.
     EXPECT_TRUE(player.sees(_LANG("LUCKY_BAG_LUCKY_NONE")));

@@ -41,7 +41,7 @@ TEST_F(MailBox, AMailIsReadTakenAndOnlyThenDeleted) {
     EXPECT_EQ(server.game().received(M_Mail.readMail).size(), 1U);
 
     player.tap("extract_btn").waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("x5000"));
+    EXPECT_TRUE(player.sees("x5,000"));
     EXPECT_EQ(role().gold, goldBefore + 5000);
     EXPECT_FALSE(modelOf<MailCtrl>().checkRedPoint());
 

@@ -139,8 +139,7 @@ TEST_F(RechargeOffers, TwoQuickWeeklyChargesShowOneConfirmationOfTheFirstAndOthe
     player.waitFor(WEEK_GIFT_CONFIRM_VIEW).wait(1.1);
     server.game().pushToAll(M_Role.handleChargeSuccess, {.shopIndex = 403});
     player.waitFor([&] { return asked() == before + 3; }).wait(0.2);
-    const std::string second = formatText(_LANG("WEEK_GIFT_CONFIRM_GOODS"), _LANG("SHOP_VIP_NAME_2"), 100000);
-    EXPECT_EQ(player.textOf("item_gold"), second);
+    EXPECT_EQ(player.textOf("item_gold"), "Weekly Pack 2: 100,000 gold right away");
     EXPECT_EQ(player.textOf("txt_succeed"), formatText(_LANG("WEEK_GIFT_CONFIRM_OK"), 4)) << "its countdown runs on";
 }
 

@@ -1,5 +1,6 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/error_code.h"
+#include "app/models/activity/activity_tables.h"
 #include "app/protocol/activity.h"
 #include "app/protocol/coupon.h"
 #include "app/protocol/treasure_bowl.h"
@@ -8,7 +9,9 @@
 #include "app/views/activity/activity_recharge_disk.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "server/recharge_service.h"
 #include "server/role_service.h"
 #include "server/shop_service.h"
@@ -59,11 +62,64 @@ TEST_F(RechargeRewards, TheWheelLocksItsButtonsUntilThePointerStopsOnThePrize) {
     EXPECT_FALSE(Player::canTap("btnClose") || Player::canTap("btnRecharge") || Player::canTap("btnStart"));
     EXPECT_FALSE(viewManager->isOpen(AWARD_VIEW));
     player.waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("x320000"));
+    EXPECT_TRUE(player.sees("x320,000"));
     EXPECT_NEAR(std::fmod(player.find("btnStart").rotation(), 360.0f), 105, 0.01);
     EXPECT_TRUE(player.seesWidget("pnlItem4/imgGotSign"));
     viewManager->close(AWARD_VIEW);
     player.tap("btnClose").waitForClosed(RECHARGE_DISK);
+}
+
+/// The coloured face of the wheel ends this far from its hub.
+constexpr float WHEEL_FACE_RADIUS = 205;
+
+/// Each prize's name stands whole in its own wedge of the wheel, clear of its icon and won marks, all at one size.
+void expectNamesInTheirWedges() {
+    const Vec2 hub = Player::find("btnStart").worldBounds().center();
+    const float size = Player::find<Text>("pnlItem1/txtName").style().size;
+    for (int sector = 1; sector <= 12; ++sector) {
+        SCOPED_TRACE("sector " + std::to_string(sector));
+        Node& item = Player::find("pnlItem" + std::to_string(sector));
+        const auto& name = item.child<Text>("txtName");
+        const Rect at = name.worldBounds();
+        EXPECT_EQ(name.style().size, size) << name.text();
+        for (const char* mark : {"imgIcon", "imgGotMask", "imgGotSign"}) {
+            EXPECT_FALSE(at.intersects(item.child(mark).worldBounds())) << name.text() << " under " << mark;
+        }
+        const float middle = 15 + 30 * static_cast<float>(sector - 1);
+        for (const Vec2 corner : {Vec2{at.x, at.y}, {at.right(), at.y}, {at.x, at.top()}, {at.right(), at.top()}}) {
+            const Vec2 out = corner - hub;
+            const float fromMiddle = std::remainder(toDegrees(std::atan2(out.x, out.y)) - middle, 360.f);
+            EXPECT_LE(std::abs(fromMiddle), 15) << name.text();
+            EXPECT_LE(out.length(), WHEEL_FACE_RADIUS) << name.text();
+        }
+    }
+}
+
+TEST_F(RechargeRewards, EveryPrizeNameStandsInItsOwnWedgeAndALiveWheelsPointerIsBright) {
+    state().roll = {.rollNum = 2, .needCharge = 20, .getIds = {4, 1, 9}};
+    viewManager->showView(RECHARGE_DISK);
+    player.waitFor([] { return Player::seesWidget("pnlItem4/imgGotSign"); });
+    expectNamesInTheirWedges();
+    EXPECT_FALSE(Player::find<Widget>("btnStart").isDimmed());
+}
+
+class ChineseRechargeRewards : public RechargeRewards {
+protected:
+    void SetUp() override {
+        setLanguage("cn");
+        RechargeRewards::SetUp();
+    }
+};
+
+TEST_F(ChineseRechargeRewards, AnOverWheelKeepsItsNamesInTheirWedgesWithPlainDigitsAndASpentPointer) {
+    state().roll = {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+    viewManager->showView(RECHARGE_DISK);
+    player.waitFor([] { return Player::seesWidget("pnlItem12/imgGotSign"); });
+    EXPECT_EQ(Player::find<Text>("pnlItem12/txtName").text(), "500000金币");
+    expectNamesInTheirWedges();
+    for (const char* pointer : {"btnStart", "imgGo"}) EXPECT_TRUE(Player::find<Widget>(pointer).isDimmed());
+    // Dimmed, it still asks: the server alone knows that nothing is left.
+    player.tap("btnStart").waitFor([&] { return !server.game().received(M_Activity.rollDisk).empty(); });
 }
 
 TEST_F(RechargeRewards, AnOverWheelMarksEachSectorWithinItselfAndWritesItsThousandsApart) {
@@ -71,6 +127,8 @@ TEST_F(RechargeRewards, AnOverWheelMarksEachSectorWithinItselfAndWritesItsThousa
     viewManager->showView(RECHARGE_DISK);
     player.waitFor([] { return Player::seesWidget("pnlItem12/imgGotSign"); });
     EXPECT_TRUE(player.sees("500,000 Gold"));
+    expectNamesInTheirWedges();
+    for (const char* pointer : {"btnStart", "imgGo"}) EXPECT_TRUE(Player::find<Widget>(pointer).isDimmed());
     const auto boundsOf = [](int sector, const char* part) {
         return Player::find("pnlItem" + std::to_string(sector)).child(part).worldBounds();
     };
@@ -144,6 +202,20 @@ TEST_F(RechargeRewards, ARechargeCardClaimsAndDimsAndOneWithoutAStateLeadsToTheS
     EXPECT_TRUE(server.game().received(M_Activity.getDailyRechargeAward).size() == 1);
 }
 
+TEST_F(RechargeRewards, ARechargeCardsHeadingKeepsItsSizeAndAMarginInsideTheCard) {
+    constexpr float MARGIN = 8;
+    viewManager->showView(RECHARGE_ACTIVITY);
+    player.wait(0.5);
+    for (const RechargeRewardRow& reward : _CONFIG<RechargeRewardRow>("daily_recharge")) {
+        auto& card = Player::find<Node>("pnlCard_" + std::to_string(reward.id));
+        const auto& heading = card.child<Text>("txtTitle");
+        SCOPED_TRACE(heading.text());
+        const TextLayout laid = layOutText(heading.text(), heading.style(), heading.box());
+        EXPECT_FLOAT_EQ(laid.fontSize, heading.style().size);
+        EXPECT_LE(laid.textSize.width, card.size().width - 2 * MARGIN);
+    }
+}
+
 TEST_F(RechargeRewards, TheWheelsOlderPageWalksItsLampOntoThePrize) {
     const ActivityRow& row = _CONFIG<ActivityRow>().at(ActivityConst::ActivityIds::RECHARGE_DISK);
     model().setRollInfo({.rollNum = 0, .needCharge = 30});
@@ -164,7 +236,7 @@ TEST_F(RechargeRewards, TheWheelsOlderPageWalksItsLampOntoThePrize) {
     player.waitFor(AWARD_VIEW);
     EXPECT_EQ(page.litCell(), 7);
     EXPECT_TRUE(player.seesWidget("pnlItem7/pnlGotSign"));
-    EXPECT_TRUE(player.sees("x80000"));
+    EXPECT_TRUE(player.sees("x80,000"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/protocol/disk.h"
 #include "app/protocol/red_money.h"
 #include "app/views/activity/red_packet_icon.h"
+#include "app/views/catch_fish/catch_fish_ui.h"
 #include "app/views/catch_fish/replace_params.h"
 #include "engine/system/virtual_device.h"
 #include "server/red_packet_service.h"
@@ -99,6 +100,22 @@ TEST_F(DailyWheel, ThePointerStopsOnTheServersPrizeAndStaysThere) {
             EXPECT_NE(label, &pointer);
             EXPECT_FLOAT_EQ(label->rotation(), 0);
         }
+    }
+}
+
+TEST_F(DailyWheel, ItsHintLeavesTheOwnCannonAndItsButtonsFreeOnEitherSeat) {
+    for (const int seat : {3, 4}) {
+        Battle battle(*this);
+        battle.rules().seat = seat;
+        battle.enter();
+        viewManager->showView(DISK_VIEW, msg::disk::Roll{5});
+        const Rect hint = player.find("txtHint").worldBounds();
+        auto& hud = Player::find<CatchFishUI>(CATCH_FISH_UI.name);
+        Node& layout = hud.child("playerLayout" + std::to_string(hud.getSelfPos()));
+        for (const Node* node :
+             {&layout.child("btnAdd"), &layout.child("btnReduce"), static_cast<Node*>(&hud.getSelfPlayer().gun())})
+            EXPECT_FALSE(hint.intersects(node->worldBounds())) << "seat " << seat << ": " << node->name();
+        viewManager->close(DISK_VIEW);
     }
 }
 

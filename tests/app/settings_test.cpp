@@ -147,7 +147,7 @@ TEST_P(PhoneBinding, PaysTheRewardAndBecomesTheStoredLogin) {
     bind("1", "secret").waitForText(errmsg(MobileError::notMatch));
     EXPECT_FALSE(modelOf<RoleCtrl>().isBindPhone());
 
-    bind(sentCode(), " 密码 ").waitForText(_LANG("SETTING_BIND_PHONE_SUCCESS")).waitForText("x5000");
+    bind(sentCode(), " 密码 ").waitForText(_LANG("SETTING_BIND_PHONE_SUCCESS")).waitForText("x5,000");
     EXPECT_EQ(player.textOf("txtPhoneNumber"), PHONE);
     EXPECT_FALSE(player.seesWidget(GetParam().bindButton));
     EXPECT_EQ(modelOf<RoleCtrl>().getGold(), goldBefore + 5000);

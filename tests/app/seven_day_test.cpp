@@ -36,7 +36,7 @@ TEST_F(SevenDays, PayingExactlyTheDaysAmountEarnsItsAwardForGood) {
 
     controller<SevenDayCtrl>()->getChargeAward(2);
     answer(M_SevenDay.getChargeAward);
-    EXPECT_TRUE(player.sees("x10000"));
+    EXPECT_TRUE(player.sees("x10,000"));
     pushTotalPaid(200);
     calendar().setRechargeAwardTimeOut();
     EXPECT_EQ(calendar().getDayInfo(2)->chargeAward, Charge::GOT);
@@ -93,7 +93,7 @@ TEST_F(SevenDayWindow, ClaimingToday_sAwardsAndPayingForTheChargeOne) {
     viewManager->close(AWARD_VIEW);
     viewManager->showView(SEVEN_LOGIN);
     player.waitForText("50" + _LANG("SEVEN_DAY_RECHARGE_UNIT")).tap("btnGet2").waitFor(AWARD_VIEW);
-    EXPECT_TRUE(player.sees("x10000"));
+    EXPECT_TRUE(player.sees("x10,000"));
     EXPECT_THAT(heard(), Contains("Seven off"));
 
     viewManager->close(AWARD_VIEW);

@@ -91,7 +91,7 @@ TEST_F(ShopWindow, OpensOnItsTabWithThreeRequestsAndCardsInRankOrder) {
     }
 }
 
-TEST_F(ShopWindow, AnArrowLeadsAlongARowWiderThanTheWindowUntilItsEnd) {
+TEST_F(ShopWindow, AnArrowLeadsAlongALongRowToItsEndAndAShortRowStandsInTheMiddle) {
     start();
     auto& list = viewManager->getViewByName(SHOP_VIEW)->child<ListView>("item_list");
     ASSERT_GT(list.range().x, 0);
@@ -101,9 +101,18 @@ TEST_F(ShopWindow, AnArrowLeadsAlongARowWiderThanTheWindowUntilItsEnd) {
     EXPECT_FLOAT_EQ(list.offset().x, list.range().x);
     list.scrollToStart();
     EXPECT_TRUE(player.seesWidget("btnMore"));
-    // Two gift packs fit.
+    const auto gapsBeside = [&] {
+        const Node& first = *list.items().front();
+        const Node& last = *list.items().back();
+        return std::pair(first.position().x, list.size().width - last.position().x - last.size().width);
+    };
+    EXPECT_LT(gapsBeside().first, 20) << "a long row starts at the left";
+    // Two gift packs fit, and stand in the middle rather than leave the right of the window empty.
     player.tap("tabItem2/select_btn").wait(0.5);
     EXPECT_FALSE(player.seesWidget("btnMore"));
+    const auto [left, right] = gapsBeside();
+    EXPECT_GT(left, 100);
+    EXPECT_NEAR(left, right, 1);
 }
 
 TEST_F(ShopWindow, TabsKeepTheirCataloguePlacesAndALoneTabStandsFirst) {
@@ -247,10 +256,10 @@ TEST_F(ShopWindow, TheIndonesianBuildPricesInRupiah) {
     options.platformConfig = Json::object({{"pid", 9002}, {"channel_id", 1}});
     start();
     EXPECT_THAT(cards(), ElementsAre(106, 100, 101, 102, 103, 104));
-    EXPECT_EQ(labelOf(GOLD_PACK), "11000 IDR");
+    EXPECT_EQ(labelOf(GOLD_PACK), "11,000 IDR");
     viewManager->showView(GUN_TIME_OUT, GunParams{AURORA});
     player.wait(0.6);
-    EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_BUY_TIME_OUT_GUN_LABEL"), "260000 IDR")));
+    EXPECT_TRUE(player.sees(formatText(_LANG("SHOP_BUY_TIME_OUT_GUN_LABEL"), "260,000 IDR")));
 }
 
 TEST_F(ShopWindow, TheGooglePlayBuildPricesInDollarsOnTheCardsAndTheExpiryPopUp) {

@@ -5,6 +5,8 @@
 #include "app/models/buried/buried_const.h"
 #include "engine/base/format.h"
 #include "engine/ui/edit_box.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
 #include "server/room_service.h"
 #include "support/game_test.h"
 
@@ -31,12 +33,6 @@ protected:
 TEST_F(VipRooms, ACreatedRoomIsPaidForTrimmedAndLeftBackToTheList) {
     player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate");
     player.type("boxPwd", " abc ").tap("pnlMinLevel");
-    // The choices drop under the whole field, not beside it.
-    const Rect field = Player::find("pnlMinLevel").worldBounds(),
-               choices = Player::find("pnlMinLevelList").worldBounds();
-    EXPECT_FLOAT_EQ(choices.x, field.x);
-    EXPECT_FLOAT_EQ(choices.width, field.width);
-    EXPECT_NEAR(Player::find("500").worldBounds().center().x, field.center().x, 1);
     player.tap("500").tap("pnlCreateRoom/btnCreate");
     player.waitForClosed(VIP_ROOM_VIEW).waitFor([] { return room().isVipRoom(); });
 
@@ -52,6 +48,44 @@ TEST_F(VipRooms, ACreatedRoomIsPaidForTrimmedAndLeftBackToTheList) {
 
     player.tap("btnLeave").tap(_LANG("CONFIRM")).waitFor(VIP_ROOM_VIEW);
     EXPECT_EQ(rooms().roomOf(role().id), nullptr);
+}
+
+TEST_F(VipRooms, TheOpenRateListShowsEveryChoiceWholeMarksTheChosenOneAndLeavesCreateInSight) {
+    setLanguage("cn");
+    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate");
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        return inner.x >= outer.x - .5f && inner.right() <= outer.right() + .5f && inner.y >= outer.y - .5f &&
+               inner.top() <= outer.top() + .5f;
+    };
+    const Rect screen = Player::find("pnlBg").worldBounds();
+    const Rect create = Player::find("pnlCreateRoom/btnCreate").worldBounds();
+    const Rect cost = Player::find("pnlCost").worldBounds();
+    for (const std::string& rate : {_LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"), std::string("2000")}) {
+        SCOPED_TRACE(rate);
+        player.tap("pnlMinLevel");
+        const Rect field = Player::find("pnlMinLevel").worldBounds();
+        const Rect list = Player::find("pnlMinLevelList").worldBounds();
+        EXPECT_FLOAT_EQ(list.x, field.x);
+        EXPECT_FLOAT_EQ(list.width, field.width);
+        EXPECT_TRUE(holds(screen, list));
+        EXPECT_FALSE(list.intersects(create) || list.intersects(cost));
+        const auto& shown = Player::find<ListView>("listMinLevel");
+        ASSERT_EQ(shown.items().size(), 1 + Global::VIP_ROOM_LEVEL_LIMIT.size());
+        for (const Ref<Node>& entry : shown.items()) {
+            const auto& text = dynamic_cast<const Text&>(*entry);
+            EXPECT_TRUE(holds(shown.worldBounds(), text.worldBounds())) << text.text();
+            // Each choice starts where the field's own text does.
+            EXPECT_NEAR(text.worldBounds().x, Player::find("txtMinLevel").worldBounds().x, 1) << text.text();
+            EXPECT_EQ(text.style().color == Color::rgb(0xffe27a), text.text() == rate) << text.text();
+        }
+        player.tap("2000");
+        EXPECT_EQ(Player::textOf("txtMinLevel"), "2000");
+    }
+    // The first choice stands over the window's rim, and takes a touch there all the same.
+    player.tap("pnlMinLevel").tap("listMinLevel/" + _LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
+    EXPECT_EQ(Player::textOf("txtMinLevel"), _LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
+    EXPECT_FALSE(Player::seesWidget("pnlMinLevelList"));
+    EXPECT_TRUE(Player::seesWidget("pnlCreateRoom"));
 }
 
 TEST_F(VipRooms, ALockedRoomLetsInOnlyWithItsPassword) {

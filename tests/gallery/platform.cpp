@@ -24,14 +24,14 @@ void showNewPassword(Game& game) {
 }
 
 const GalleryEntry login{SDK_LOGIN_VIEW, [](Game& game) { openOverLogin(game, SDK_LOGIN_VIEW); }};
-// A refusal's toast, halfway up its rise beneath the form's boxes.
+// A refusal's toast as it has come in at the foot of the screen, before its rise takes it over the form's lower edge.
 const GalleryEntry refused{SDK_LOGIN_VIEW,
                            "toast",
                            [](Game& game) {
                                openOverLogin(game, SDK_LOGIN_VIEW);
                                viewManager->showTip(_LANG("REQUEST_SERVER_DATA_FAILURE"), LOGIN_TIP_POSITION);
                            },
-                           {.settleTime = 0.5}};
+                           {.settleTime = 0.3}};
 const GalleryEntry accounts{SDK_LOGIN_VIEW,
                             "accounts",
                             [](Game& game) {

@@ -40,6 +40,14 @@ std::string _LANG(std::string_view key) {
     return std::string(key);
 }
 
+std::string _LANG_COUNT(std::string_view key, std::int64_t count) {
+    if (count == 1) {
+        const std::string single = std::string(key) + "_ONE";
+        if (hasText(single)) return _LANG(single);
+    }
+    return _LANG(key);
+}
+
 bool hasText(std::string_view key) {
     return texts().contains(key);
 }

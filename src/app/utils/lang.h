@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ inline constexpr Color DEFAULT_BUTTON_COLOR{251, 255, 255};
 
 /// The text of a key in the configured language. A key that the table lacks is warned about and given back itself.
 std::string _LANG(std::string_view key);
+
+/// The text of a key that counts something, to be filled with the count. English names one thing otherwise than
+/// many, so a count of one takes the key followed by "_ONE" where the table has it.
+std::string _LANG_COUNT(std::string_view key, std::int64_t count);
 
 /// Whether the table has the key, for values that may be either a key or a finished text.
 bool hasText(std::string_view key);

@@ -104,7 +104,7 @@ TEST_F(ActivityState, OnlyTheVeryLastJoinOfTheBowlBringsItsGun) {
         model().setBowlInfo({.leftTimes = 1, .leftGold = 9000, .needCharge = needCharge});
         ctrl().joinBowl();
         answer(M_TreasureBowl.join, 7000);
-        player.waitForText("7000");
+        player.waitForText("7,000");
         EXPECT_EQ(player.sees("Inferno"), needCharge == 0);
         EXPECT_EQ(guns().size(), needCharge == 0 ? 1U : 0U);
         EXPECT_THAT(heard(), ElementsAre("Treasure on", "Treasure off"));
@@ -177,7 +177,7 @@ TEST_F(ActivityState, TheRedPacketRainIsPassedOn) {
 
 TEST_F(ActivityState, SharingPaysOnceADayAndNotWhileItIsClosed) {
     ctrl().shareSuccess();
-    player.waitForText("x2000").waitForClosed(AWARD_VIEW);
+    player.waitForText("x2,000").waitForClosed(AWARD_VIEW);
     ctrl().shareSuccess();
     player.wait(0.2);
     EXPECT_FALSE(viewManager->isOpen(AWARD_VIEW));

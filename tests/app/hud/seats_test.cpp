@@ -39,8 +39,8 @@ TEST_F(Hud, SeatsShowWhoComesAndGoesTurnedSoThatTheOwnOneIsAtTheBottom) {
     EXPECT_TRUE(player.seesWidget("playerLayout2/wait_layout"));
     EXPECT_TRUE(player.canTap("playerLayout4/btnAdd"));
     EXPECT_FALSE(hud().child("playerLayout3").child("btnAdd").isVisible());
-    EXPECT_THAT(hud().toWorld(hud().getPoints()[4]), IsNear(Vec2{320, 110}, 1));
-    EXPECT_THAT(hud().toWorld(hud().getPoints()[2]), IsNear(Vec2{724, 466}, 1));
+    EXPECT_THAT(hud().toWorld(hud().getPoints()[4]), IsNear(Vec2{320, 150}, 1));
+    EXPECT_THAT(hud().toWorld(hud().getPoints()[2]), IsNear(Vec2{724, 426}, 1));
 
     battle.push(M_CatchFish.handlePlayerGoldUpdate, {STRANGER, 900});
     battle.push(M_CatchFish.handleUpdateGun, {STRANGER, 1, 33});
@@ -209,6 +209,18 @@ TEST_F(Hud, AFishTideRunsBeneathTheAwardBannersWhereItUsedToBe) {
     }
 }
 
+TEST_F(Hud, AHalvedShotIsToldOverTheOwnAwardBanner) {
+    enterWith(1, 10);
+    Battle::model().dispatchEvent(CatchFishModel::EVENT_PLAY_AWARD, {hud().getSelfPos(), 40000});
+    battle.push(M_CatchFish.handleJieNeng);
+    const Node& halved = player.find("txt_halved");
+    const Node& gun = hud().getSelfPlayer().gun_layout();
+    EXPECT_TRUE(gun.worldBounds().contains(halved.parent()->toWorld(halved.position()))) << "it drifts off the gun";
+    const auto order = inDrawingOrder(hud());
+    const auto drawn = [&order](const Node& node) { return std::ranges::find(order, &node) - order.begin(); };
+    EXPECT_GT(drawn(halved), drawn(gun.parent()->child("award_layout")));
+}
+
 TEST_F(Hud, ASecondAwardRestartsTheBannerButASecondBossNotTheWarning) {
     enterWith(1, 10);
     Battle::model().dispatchEvent(CatchFishModel::EVENT_PLAY_AWARD, {3, 3000});
@@ -263,6 +275,26 @@ TEST_F(Hud, AReviewerSeesNoCardsAndNoWayToTheShop) {
     EXPECT_THAT(infoAt(3), ElementsAre("100000", "Ace Angler"));
     EXPECT_FALSE(player.seesWidget("change_gun"));
     EXPECT_FLOAT_EQ(player.find("btnChat").worldBounds().center().x, hud().toWorld(hud().getPoints()[3]).x);
+    EXPECT_FALSE(player.find("btnChat").worldBounds().intersects(hud().getSelfPlayer().gun().worldBounds()))
+        << "the chat button, alone above the gun, leaves its muzzle free";
+}
+
+TEST_F(Hud, BubblesAndPopUpsOfTheTopSeatsHangClearOfTheIconsAlongTheTop) {
+    enterWith(1, 10);
+    for (const int seat : {1, 2})
+        battle.push(M_Chat.handleSpeakToWorld, {.msgId = 21, .sender = battle.seatGuest(seat)});
+    player.tap(hud().getPlayer(1).gun());
+    std::vector<const Node*> above{player.find("avatarImg").parent()};
+    for (const auto& node : hud().children()) {
+        if (node->name() == "chatBubble") above.push_back(node.get());
+    }
+    ASSERT_EQ(above.size(), 3U);
+    for (const std::string icon : {"Online", "Activity", "Fund", "Exchange"}) {
+        const Node& button = player.find("btn" + icon);
+        ASSERT_TRUE(button.isShown()) << icon;
+        for (const Node* node : above)
+            EXPECT_FALSE(node->worldBounds().intersects(button.worldBounds())) << node->name() << " over " << icon;
+    }
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ TEST(LineBreaker, KeepsShortChineseWordsWhole) {
         // A date stays whole, and a range of them parts after its slash.
         {"活动时间：2025年6月11日/2025年6月25日", 30, "活动时间：2025年6月11日/|2025年6月25日"},
         {"截止2025年6月25日", 16, "截止|2025年6月25日"},
+        {"预计开服时间：14点30分", 16, "预计开服时间：|14点30分"},
         // The game's words win over the dictionary's reading, even the longer ones.
         {"按住不放，滑动手指可以调整方向", 12, "按住不放，|滑动手指可以|调整方向"},
         {"奖品将在7个工作日内寄出", 14, "奖品将在7个|工作日内寄出"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/global.h"
+#include "app/models/catalogues.h"
 #include "app/models/login/player_status.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
@@ -74,11 +75,10 @@ const ShopRow* findShopItem(int itemId) {
 
 std::string regionalPriceLabel(const ShopRow& row) {
     const Global& settings = global();
-    if (settings.isYinni()) return std::to_string(row.price_idr) + _LANG("MONEY_IDR");
+    if (settings.isYinni()) return countOf(row.price_idr) + _LANG("MONEY_IDR");
     // Google Play charges in dollars whatever language the player reads.
-    if (settings.isGoogle() && row.price_dollar)
-        return std::to_string(*row.price_dollar) + _LANG("SHOP_BUY_UNIT_DOLLAR");
-    return std::to_string(row.price) + _LANG("SHOP_BUY_UNIT");
+    if (settings.isGoogle() && row.price_dollar) return countOf(*row.price_dollar) + _LANG("SHOP_BUY_UNIT_DOLLAR");
+    return countOf(row.price) + _LANG("SHOP_BUY_UNIT");
 }
 
 int regionalRank(const ShopRow& row) {

@@ -100,7 +100,7 @@ const ShopGunRow* findShopGun(int gunId);
 const ShopRow* findShopItem(int itemId);
 
 /// The price in the build's currency, in either language: rupiah in the Indonesian build, dollars in the Google Play
-/// build (yuan for a row that has no dollar price), yuan elsewhere.
+/// build (yuan for a row that has no dollar price), yuan elsewhere. The amount is written as `countOf` writes it.
 std::string regionalPriceLabel(const ShopRow& row);
 /// The sort key of the build.
 int regionalRank(const ShopRow& row);

@@ -92,9 +92,11 @@ private:
         const auto& info = ctrl_->getModel().getRollInfo();
         if (!info) return;
         child("pnlNext").setVisible(info->needCharge != 0);
-        for (int sector = 1; sector <= SECTORS; ++sector) {
-            if (std::ranges::count(info->getIds, sector) == 0) return;
-        }
+        bool over = true;
+        for (int sector = 1; sector <= SECTORS; ++sector) over = over && std::ranges::count(info->getIds, sector) > 0;
+        // With nothing left to win the pointer looks spent; a touch still asks, and the server says no.
+        for (const char* name : {"btnStart", "imgGo"}) child<Widget>(name).setBright(!over);
+        if (!over) return;
         child("pnlNext").setVisible(true);
         child<HTMLLabel>("txtNext").setString(_LANG("ACTIVITY_LOTTERY_OVER_TIP"));
         for (const char* name : {"txtLeftTimes", "txtTimes", "btnRecharge"}) child(name).setVisible(false);

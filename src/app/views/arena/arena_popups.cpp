@@ -36,7 +36,8 @@ private:
         updateLayoutSize();
         child<Widget>("pnlBg").onTap([this] { close(); });
         trimWhenEdited(child<EditBox>("boxPwd"));
-        child<Text>("txtCreateLimit").setText(formatText(_LANG("ARENA_CREATE_LIMIT"), ARENA_CARD_FLOOR));
+        child<Text>("txtCreateLimit")
+            .setText(formatText(_LANG_COUNT("ARENA_CREATE_LIMIT", ARENA_CARD_FLOOR), ARENA_CARD_FLOOR));
         for (int level = 1; level <= LEVELS; ++level) {
             Node& button = levelButton(level);
             button.child<Text>("txtBtn").setText(_LANG("ARENA_CREATE_LEVEL_" + std::to_string(level)));
@@ -87,7 +88,8 @@ private:
 
     void create() {
         if (modelOf<RoleCtrl>().getTreasure() < ARENA_CARD_FLOOR) {
-            return viewManager->showTip(formatText(_LANG("ARENA_CREATE_LIMIT"), ARENA_CARD_FLOOR));
+            return viewManager->showTip(
+                formatText(_LANG_COUNT("ARENA_CREATE_LIMIT", ARENA_CARD_FLOOR), ARENA_CARD_FLOOR));
         }
         if (askForBoundPhone()) return;
         unlessInAnotherArena([type = type_, level = level_, password = child<EditBox>("boxPwd").getText()] {

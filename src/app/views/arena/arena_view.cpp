@@ -231,7 +231,8 @@ private:
         };
         if (arena_.isJoin()) return unlessInAnotherArena(join);
         if (modelOf<RoleCtrl>().getTreasure() < ARENA_CARD_FLOOR) {
-            return viewManager->showTip(formatText(_LANG("ARENA_CREATE_LIMIT"), ARENA_CARD_FLOOR));
+            return viewManager->showTip(
+                formatText(_LANG_COUNT("ARENA_CREATE_LIMIT", ARENA_CARD_FLOOR), ARENA_CARD_FLOOR));
         }
         join();
     }

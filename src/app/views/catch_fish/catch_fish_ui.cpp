@@ -118,7 +118,8 @@ void CatchFishUI::listenToRoom() {
     addModelEvent(CatchFishModel::EVENT_PLAYER_GOLD_UPDATE, &CatchFishUI::handlePlayerGoldUpdate);
     addModelEvent(CatchFishModel::EVENT_PLAY_AWARD, &CatchFishUI::handlePlayAward);
     addModelEvent(CatchFishModel::EVENT_FISH_STRIKES, &CatchFishUI::handleFishStrikes);
-    addModelEvent(CatchFishModel::EVENT_JIE_NENG, [this] { notices::showHalved(getSelfPlayer().gun_layout()); });
+    addModelEvent(CatchFishModel::EVENT_JIE_NENG,
+                  [this] { notices::showHalved(getSelfPlayer().gun_layout(), *this, SIGN_Z); });
     addModelEvent(CatchFishModel::EVENT_TOUCH_FISH_VIEW, [this] {
         operatingLayer_->setVisible(false);
         avatarLayer_->setVisible(false);
@@ -172,9 +173,9 @@ void CatchFishUI::update(float dt) {
 void CatchFishUI::setRoomTitle() {
     if (isUnderReview()) return playerNumTxt().setText(_LANG(REVIEW_TITLE_KEY));
     const std::optional<int> vipRoomId = model().getVipRoomId();
-    playerNumTxt().setText(
-        vipRoomId ? formatText(_LANG("VIP_ROOM_ID"), *vipRoomId)
-                  : formatText(_LANG("FIGHT_PLAYER_NUM"), modelOf<RoleCtrl>().getNormolCatchOnLineCount()));
+    const int players = modelOf<RoleCtrl>().getNormolCatchOnLineCount();
+    playerNumTxt().setText(vipRoomId ? formatText(_LANG("VIP_ROOM_ID"), *vipRoomId)
+                                     : formatText(_LANG_COUNT("FIGHT_PLAYER_NUM", players), players));
 }
 
 void CatchFishUI::handlePlayerEnter(const RoomPlayer& player) {

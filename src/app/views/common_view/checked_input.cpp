@@ -15,7 +15,8 @@ void CheckedInput::watch(TextField& box, Words words) {
     box.onEdit([this, words](EditEvent event) {
         if (event == EditEvent::began) toldTheLimit_ = false;
         if (event == EditEvent::full && !std::exchange(toldTheLimit_, true)) {
-            viewManager->showTip(formatText(_LANG("INPUT_AT_MOST"), box_->maxLength()));
+            const auto limit = static_cast<std::int64_t>(box_->maxLength());
+            viewManager->showTip(formatText(_LANG_COUNT("INPUT_AT_MOST", limit), limit));
         }
         if (event != EditEvent::ended) return;
         const std::string typed = box_->getText();

@@ -19,7 +19,7 @@ constexpr float TITLE_Y = SCREEN_CENTER.y + 160;
 AwardViewParams describe(const AwardItem& award, std::optional<float> fontSize) {
     AwardViewParams single{.icon = award.icon, .desc = award.name};
     if (single.icon.empty()) single.icon = catalogueLook(award).value_or(GoodsLook{}).iconBig;
-    if (single.desc.empty() && award.amount) single.desc = fmt::format("x{}", *award.amount);
+    if (single.desc.empty() && award.amount) single.desc = "x" + countOf(*award.amount);
     single.fontSize = fontSize.value_or(award.fontSize.value_or(single.fontSize));
     return single;
 }

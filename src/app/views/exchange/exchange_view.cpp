@@ -120,7 +120,8 @@ private:
         if (item.price > modelOf<RoleCtrl>().getTreasure()) return viewManager->showTip(_LANG("FUND_JOIN_NOT_ENOUGH"));
         viewManager->alert({.type = AlertViewType::CONFIRM,
                             .title = _LANG("EXCHANGE_TITLE"),
-                            .content = formatText(_LANG("EXCHANGE_BUY_CONFIRM"), item.price, escapeMarkup(item.title)),
+                            .content = formatText(_LANG_COUNT("EXCHANGE_BUY_CONFIRM", item.price), item.price,
+                                                  escapeMarkup(item.title)),
                             .buttons = {{.handler = guard([this, id = item.itemId] { ctrl_->exchange(id); })}}});
     }
 

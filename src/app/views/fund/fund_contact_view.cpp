@@ -4,6 +4,7 @@
 #include "app/utils/table.h"
 #include "app/utils/widget_factory.h"
 #include "app/views/common_view/checked_input.h"
+#include "app/views/common_view/drop_list.h"
 #include "app/views/fund/fund_pages.h"
 #include "app/views/view_manager.h"
 #include "engine/ui/button.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::size_t PHONE_LENGTH = 13;
 constexpr float BOX_MARGIN = 8;
-constexpr Color CHOSEN_COLOR = Color::rgb(0xffe27a);
 
 struct BoxField {
     const char* panel;
@@ -34,21 +34,6 @@ constexpr BoxField TYPED_CITY{"pnlCity", InputMode::singleLine, 0};
 /// One blank, the name and four blanks, as the entries of both lists read.
 std::string entryText(const std::string& name) {
     return " " + name + "    ";
-}
-
-/// An open list shows the entry that its field holds in the colour of amounts, at its top where the list can scroll
-/// that far, so that it still shows whole entries only.
-void markChosen(ListView& list, const std::string& chosen) {
-    for (const Ref<Node>& node : list.items()) {
-        auto* entry = dynamic_cast<Text*>(node.get());
-        if (entry == nullptr) continue;
-        const bool isChosen = entry->name() == chosen;
-        entry->setTextColor(isChosen ? CHOSEN_COLOR : color::WHITE);
-        if (!isChosen) continue;
-        const Rect area = list.worldTransform().inverse().apply(entry->worldBounds());
-        const float belowTop = list.size().height - list.itemFlow().padding.top - area.top();
-        list.scrollTo(list.offset() + Vec2{0, belowTop});
-    }
 }
 
 }  // namespace

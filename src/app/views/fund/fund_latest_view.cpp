@@ -79,7 +79,7 @@ void FundLatestView::onRecords(const std::vector<FundLatestRound>& rounds) {
         text("txtRound", formatText(_LANG("FUND_DETAIL_RECORD_ROUND"), round.round));
         text("txtName", round.title);
         text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), round.winJoinNum));
-        text("txtTotalTimes", formatText(_LANG("FUND_RECORDS_NEED"), round.maxJoinNum));
+        text("txtTotalTimes", formatText(_LANG_COUNT("FUND_RECORDS_NEED", round.maxJoinNum), round.maxJoinNum));
         text("txtWinName", formatText(_LANG("FUND_DETAIL_RECORD_NICKNAME"), round.winNickname));
         text("txtTime", formatText(_LANG("FUND_DETAIL_RECORD_TIME"), round.endTime));
         row->child<Text>("txtBtn").setText(_LANG("FUND_DETAIL_RECORD"));

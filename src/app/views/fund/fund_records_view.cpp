@@ -153,7 +153,7 @@ Ref<Widget> FundRecordsView::makeRow(const FundJoinRecord& record, bool isNew) {
     const auto text = [&](const char* name, const std::string& value) { row->child<Text>(name).setText(value); };
     text("txtRound", formatText(_LANG("FUND_DETAIL_RECORD_ROUND"), record.round));
     text("txtName", record.title);
-    text("txtTotalTimes", formatText(_LANG("FUND_RECORDS_NEED"), record.maxJoinNum));
+    text("txtTotalTimes", formatText(_LANG_COUNT("FUND_RECORDS_NEED", record.maxJoinNum), record.maxJoinNum));
     switch (selected_) {
         case Records::FUND_RUNNING:
             text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), record.joinNum));

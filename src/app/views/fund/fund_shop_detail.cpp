@@ -91,7 +91,8 @@ void FundShopDetail::updateDetail(Record record) {
     buy_ = 1;
     child<Text>("txtName").setText(record_->title);
     child<Text>("txtRound").setText(formatText(_LANG("FUND_ROUND"), record_->round));
-    child<Text>("txtMaxNum").setText(formatText(_LANG("FUND_MAX_JOIN"), record_->maxJoinNum));
+    child<Text>("txtMaxNum")
+        .setText(formatText(_LANG_COUNT("FUND_MAX_JOIN", record_->maxJoinNum), record_->maxJoinNum));
     joinBar_->setPercent(roundPercent(record_->count, record_->maxJoinNum));
     redrawLine();
     // The winners and the picture are the previous prize's until this one's arrive.
@@ -112,11 +113,11 @@ void FundShopDetail::_updateRewardList(const std::vector<FundPastRound>& rounds)
     list.removeAllItems();
     for (const FundPastRound& round : rounds) {
         const std::string time = round.logTime.size() > TIME_OF_DAY ? round.logTime.substr(TIME_OF_DAY) : "";
-        auto label =
-            create<HTMLLabel>(HTMLLabelParams{.text = formatText(_LANG("FUND_RECORDS_REWARD"), round.round,
-                                                                 escapeMarkup(round.nickname), time, round.count),
-                                              .fontSize = REWARD_FONT_SIZE,
-                                              .textWidth = std::min(REWARD_WIDTH, list.size().width)});
+        auto label = create<HTMLLabel>(
+            HTMLLabelParams{.text = formatText(_LANG_COUNT("FUND_RECORDS_REWARD", round.count), round.round,
+                                               escapeMarkup(round.nickname), time, round.count),
+                            .fontSize = REWARD_FONT_SIZE,
+                            .textWidth = std::min(REWARD_WIDTH, list.size().width)});
         list.addChild(label);
     }
     list.scrollToStart();

@@ -98,7 +98,7 @@ private:
     }
 
     void onInfo() {
-        child<Text>("txtAwardGold").setText(std::to_string(lottery_.getInfo()->totalAward));
+        child<Text>("txtAwardGold").setText(countOf(lottery_.getInfo()->totalAward));
         rebuild();
     }
 
@@ -142,7 +142,7 @@ private:
     }
 
     void onDrawn(const LotteryModel::Drawn& drawn) {
-        child<Text>("txtAwardGold").setText(std::to_string(drawn.totalAward));
+        child<Text>("txtAwardGold").setText(countOf(drawn.totalAward));
         rebuiltSinceDraw_ = false;
         std::vector<const LotteryRow*> rows;
         std::vector<int> won;

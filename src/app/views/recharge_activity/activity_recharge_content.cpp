@@ -50,7 +50,7 @@ void ActivityRechargeContent::initContent(const RechargeActivityRow& row) {
         card.setVisible(true);
         card.setName("pnlCard_" + std::to_string(reward.id));
         auto& title = card.child<Text>("txtTitle");
-        title.setText(formatText(_LANG("RECHARGE_ACTIVITY_TITLE"), reward.recharge));
+        title.setText(formatText(_LANG("RECHARGE_ACTIVITY_TITLE"), countOf(reward.recharge)));
         title.setOutline(OUTLINE_BLACK);
         card.child<ImageView>("imgIcon").setImage(iconFile(reward.icon));
         const auto look = catalogueLook(AwardItem{.goodsId = reward.award.goodsId});

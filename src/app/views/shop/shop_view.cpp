@@ -401,7 +401,7 @@ private:
         for (ShopCard& card : cards_) {
             if (!card.isMonthCard(tab_)) continue;
             card.node->child<HTMLLabel>("desc1_txt")
-                .setString(*days > 0 ? formatText(_LANG("SHOP_MONTH_CARD_DAY_TIME"), *days) : "");
+                .setString(*days > 0 ? formatText(_LANG_COUNT("SHOP_MONTH_CARD_DAY_TIME", *days), *days) : "");
             updateRibbon(card);
         }
     }

@@ -5,6 +5,7 @@
 #include "app/global.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/checked_input.h"
+#include "app/views/common_view/drop_list.h"
 #include "app/views/common_view/room_grid.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
@@ -69,17 +70,14 @@ public:
     void show() {
         showEmpty();
         child<Text>("txtMinLevel").setText(_LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
-        child("pnlMinLevelList").setVisible(false);
+        showChoices(false);
     }
 
 private:
     void onCreate() override {
         VipRoomPanel::onCreate();
         child<Text>("txtCreateCost").setText(std::to_string(Global::CREATE_VIP_ROOM_COST));
-        child<Widget>("pnlMinLevel").onTap([this] {
-            Node& choices = child("pnlMinLevelList");
-            choices.setVisible(!choices.isVisible());
-        });
+        child<Widget>("pnlMinLevel").onTap([this] { showChoices(!child("pnlMinLevelList").isVisible()); });
         auto& choices = child<ListView>("listMinLevel");
         addRateChoice(choices, _LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
         for (const int rate : Global::VIP_ROOM_LEVEL_LIMIT) addRateChoice(choices, std::to_string(rate));
@@ -88,11 +86,19 @@ private:
 
     void addRateChoice(ListView& choices, const std::string& caption) {
         auto& choice = choices.add<Text>(caption, TextStyle{.size = RATE_CHOICE_SIZE});
-        choice.setBox({.size = RATE_CHOICE_AREA, .hAlign = HAlign::center, .vAlign = VAlign::center});
+        choice.setName(caption);
+        choice.setBox({.size = RATE_CHOICE_AREA, .hAlign = HAlign::left, .vAlign = VAlign::center});
         choice.onTap([this, caption] {
-            child("pnlMinLevelList").setVisible(false);
+            showChoices(false);
             child<Text>("txtMinLevel").setText(caption);
         });
+    }
+
+    /// An open list marks the rate that the field holds.
+    void showChoices(bool shown) {
+        child("pnlMinLevelList").setVisible(shown);
+        child("imgArrow").setRotation(shown ? 180 : 0);
+        if (shown) markChosen(child<ListView>("listMinLevel"), child<Text>("txtMinLevel").text());
     }
 
     void create() {

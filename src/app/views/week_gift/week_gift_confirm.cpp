@@ -1,3 +1,4 @@
+#include "app/models/catalogues.h"
 #include "app/models/week_gift/week_gift_model.h"
 #include "app/utils/lang.h"
 #include "app/views/view_registry.h"
@@ -24,7 +25,7 @@ private:
         updateLayoutSize();
         enableMask(true);
         const std::int64_t gold = pack_.goods.empty() ? 0 : pack_.goods.front().amount.value_or(0);
-        child<Text>("item_gold").setText(formatText(_LANG("WEEK_GIFT_CONFIRM_GOODS"), pack_.name, gold));
+        child<Text>("item_gold").setText(formatText(_LANG("WEEK_GIFT_CONFIRM_GOODS"), pack_.name, countOf(gold)));
         auto& button = child<Button>("btn_succeed");
         button.onTap([this] { close(); });
         showCount();

@@ -53,7 +53,7 @@ void WeekItem::setOpen(bool open) {
 void WeekItem::showDays(int days) {
     auto& label = panel_.child<Text>("lave_tips_text");
     label.setVisible(true);
-    label.setText(formatText(_LANG("SHOP_VIP_LAVE_TIPS"), days));
+    label.setText(formatText(_LANG_COUNT("SHOP_VIP_LAVE_TIPS", days), days));
     boughtDays_ = days;
     showButton();
 }
@@ -71,7 +71,8 @@ void WeekItem::showButton() {
 void WeekItem::buy() const {
     if (!isOpen_) return viewManager->showTip(_LANG("SHOP_VIP_BUY_ERROE"));
     // Each pack is sold once a week: the server refuses another order while this week's runs.
-    if (boughtDays_) return viewManager->showTip(formatText(_LANG("SHOP_VIP_BOUGHT_TIP"), *boughtDays_));
+    if (boughtDays_)
+        return viewManager->showTip(formatText(_LANG_COUNT("SHOP_VIP_BOUGHT_TIP", *boughtDays_), *boughtDays_));
     ShopCtrl::payForOffer(ShopConst::Tab::WEEKGIFT, row_);
 }
 

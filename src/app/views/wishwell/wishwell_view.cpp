@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/wishwell_ctrl.h"
 #include "app/models/activity/activity_const.h"
@@ -106,7 +108,17 @@ private:
         ctrl_->makeWish(times);
     }
 
+    /// A result that comes while the lamps run for another (two wishes sent before the first answer) waits for that
+    /// draw to end, so that each result ends on its own slot with its own awards.
     void onWished(const std::vector<int>& ids) {
+        waiting_.push_back(ids);
+        if (!lamps_->isPlaying()) drawNext();
+    }
+
+    void drawNext() {
+        if (waiting_.empty()) return;
+        const std::vector<int> ids = std::move(waiting_.front());
+        waiting_.pop_front();
         std::vector<const WishWellRow*> rows;
         std::vector<int> won;
         for (const int id : ids) {
@@ -115,7 +127,10 @@ private:
                 won.push_back(id);
             }
         }
-        if (won.empty()) return ctrl_->getInfo();
+        if (won.empty()) {
+            ctrl_->getInfo();
+            return drawNext();
+        }
         setDrawing(true);
         lamps_->play(won, [this, rows] {
             setDrawing(false);
@@ -123,6 +138,7 @@ private:
             AwardParams prizes;
             for (const WishWellRow* row : rows) prizes.awards.push_back({.icon = row->icon, .name = row->content});
             viewManager->showAwards(std::move(prizes));
+            drawNext();
         });
     }
 
@@ -135,6 +151,7 @@ private:
     const std::shared_ptr<WishwellCtrl> ctrl_ = controller<WishwellCtrl>();
     WishwellModel& well_ = ctrl_->getModel();
     std::optional<LampBoard> lamps_;
+    std::deque<std::vector<int>> waiting_;
 };
 
 const ViewRegistration<WishwellView> registration{WISHWELL};

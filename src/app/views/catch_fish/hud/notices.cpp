@@ -60,10 +60,12 @@ Ref<Node> bossEvent() {
     return text;
 }
 
-void showHalved(Node& gunAssembly) {
+void showHalved(const Node& gunAssembly, Node& layer, int z) {
     const Vec2 half{gunAssembly.size().width / 2, gunAssembly.size().height / 2};
-    gunAssembly.addChild(sign("txt_halved", half))
-        .runAction(act::sequence({act::spawn({act::moveBy(1, half), act::fadeTo(1, HALVED_DIM)}), act::remove()}));
+    const Vec2 from = layer.toLocal(gunAssembly.toWorld(half));
+    const Vec2 to = layer.toLocal(gunAssembly.toWorld(half * 2));
+    layer.addChild(sign("txt_halved", from), z)
+        .runAction(act::sequence({act::spawn({act::moveBy(1, to - from), act::fadeTo(1, HALVED_DIM)}), act::remove()}));
 }
 
 Action wobble(float degrees, int times) {

@@ -10,8 +10,8 @@ namespace reef::notices {
 Ref<Node> selfArrow(Vec2 seatPoint);
 Ref<Node> fishTide();
 Ref<Node> bossEvent();
-/// Tells that a shot cost half, by a word that drifts off the gun.
-void showHalved(Node& gunAssembly);
+/// Tells that a shot cost half, by a word that drifts off the gun; it goes on `layer`, over the seat's award banner.
+void showHalved(const Node& gunAssembly, Node& layer, int z);
 
 /// Tilts to either side and back, in 0.6 s each time.
 Action wobble(float degrees, int times);
