@@ -6,6 +6,7 @@
 #include "app/models/login/login_const.h"
 #include "engine/system/crypto.h"
 #include "server/account_store.h"
+#include "server/kept_map.h"
 #include "server/sms_codes.h"
 
 namespace reef::server {
@@ -228,9 +229,9 @@ private:
     }
 
     AccountStore& accounts_;
-    std::map<std::string, int> userIds_;
+    KeptMap<std::string, int> userIds_;
     /// From a channel's user id to the platform's.
-    std::map<std::string, int> bindings_;
+    KeptMap<std::string, int> bindings_;
     std::set<int> awaitingBinding_;
     /// By the extension text that a verification names them with.
     std::map<std::string, Session> sessions_;

@@ -40,13 +40,14 @@ Account* AccountStore::find(std::string_view nameOrPhone) {
 
 Account* AccountStore::findByPhone(std::string_view phone) {
     if (phone.empty()) return nullptr;
-    for (auto& [name, account] : accounts_) {
-        if (account.phone == phone) return &account;
+    for (const auto& [name, account] : accounts_.plain()) {
+        if (account.phone == phone) return &accounts_.at(name);
     }
     return nullptr;
 }
 
-void AccountStore::setPassword(Account& account, std::string_view password) const {
+void AccountStore::setPassword(Account& account, std::string_view password) {
+    accounts_.touch(account.name);  // A reference may be kept from long before.
     account.password = PasswordHash::of(password, hashRounds);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "server/feature.h"
+#include "server/kept_map.h"
 #include "server/password_hash.h"
 
 namespace reef::server {
@@ -37,13 +38,14 @@ public:
     /// By name, or else by bound phone number. Both give null when there is no such account.
     Account* find(std::string_view nameOrPhone);
     Account* findByPhone(std::string_view phone);
-    void setPassword(Account& account, std::string_view password) const;
+    void setPassword(Account& account, std::string_view password);
+    std::size_t count() const { return accounts_.size(); }
 
     /// The work that hashing a new password takes. Tests lower it.
     int hashRounds = 100000;
 
 private:
-    std::map<std::string, Account, std::less<>> accounts_;
+    KeptMap<std::string, Account, std::less<>> accounts_;
 };
 
 }  // namespace reef::server

@@ -39,7 +39,7 @@ void ActivityService::setWindow(const Window& window) {
 }
 
 msg::activity::Windows ActivityService::windows() const {
-    std::map<int, Window> byId = setWindows_;
+    std::map<int, Window> byId(setWindows_.begin(), setWindows_.end());
     for (const int id : STANDING) byId.try_emplace(id, Window{id, true});
     for (const int id : LIMITED)
         byId.try_emplace(id, Window{id, true, midnight(clock()), midnight(clock(), LIMITED_DAYS)});

@@ -5,6 +5,7 @@
 
 #include "app/protocol/activity.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -25,9 +26,9 @@ private:
     msg::activity::Windows windows() const;
     msg::activity::ShareAward payShare(Role& role);
 
-    std::map<int, Window> setWindows_;
+    KeptMap<int, Window> setWindows_;
     /// The midnight of the day on which each role last shared.
-    std::map<RoleId, std::int64_t> lastShares_;
+    KeptMap<RoleId, std::int64_t> lastShares_;
 };
 
 }  // namespace reef::server

@@ -8,6 +8,7 @@
 #include "app/protocol/catch_fish.h"
 #include "app/protocol/rank.h"
 #include "server/game_server.h"
+#include "server/kept_map.h"
 #include "server/room/room.h"
 
 namespace reef::server {
@@ -110,9 +111,9 @@ private:
     std::list<Lobby> lobbies_;
     int lastLobbyId_ = 0;
     std::map<RoleId, GameServer::Answer<msg::catch_fish::DoingArena>> heldQuestions_;
-    std::map<RoleId, std::vector<msg::catch_fish::ArenaRecord>> records_;
-    std::map<RoleId, std::vector<msg::rank::RankAward>> rankAwards_;
-    std::map<RoleId, Standing> standings_;
+    KeptMap<RoleId, std::vector<msg::catch_fish::ArenaRecord>> records_;
+    KeptMap<RoleId, std::vector<msg::rank::RankAward>> rankAwards_;
+    KeptMap<RoleId, Standing> standings_;
 };
 
 }  // namespace reef::server

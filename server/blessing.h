@@ -3,6 +3,7 @@
 #include <map>
 
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -21,7 +22,7 @@ private:
     ErrorCode claim(Role& role, int item);
     void grantItem(Role& role, const Json& row);
 
-    std::map<RoleId, std::map<int, int>> luck_;
+    KeptMap<RoleId, std::map<int, int>> luck_;
 };
 
 }  // namespace reef::server

@@ -4,6 +4,7 @@
 #include "app/error_code.h"
 #include "app/protocol/crazy_box.h"
 #include "server/draws.h"
+#include "server/kept_map.h"
 #include "server/role_service.h"
 #include "server/wallet.h"
 
@@ -76,7 +77,7 @@ private:
         return prize;
     }
 
-    std::map<RoleId, Boxes> boxes_;
+    KeptMap<RoleId, Boxes> boxes_;
 };
 
 const FeatureRegistration<CrazyBoxGame> registration;

@@ -3,6 +3,7 @@
 #include "app/error_code.h"
 #include "app/protocol/disk.h"
 #include "server/calendar.h"
+#include "server/kept_map.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -26,7 +27,7 @@ private:
     }
 
     /// The midnight of the day on which each role last spun.
-    std::map<RoleId, std::int64_t> lastSpin_;
+    KeptMap<RoleId, std::int64_t> lastSpin_;
 };
 
 const FeatureRegistration<DailyWheel> registration;

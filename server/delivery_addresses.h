@@ -6,6 +6,7 @@
 
 #include "app/error_code.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -25,7 +26,7 @@ private:
     ApiReply save(const HttpRequest& request);
 
     /// By role id, as the address pages name the role.
-    std::map<std::string, Address> addresses_;
+    KeptMap<std::string, Address> addresses_;
 };
 
 }  // namespace reef::server

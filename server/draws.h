@@ -6,6 +6,7 @@
 
 #include "msg/common.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -35,7 +36,7 @@ public:
 
 private:
     std::map<std::string, std::vector<int>> fixed_;
-    std::map<std::string, std::map<RoleId, PrizeRecords>> prizes_;
+    KeptMap<std::string, std::map<RoleId, PrizeRecords>> prizes_;
 };
 
 }  // namespace reef::server

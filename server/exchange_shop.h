@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -36,7 +37,7 @@ private:
     ApiReply items(const HttpRequest& request);
     ApiReply orders(const HttpRequest& request);
 
-    std::map<RoleId, std::vector<Order>> orders_;
+    KeptMap<RoleId, std::vector<Order>> orders_;
 };
 
 }  // namespace reef::server

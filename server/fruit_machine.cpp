@@ -5,6 +5,7 @@
 #include "app/protocol/fruit.h"
 #include "server/calendar.h"
 #include "server/draws.h"
+#include "server/kept_map.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -59,7 +60,7 @@ private:
         return rolled;
     }
 
-    std::map<RoleId, Spins> spins_;
+    KeptMap<RoleId, Spins> spins_;
 };
 
 const FeatureRegistration<FruitMachine> registration;

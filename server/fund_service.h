@@ -9,6 +9,7 @@
 #include "app/protocol/fund.h"
 #include "server/feature.h"
 #include "server/hook.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -150,7 +151,7 @@ private:
     const Round* findRound(int itemId, int number) const;
 
     std::vector<Round> rounds_;
-    std::map<RoleId, Unread> unread_;
+    KeptMap<RoleId, Unread> unread_;
     std::optional<RoleId> fixedWinner_;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/protocol/misc.h"
+#include "server/kept_map.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -30,7 +31,7 @@ private:
     Reply<msg::misc::GiftCodeGoods> useMiscCode(Role& role, const msg::misc::GiftCode& request);
 
     /// For each role, the code that it used of each type.
-    std::map<RoleId, std::map<int, std::string>> used_;
+    KeptMap<RoleId, std::map<int, std::string>> used_;
 };
 
 }  // namespace reef::server

@@ -6,6 +6,7 @@
 #include "app/models/draw_records.h"
 #include "app/protocol/lottery.h"
 #include "server/draws.h"
+#include "server/kept_map.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -101,8 +102,8 @@ private:
 
     std::int64_t total_ = STARTING_TOTAL;
     /// Everybody's wins under "all", and each role's under its id.
-    std::map<std::string, std::vector<msg::lottery::BoardRecord>> records_;
-    std::map<RoleId, Player> players_;
+    KeptMap<std::string, std::vector<msg::lottery::BoardRecord>> records_;
+    KeptMap<RoleId, Player> players_;
 };
 
 const FeatureRegistration<HuntLottery> registration;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -44,8 +45,8 @@ private:
     ApiReply earningsOf(const HttpRequest& request);
     ApiReply ranking(const HttpRequest& request) const;
 
-    std::map<RoleId, RoleId> inviterOf_;
-    std::map<RoleId, std::vector<InviteEarning>> earnings_;
+    KeptMap<RoleId, RoleId> inviterOf_;
+    KeptMap<RoleId, std::vector<InviteEarning>> earnings_;
     std::int64_t lastId_ = 0;
 };
 

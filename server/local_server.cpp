@@ -30,9 +30,12 @@ LocalServer::LocalServer(ServerOptions options)
       ports_(state_),
       game_(network_, timers_, state_, options_, portFrom(ports_.game)),
       web_(network_, timers_, state_, options_, portFrom(ports_.web)) {
+    game_.roleEntered.add([this](Role& role) { roles_.watch(role.id); });
+    game_.roleLeft.add([this](Role& role) { roles_.unwatch(role.id); });
     ports_.game = game_.port();
     ports_.web = web_.port();
     for (const FeatureStarter start : registeredFeatures()) start(*this);
+    state_.started();
     timers_.every(SAVE_INTERVAL, [this] { state_.save(); });
 }
 
@@ -42,10 +45,12 @@ LocalServer::~LocalServer() {
 
 bool LocalServer::stop() {
     game_.dropConnections();
-    return state_.save();
+    return state_.saveLast();
 }
 
 void LocalServer::step(double seconds) {
+    // A change refused in a step is undone at its end, when no handler holds on to what it added.
+    const SavedState::Step saving(state_);
     clock_.advance(seconds);
     timers_.advance(seconds);
     network_.poll();

@@ -6,6 +6,7 @@
 
 #include "msg/lucky_bag.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -28,10 +29,10 @@ private:
     bool isListed(const Json& row) const;
     void pay(Role& role, const Json& row, int recordType);
 
-    std::map<RoleId, int> bags_;
-    std::map<RoleId, int> opened_;
+    KeptMap<RoleId, int> bags_;
+    KeptMap<RoleId, int> opened_;
     /// Everybody's lucky records under "all", and each role's under its id.
-    std::map<std::string, std::vector<Record>> records_;
+    KeptMap<std::string, std::vector<Record>> records_;
 };
 
 }  // namespace reef::server

@@ -7,6 +7,7 @@
 #include "app/global.h"
 #include "app/protocol/pot.h"
 #include "server/draws.h"
+#include "server/kept_map.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -173,8 +174,8 @@ private:
 
     Round round_;
     /// By round, as text, then by role.
-    std::map<std::string, std::map<RoleId, Bets>> bets_;
-    std::map<int, DrawnRound> drawn_;
+    KeptMap<std::string, std::map<RoleId, Bets>> bets_;
+    KeptMap<int, DrawnRound> drawn_;
 };
 
 const FeatureRegistration<LuckyTicketGame> registration;

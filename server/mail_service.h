@@ -5,6 +5,7 @@
 
 #include "app/protocol/mail.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -33,7 +34,7 @@ private:
     void take(Role& role, Mail& mail, msg::mail::TakenAttachments& taken);
     Mail* find(const Role& role, MailId id);
 
-    std::map<RoleId, std::vector<Mail>> mails_;
+    KeptMap<RoleId, std::vector<Mail>> mails_;
     MailId lastId_ = 0;
 };
 

@@ -81,7 +81,9 @@ int main(int argc, char** argv) try {
                     "platform is read from {}.",
                     API_KEY_VARIABLE, UPDATE_KEY_VARIABLE, PLATFORM_KEY_VARIABLE));
     command.add_option("--package", options.packagePath, "The built package")->capture_default_str();
-    command.add_option("--state", options.stateFile, "The file in which accounts and balances are kept");
+    command.add_option(
+        "--state", options.stateFile,
+        "The database in which accounts and balances are kept; an earlier version's JSON file there is taken in");
     command.add_option("--content", options.contentPath, "The folder to serve under /content/");
     command.add_option("--game-port", options.gamePort, "The game server's port (default: a free one)");
     command.add_option("--web-port", options.webPort, "The web APIs' port (default: a free one)");

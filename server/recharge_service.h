@@ -7,6 +7,7 @@
 #include "app/protocol/coupon.h"
 #include "app/protocol/treasure_bowl.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -73,7 +74,7 @@ private:
     void earnBowlJoins(RechargeState& state) const;
     static void earn(int yuan, int price, int& left, int& needCharge, int cap);
 
-    std::map<RoleId, RechargeState> states_;
+    KeptMap<RoleId, RechargeState> states_;
 };
 
 }  // namespace reef::server

@@ -89,7 +89,8 @@ void readRecord(const Json& json, T& value) {
         T::forEachField(value, [&](std::string_view name, auto& field) { readRecord(json[name], field); });
     } else if constexpr (RecordMap<T>) {
         value.clear();
-        for (const std::string& key : json.names()) readRecord(json[key], value[Json(key).as<typename T::key_type>()]);
+        auto item = json.begin();  // The values, in the order of the names: no lookup of each, which is slow.
+        for (const std::string& key : json.names()) readRecord(*item++, value[Json(key).as<typename T::key_type>()]);
     } else if constexpr (RecordList<T>) {
         value.clear();
         for (const Json& saved : json) {
@@ -126,7 +127,9 @@ std::optional<WrongField> readSavedRecord(const Json& json, T& value) {
         using Key = typename T::key_type;
         if (!json.isObject()) return wrong("an object");
         value.clear();
+        auto item = json.begin();  // The values, in the order of the names.
         for (const std::string& name : json.names()) {
+            const Json& saved = *item++;
             Key key{};
             if constexpr (std::is_integral_v<Key>) {
                 const auto number = parseNumber<Key>(name);
@@ -135,7 +138,7 @@ std::optional<WrongField> readSavedRecord(const Json& json, T& value) {
             } else {
                 key = Json(name).as<Key>();
             }
-            if (auto inner = readSavedRecord(json[name], value[key])) return within(name, std::move(inner));
+            if (auto inner = readSavedRecord(saved, value[key])) return within(name, std::move(inner));
         }
         return std::nullopt;
     } else if constexpr (RecordList<T>) {

@@ -5,6 +5,7 @@
 
 #include "app/protocol/role.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -65,7 +66,7 @@ private:
     Reply<msg::role::FreeGold> claimFreeGold(Role& role);
     int secondsToFreeGold(Role& role);
 
-    std::map<RoleId, Profile> profiles_;
+    KeptMap<RoleId, Profile> profiles_;
 };
 
 }  // namespace reef::server

@@ -12,6 +12,7 @@ constexpr RoleId FIRST_ROLE_ID = 100001;
 }  // namespace
 
 RoleStore::RoleStore(SavedState& state) {
+    roles_.keepsAddedItems = true;
     state.keep("roles", roles_);
 }
 
@@ -29,8 +30,8 @@ Role* RoleStore::find(RoleId id) {
 }
 
 Role* RoleStore::findByAccount(std::string_view account) {
-    for (auto& [id, role] : roles_) {
-        if (role.account == account) return &role;
+    for (const auto& [id, role] : roles_.plain()) {
+        if (role.account == account) return find(id);
     }
     return nullptr;
 }

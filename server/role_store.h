@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/hook.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -54,13 +55,17 @@ public:
     Role* findByAccount(std::string_view account);
     /// A missing role is an error.
     Role& at(RoleId id);
-    const std::map<RoleId, Role>& all() const { return roles_; }
+    const std::map<RoleId, Role, std::less<>>& all() const { return roles_.plain(); }
+    /// A role in play changes through the references that its connection and its room hold, so it is looked at
+    /// whenever changes are saved, from `watch` until as many `unwatch` calls.
+    void watch(RoleId id) { roles_.watch(id); }
+    void unwatch(RoleId id) { roles_.unwatch(id); }
 
     /// Where a feature gives a new role its start: gold, a welcome mail.
     Hook<Role&> created;
 
 private:
-    std::map<RoleId, Role> roles_;
+    KeptMap<RoleId, Role> roles_;
 };
 
 }  // namespace reef::server

@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -16,26 +17,18 @@
 namespace reef::server {
 namespace {
 
+/// What an earlier version kept beside its JSON file: each change since the file was last written, a line each.
 constexpr const char* JOURNAL_SUFFIX = ".journal";
-constexpr const char* UNFINISHED_SUFFIX = ".part";
-/// The member of the file that names the last generation of the journal that it holds.
+/// Where an earlier version's files go once they are taken in, and where the database is made meanwhile.
+constexpr const char* IMPORTED_SUFFIX = ".imported";
+constexpr const char* IMPORTING_SUFFIX = ".importing";
+/// The member of an earlier version's file that names the last generation of the journal that it holds.
 constexpr const char* FOLDED = "journalFolded";
+/// The table of an earlier version's sections that no feature kept when it was taken in, by name.
+constexpr const char* LEFT_OVER_TABLE = "earlierSections";
+constexpr std::string_view DATABASE_HEADER{"SQLite format 3\0", 16};
+constexpr const char* IN_MEMORY = ":memory:";
 constexpr mode_t OWNER_ONLY = 0600;
-
-/// The reason of the last failed call of the system.
-std::string lastError() {
-    return std::strerror(errno);
-}
-
-bool writeAll(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 /// A folder's entries reach the disk; not every file system can do that, which is no failure.
 void syncFolder(const std::string& path) {
@@ -45,123 +38,255 @@ void syncFolder(const std::string& path) {
     ::close(folder);
 }
 
-/// Makes the folder of a file, as a first start does.
-bool makeFolderOf(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(folderOf(path), error);
-    errno = error.value();
-    return !error;
-}
-
-/// Replaces the file by write, sync, rename, so that after a crash it is wholly old or wholly new. Empty when that
-/// worked, else the reason. It says nothing itself, since a file that cannot be written is tried every second.
-std::optional<std::string> replaceFile(const std::string& path, std::string_view text) {
-    const std::string unfinished = path + UNFINISHED_SUFFIX;
-    if (!makeFolderOf(path)) return lastError();
-    const int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, OWNER_ONLY);
-    if (file < 0) return lastError();
-    const bool written = ::fchmod(file, OWNER_ONLY) == 0 && writeAll(file, text) && ::fsync(file) == 0;
-    std::optional<std::string> problem;
-    if (!written) problem = lastError();
+/// It holds the accounts' password hashes: only its owner may read it, and its log files take its access.
+void makeOwnerOnly(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (file < 0) return;  // The database, which opens it next, tells why.
+    ::fchmod(file, OWNER_ONLY);
     ::close(file);
-    if (!problem && ::rename(unfinished.c_str(), path.c_str()) != 0) problem = lastError();
-    if (problem) {
-        ::unlink(unfinished.c_str());
-        return problem;
-    }
-    syncFolder(path);
-    return std::nullopt;
 }
 
-/// Where a journal's record puts its changes.
-void apply(Json& document, const Json& changes) {
-    for (const std::string& name : changes.names()) {
-        const Json& change = changes[name];
-        if (change.has("size")) {
-            std::vector<Json> items(document[name].begin(), document[name].end());
-            items.resize(static_cast<std::size_t>(change["size"].asInt64()));
-            for (const Json& item : change["at"]) {
-                const auto index = static_cast<std::size_t>(item[0].asInt64());
-                if (index < items.size()) items[index] = item[1];
-            }
-            document.set(name, Json::array(std::move(items)));
-            continue;
-        }
-        if (!change.has("set") && !change.has("dropped")) {
-            document.set(name, change["whole"]);
-            continue;
-        }
-        Json section = document[name].isObject() ? document[name] : Json::object();
-        for (const std::string& key : change["set"].names()) section.set(key, change["set"][key]);
-        for (const Json& key : change["dropped"]) {
-            Json kept = Json::object();
-            for (const std::string& other : section.names()) {
-                if (other != key.asString()) kept.set(other, section[other]);
-            }
-            section = std::move(kept);
-        }
-        document.set(name, std::move(section));
-    }
+void moveFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) fail("cannot move {} to {}: {}", from, to, error.message());
 }
+
+/// Whether the file holds an earlier version's JSON, rather than a database or nothing.
+bool holdsJson(const std::string& path) {
+    const std::string text = readFile(path).value_or("");
+    if (text.starts_with(DATABASE_HEADER)) return false;
+    for (const char c : text) {
+        if (!std::isspace(static_cast<unsigned char>(c))) return c == '{';
+    }
+    return false;
+}
+
+/// An earlier version's journal, read strictly: each record is whole, or else it is the last and was torn by a
+/// crash, never confirmed. The sections that it changes are worked on as maps and lists, and put back into the
+/// document at the end, so that each record costs what it changes.
+class EarlierJournal {
+public:
+    EarlierJournal(std::string path, Json& document, std::map<std::string, std::size_t>& lines)
+        : path_(std::move(path)), document_(document), lines_(lines) {}
+
+    /// Takes every record from generation `from` on. Without a file (`from` is 0) only a first start's records, of
+    /// generation 1, may be there.
+    void apply(std::int64_t from) {
+        const auto text = readFile(path_);
+        if (!text) fail("the journal {} cannot be read", path_);
+        std::size_t start = 0;
+        for (std::size_t end = 0; (end = text->find('\n', start)) != std::string::npos; start = end + 1) {
+            ++line_;
+            const auto record = Json::parse(std::string_view(*text).substr(start, end - start));
+            if (!record || !record->isObject()) wrong("a whole record");
+            const Json& generation = (*record)["generation"];
+            if (!generation.isInteger() || generation.asInt64() < 1) wrong("a record with its generation");
+            if (from == 0 && generation.asInt64() != 1) {
+                fail("the journal {} goes on from a saved state that is not there", path_);
+            }
+            // The file names the generation that it took in last, but a file written while the journal was empty
+            // named the one that came next as well: a record of it may be newer than the file. Taken again, a record
+            // that the file holds only moves back what a batch left, which a crash may lose.
+            if (generation.asInt64() < from) continue;
+            const Json& changes = (*record)["changes"];
+            if (!changes.isObject()) wrong("a record with its changes");
+            for (const std::string& name : changes.names()) take(name, changes[name]);
+        }
+        if (start < text->size()) warn("the last record of {} is torn and left out", path_);
+        putBack();
+    }
+
+private:
+    [[noreturn]] void wrong(std::string_view expected) const {
+        fail("the journal {} cannot be read: line {} should be {}", path_, line_, expected);
+    }
+
+    void take(const std::string& name, const Json& change) {
+        lines_[name] = line_;
+        if (!change.isObject()) wrong("a record whose changes are objects");
+        if (change.has("whole")) {
+            if (change.size() != 1) wrong("a record whose whole section comes alone");
+            maps_.erase(name);
+            lists_.erase(name);
+            document_.set(name, change["whole"]);
+        } else if (change.has("size")) {
+            takeList(name, change);
+        } else {
+            takeMap(name, change);
+        }
+    }
+
+    void takeList(const std::string& name, const Json& change) {
+        const Json& size = change["size"];
+        const Json& at = change["at"];
+        if (maps_.contains(name)) wrong("a record that changes a list where there is one");
+        auto [found, isNew] = lists_.try_emplace(name);
+        std::vector<Json>& items = found->second;
+        if (isNew) {
+            const Json& before = document_[name];
+            if (!before.isNull() && !before.isArray()) wrong("a record that changes a list where there is one");
+            items.assign(before.begin(), before.end());
+        }
+        if (!at.isArray() || change.size() != 2) wrong("a record of a list's changed items and its size");
+        // Every item beyond the old end is in the record, so the size can be no more than that.
+        const std::size_t oldEnd = items.size();
+        if (!size.isInteger() || size.asInt64() < 0 ||
+            static_cast<std::uint64_t>(size.asInt64()) > oldEnd + at.size()) {
+            wrong("a record whose list's size is a whole number no greater than its items allow");
+        }
+        const auto count = static_cast<std::size_t>(size.asInt64());
+        std::vector<bool> given(count > oldEnd ? count - oldEnd : 0, false);
+        items.resize(count);
+        for (const Json& item : at) {
+            if (!item.isArray() || item.size() != 2 || !item[0].isInteger() || item[0].asInt64() < 0 ||
+                static_cast<std::uint64_t>(item[0].asInt64()) >= count || item[1].isNull()) {
+                wrong("a record whose list's items are [position, item] within its size");
+            }
+            const auto index = static_cast<std::size_t>(item[0].asInt64());
+            items[index] = item[1];
+            if (index >= oldEnd) given[index - oldEnd] = true;
+        }
+        if (!std::ranges::all_of(given, std::identity{})) {
+            wrong("a record that gives every item beyond the list's old end");
+        }
+    }
+
+    void takeMap(const std::string& name, const Json& change) {
+        const Json& set = change["set"];
+        const Json& dropped = change["dropped"];
+        if (!set.isObject() || !dropped.isArray() || change.size() != 2) wrong("a record of a map's set and dropped");
+        if (lists_.contains(name)) wrong("a record that changes a map where there is one");
+        auto [found, isNew] = maps_.try_emplace(name);
+        std::map<std::string, Json>& section = found->second;
+        if (isNew) {
+            const Json& before = document_[name];
+            if (!before.isNull() && !before.isObject()) wrong("a record that changes a map where there is one");
+            auto item = before.begin();  // An object's values, in the order of its names.
+            for (const std::string& key : before.names()) section.emplace(key, *item++);
+        }
+        for (const std::string& key : set.names()) {
+            if (set[key].isNull()) wrong("a record whose items are not null");
+            section.insert_or_assign(key, set[key]);
+            lines_[name + "." + key] = line_;
+        }
+        for (const Json& key : dropped) {
+            if (!key.isString()) wrong("a record whose dropped keys are texts");
+            section.erase(key.asString());
+        }
+    }
+
+    /// The sections as the document holds them, each made once.
+    void putBack() {
+        for (auto& [name, items] : lists_) document_.set(name, Json::array(std::move(items)));
+        for (const auto& [name, items] : maps_) {
+            // An object of many members is made fastest from its text.
+            std::string text = "{";
+            for (const auto& [key, item] : items) {
+                if (text.size() > 1) text += ',';
+                text += Json(key).dump() + ':' + item.dump();
+            }
+            document_.set(name, Json::parse(text + '}').value());
+        }
+        lists_.clear();
+        maps_.clear();
+    }
+
+    std::string path_;
+    Json& document_;
+    std::map<std::string, std::size_t>& lines_;
+    std::map<std::string, std::map<std::string, Json>> maps_;
+    std::map<std::string, std::vector<Json>> lists_;
+    std::size_t line_ = 0;
+};
 
 }  // namespace
 
 SavedState::SavedState(std::string path) : path_(std::move(path)) {
-    if (path_.empty()) return;
-    path_ = std::filesystem::absolute(path_);
-    journalPath_ = path_ + JOURNAL_SUFFIX;
-    if (std::filesystem::exists(path_)) {
-        savedText_ = readFile(path_).value_or("");
-        auto document = Json::parse(savedText_);
-        if (!document || !document->isObject()) fail("the saved state in {} cannot be read", path_);
-        document_ = std::move(*document);
+    if (path_.empty()) {
+        // Tests keep even this in a database of memory, to find what changes unnoted.
+        if (checksEveryChange) path_ = IN_MEMORY;
+        return;
     }
-    const Json& folded = document_[FOLDED];
-    if (!folded.isNull() && !folded.isInteger()) failToRead(FOLDED, "a whole number");
-    generation_ = folded.asInt64() + 1;
-    readJournal();
+    path_ = std::filesystem::absolute(path_);
+    const std::string importing = path_ + IMPORTING_SUFFIX;
+    const std::string journal = path_ + JOURNAL_SUFFIX;
+    // A crash while an earlier version's files were set aside, after the database was made.
+    if (!std::filesystem::exists(path_) && std::filesystem::exists(importing) &&
+        std::filesystem::exists(path_ + IMPORTED_SUFFIX)) {
+        if (std::filesystem::exists(journal)) moveFile(journal, journal + IMPORTED_SUFFIX);
+        moveFile(importing, path_);
+    }
+    // An empty file is an empty database too, but beside a journal it is what is left of an earlier version's file.
+    const bool earlier = std::filesystem::exists(path_) ? holdsJson(path_) || (std::filesystem::is_empty(path_) &&
+                                                                               std::filesystem::exists(journal))
+                                                        : std::filesystem::exists(journal);
+    if (earlier) {
+        readEarlierState();
+    } else if (std::filesystem::exists(path_)) {
+        openDatabase(false);
+    }
 }
 
-SavedState::~SavedState() {
-    if (journal_ >= 0) ::close(journal_);
+SavedState::~SavedState() = default;
+
+void SavedState::checkName(const std::string& section) {
+    const bool plain = !section.empty() &&
+                       std::ranges::all_of(section, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    if (!plain || section == LEFT_OVER_TABLE) fail("a section cannot be named {}", section);
+}
+
+void SavedState::openDatabase(bool mayMake) {
+    if (mayMake && path_ != IN_MEMORY) makeOwnerOnly(path_);
+    database_ = std::make_unique<Database>(path_, mayMake);
+    readyToWrite_ = false;
+    Database& data = *database_;
+    if (!mayMake) {
+        const auto checked = data.tryRun("PRAGMA quick_check");
+        const auto verdict = checked ? std::nullopt : data.firstValue("PRAGMA quick_check");
+        if (checked || verdict != "ok") {
+            // The check lists every fault it finds, under a heading; the first tells enough.
+            std::string fault = checked.value_or(verdict.value_or(""));
+            if (fault.starts_with("***") && fault.find('\n') != std::string::npos) fault.erase(0, fault.find('\n') + 1);
+            fault = fault.substr(0, fault.find('\n'));
+            fail("the saved state in {} cannot be read: it is not a sound database ({})", path_, fault);
+        }
+    }
+}
+
+Database& SavedState::database() {
+    if (!database_) openDatabase(true);
+    if (!readyToWrite_) {
+        // Only now, as the file is to be written: a file refused at the start is left as it was.
+        if (path_ != IN_MEMORY) {
+            for (const char* suffix : {"", "-wal", "-shm"}) ::chmod((path_ + suffix).c_str(), OWNER_ONLY);
+        }
+        // Each commit reaches the disk before it returns; a crash keeps what was committed.
+        // The log is taken into the file by `save`, away from the replies, rather than by the commit that fills it.
+        database_->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+        readyToWrite_ = true;
+    }
+    return *database_;
+}
+
+void SavedState::readEarlierState() {
+    Json document = Json::object();
+    std::int64_t from = 0;
+    if (std::filesystem::exists(path_)) {
+        auto read = Json::parse(readFile(path_).value_or(""));
+        if (!read || !read->isObject()) fail("the saved state in {} cannot be read", path_);
+        document = std::move(*read);
+        const Json& folded = document[FOLDED];
+        if (!folded.isNull() && !folded.isInteger()) failToRead(FOLDED, "a whole number");
+        from = std::max<std::int64_t>(folded.asInt64(), 1);
+    }
+    if (const std::string journal = path_ + JOURNAL_SUFFIX; std::filesystem::exists(journal)) {
+        EarlierJournal(journal, document, journalLines_).apply(from);
+    }
+    earlier_ = std::move(document);
 }
 
 void SavedState::failToRead(const std::string& field, std::string_view expected) const {
-    if (const auto line = journalLineOf(field)) {
-        fail("the saved state in {} cannot be read: {}, as line {} of the journal {} sets it, should be {}", path_,
-             field, *line, journalPath_, expected);
-    }
-    fail("the saved state in {} cannot be read: {} should be {}", path_, field, expected);
-}
-
-void SavedState::addSection(const std::string& section, std::unique_ptr<Section> content) {
-    if (!sections_.emplace(section, std::move(content)).second) fail("the section {} is kept twice", section);
-}
-
-void SavedState::readJournal() {
-    if (!std::filesystem::exists(journalPath_)) return;
-    const auto text = readFile(journalPath_);
-    if (!text) fail("the journal {} cannot be read", journalPath_);
-    // Each record is a line. The last may be torn by a crash while it was written: it was never confirmed.
-    std::size_t whole = 0;
-    std::size_t line = 1;
-    for (std::size_t end = 0; (end = text->find('\n', whole)) != std::string::npos; whole = end + 1, ++line) {
-        const auto record = Json::parse(std::string_view(*text).substr(whole, end - whole));
-        if (!record || !record->isObject()) break;
-        if ((*record)["generation"].asInt64() < generation_) continue;
-        const Json& changes = (*record)["changes"];
-        apply(document_, changes);
-        for (const std::string& name : changes.names()) {
-            journalLines_[name] = line;
-            for (const std::string& key : changes[name]["set"].names()) journalLines_[name + "." + key] = line;
-        }
-    }
-    // The next record goes in its place.
-    if (whole < text->size()) warn("the last record of {} is torn and left out", journalPath_);
-    journalBytes_ = whole;
-}
-
-std::optional<std::size_t> SavedState::journalLineOf(const std::string& field) const {
     std::optional<std::size_t> line;
     std::size_t longest = 0;
     for (const auto& [set, at] : journalLines_) {
@@ -171,117 +296,221 @@ std::optional<std::size_t> SavedState::journalLineOf(const std::string& field) c
             line = at;
         }
     }
-    return line;
-}
-
-std::string SavedState::journalRecord(Json changes) const {
-    return Json::object({{"generation", generation_}, {"changes", std::move(changes)}}).dump() + "\n";
-}
-
-Json SavedState::changes() {
-    Json all = Json::object();
-    for (const auto& [name, section] : sections_) {
-        Json change = section->changes();
-        if (!change.isNull()) all.set(name, std::move(change));
+    if (line) {
+        fail("the saved state in {} cannot be read: {}, as line {} of the journal {}{} sets it, should be {}", path_,
+             field, *line, path_, JOURNAL_SUFFIX, expected);
     }
-    return all;
+    fail("the saved state in {} cannot be read: {} should be {}", path_, field, expected);
+}
+
+void SavedState::addSection(const std::string& section, std::unique_ptr<Section> content) {
+    if (!sections_.emplace(section, std::move(content)).second) fail("the section {} is kept twice", section);
+}
+
+std::optional<Json> SavedState::leftOver(const std::string& section) {
+    if (!database_) return std::nullopt;
+    Statement exists = database_->prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    if (!exists.bind(1, std::string_view(LEFT_OVER_TABLE)).step()) return std::nullopt;
+    Statement row = database_->prepare(fmt::format("SELECT item FROM \"{}\" WHERE section = ?1", LEFT_OVER_TABLE));
+    if (!row.bind(1, section).step()) return std::nullopt;
+    auto json = Json::parse(row.text(0).value_or(""));
+    if (!json) failToRead(section, "JSON text");
+    return json;
+}
+
+void SavedState::started() {
+    if (!earlier_) return;
+    // The database is made beside the earlier file, which is set aside only once the database holds all of it.
+    const std::string earlierPath = path_;
+    const std::string importing = path_ + IMPORTING_SUFFIX;
+    std::filesystem::remove(importing);
+    {
+        makeOwnerOnly(importing);
+        database_ = std::make_unique<Database>(importing, true);
+        readyToWrite_ = true;  // Written once and closed, it needs no log of its own.
+        Database& data = *database_;
+        data.run("BEGIN");
+        data.run(fmt::format("CREATE TABLE \"{}\" (section TEXT PRIMARY KEY, item TEXT NOT NULL)", LEFT_OVER_TABLE));
+        Statement put = data.prepare(fmt::format("INSERT INTO \"{}\" VALUES (?1, ?2)", LEFT_OVER_TABLE));
+        for (const std::string& name : earlier_->names()) {
+            if (name == FOLDED || sections_.contains(name)) continue;
+            put.bind(1, name).bind(2, (*earlier_)[name].dump());
+            put.step();
+            put.reset();
+        }
+        for (const auto& [name, section] : sections_) {
+            if (const auto problem = section->write()) fail("cannot write {}: {}", importing, *problem);
+        }
+        data.run("COMMIT");
+        for (const auto& [name, section] : sections_) section->committed();
+        database_.reset();
+    }
+    if (std::filesystem::exists(earlierPath)) moveFile(earlierPath, earlierPath + IMPORTED_SUFFIX);
+    if (const std::string journal = earlierPath + JOURNAL_SUFFIX; std::filesystem::exists(journal)) {
+        moveFile(journal, journal + IMPORTED_SUFFIX);
+    }
+    // A log beside a JSON file belongs to no database: it must not be taken for the new one's.
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path_ + suffix);
+    moveFile(importing, path_);
+    syncFolder(path_);
+    logInfo("server: the saved state in {} is taken into a database; the earlier files end in {}", path_,
+            IMPORTED_SUFFIX);
+    earlier_.reset();
+    journalLines_.clear();
+    openDatabase(false);
+}
+
+bool SavedState::commit() {
+    if (path_.empty() || earlier_) return true;
+    if (undoing_) return false;
+    Database& data = database();
+    std::optional<std::string> problem = data.tryRun("BEGIN IMMEDIATE");
+    for (auto& [name, section] : sections_) {
+        if (problem) break;
+        problem = section->write();
+    }
+    if (!problem) problem = data.tryRun("COMMIT");
+    if (!problem) {
+        for (auto& [name, section] : sections_) section->committed();
+        if (std::exchange(failing_, false)) logInfo("server: {} is saved again, and changes are taken again", path_);
+        if (checksEveryChange) {
+            for (auto& [name, section] : sections_) {
+                if (const auto key = section->unnoted()) {
+                    reportError(fmt::format("the change to {}.{} was not noted", name, *key), {});
+                }
+            }
+        }
+        return true;
+    }
+    data.tryRun("ROLLBACK");
+    startFailing(*problem);
+    if (stepping_ > 0) {
+        undoing_ = true;
+    } else {
+        undo();
+    }
+    return false;
+}
+
+void SavedState::undo() {
+    // What changed after the failed commit is found as a write would find it.
+    for (auto& [name, section] : sections_) section->collect();
+    for (auto& [name, section] : sections_) section->undo();
+}
+
+SavedState::Step::~Step() {
+    if (--state_.stepping_ > 0) return;
+    if (std::exchange(state_.undoing_, false)) state_.undo();
+    for (auto& [name, section] : state_.sections_) section->stepEnded();
 }
 
 bool SavedState::isSaved(Mark since) {
     if (path_.empty() || batching_ > 0) return refused_ == since;
-    Json changed = changes();
-    if (changed.empty()) return refused_ == since;
-    // While the journal or the file fails, only a whole file can hold a change.
-    if (failing_) {
-        if (!save()) ++refused_;
-    } else if (appendToJournal(heldBack_ + journalRecord(std::move(changed)))) {
-        heldBack_.clear();
-    } else {
-        ++refused_;
-    }
+    if (!commit()) ++refused_;
     return refused_ == since;
 }
 
 bool SavedState::canChange() {
-    if (path_.empty()) return true;
-    if (failing_) return save();
-    if (openJournal()) return true;
-    startFailing(lastError());
-    return false;
+    return path_.empty() || !failing_ || save();
 }
 
 SavedState::Batch::~Batch() {
     if (--state_.batching_ > 0 || state_.path_.empty()) return;
-    Json changed = state_.changes();
-    if (!changed.empty()) state_.heldBack_ += state_.journalRecord(std::move(changed));
-}
-
-bool SavedState::openJournal() {
-    if (journal_ >= 0) return true;
-    if (!makeFolderOf(journalPath_)) return false;
-    journal_ = ::open(journalPath_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, OWNER_ONLY);
-    if (journal_ < 0) return false;
-    syncFolder(journalPath_);
-    return keepJournalTo(journalBytes_);
-}
-
-bool SavedState::keepJournalTo(std::uint64_t bytes) {
-    if (::ftruncate(journal_, static_cast<off_t>(bytes)) == 0) {
-        journalBytes_ = bytes;
-        return true;
-    }
-    // Opened again, it is cut then.
-    ::close(std::exchange(journal_, -1));
-    return false;
-}
-
-bool SavedState::appendToJournal(std::string_view record) {
-    if (!openJournal()) {
-        startFailing(lastError());
-        return false;
-    }
-    if (!writeAll(journal_, record) || ::fdatasync(journal_) != 0) {
-        startFailing(lastError());
-        keepJournalTo(journalBytes_);  // No torn record is left for the next to follow.
-        return false;
-    }
-    journalBytes_ += record.size();
-    return true;
-}
-
-void SavedState::resetJournal() {
-    if (journalBytes_ == 0) return;
-    // The file holds this generation now, so what the journal still has of it is passed over at a start.
-    ++generation_;
-    journalBytes_ = 0;
-    if (journal_ >= 0) keepJournalTo(0);
+    for (auto& [name, section] : state_.sections_) section->hold();
 }
 
 bool SavedState::save() {
     if (path_.empty()) return true;
-    changes();  // Whatever the journal lacks goes into the file.
-    document_.set(FOLDED, generation_);
-    for (const auto& [section, content] : sections_) document_.set(section, content->whole());
-    std::string text = document_.dump();
-    // While saving fails, the file is written even so, to learn whether it can be again.
-    if (text == savedText_ && journalBytes_ == 0 && !failing_) {
-        heldBack_.clear();
-        return true;
-    }
-    if (const auto problem = replaceFile(path_, text)) {
-        startFailing(*problem);
-        return false;
-    }
-    savedText_ = std::move(text);
-    heldBack_.clear();
-    resetJournal();
-    if (std::exchange(failing_, false)) logInfo("server: {} is saved again, and changes are taken again", path_);
+    // What batches changed is all that may wait; anything else was committed with its reply.
+    for (auto& [name, section] : sections_) section->hold();
+    if (!commit()) return false;
+    // What the log holds reaches the file, and the log begins again from its start. This waits for nobody, and a
+    // failure only leaves the log as it is, to be tried again.
+    if (database_) database_->tryRun("PRAGMA wal_checkpoint(PASSIVE)");
     return true;
+}
+
+bool SavedState::saveLast() {
+    if (path_.empty()) return true;
+    for (auto& [name, section] : sections_) section->changedWhole();
+    for (auto& [name, section] : sections_) section->hold();
+    if (!commit()) return false;
+    if (database_) database_->tryRun("PRAGMA wal_checkpoint(TRUNCATE)");
+    return true;
+}
+
+void SavedState::limitToCurrentSize() {
+    Database& data = database();
+    const std::string pages = data.firstValue("PRAGMA page_count").value_or("1");
+    data.run(fmt::format("PRAGMA max_page_count = {}", pages));
+}
+
+void SavedState::lift() {
+    database().run("PRAGMA max_page_count = 4294967294");
 }
 
 void SavedState::startFailing(std::string_view reason) {
     if (std::exchange(failing_, true)) return;
     warn("cannot save {}: {}; changes are refused until it can be saved again", path_, reason);
+}
+
+bool SavedState::Table::exists() {
+    if (!state_.database_) return false;
+    Statement found = state_.database_->prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+    return found.bind(1, name_).step();
+}
+
+Statement SavedState::Table::rows() {
+    const char* order =
+        shape_ == Shape::list ? "position, item FROM \"{}\" ORDER BY position" : "key, item FROM \"{}\"";
+    try {
+        return state_.database_->prepare(fmt::format(fmt::runtime(std::string("SELECT ") + order), name_));
+    } catch (const Error&) {
+        state_.failToRead(name_,
+                          shape_ == Shape::list ? "a table of positions and items" : "a table of keys and items");
+    }
+}
+
+std::optional<std::string> SavedState::Table::prepare() {
+    Database& data = state_.database();
+    if (put_ && preparedFor_ == &data) return std::nullopt;
+    put_.reset();
+    drop_.reset();
+    const bool list = shape_ == Shape::list;
+    const std::string_view key = list ? "position" : "key";
+    if (auto problem =
+            data.tryRun(fmt::format("CREATE TABLE IF NOT EXISTS \"{}\" ({} {} PRIMARY KEY, item TEXT NOT NULL)", name_,
+                                    key, list ? "INTEGER" : "TEXT"))) {
+        return problem;
+    }
+    put_.emplace(data, fmt::format("INSERT OR REPLACE INTO \"{}\" ({}, item) VALUES (?1, ?2)", name_, key));
+    drop_.emplace(data, fmt::format("DELETE FROM \"{}\" WHERE {} {} ?1", name_, key, list ? ">=" : "="));
+    preparedFor_ = &data;
+    return std::nullopt;
+}
+
+std::optional<std::string> SavedState::Table::put(std::string_view key, std::int64_t position,
+                                                  const std::string& item) {
+    if (auto problem = prepare()) return problem;
+    if (shape_ == Shape::list) {
+        put_->bind(1, position);
+    } else {
+        put_->bind(1, key);
+    }
+    put_->bind(2, item);
+    return put_->tryRun();
+}
+
+std::optional<std::string> SavedState::Table::drop(std::string_view key) {
+    if (auto problem = prepare()) return problem;
+    drop_->bind(1, key);
+    return drop_->tryRun();
+}
+
+std::optional<std::string> SavedState::Table::dropFrom(std::int64_t position) {
+    if (auto problem = prepare()) return problem;
+    drop_->bind(1, position);
+    return drop_->tryRun();
 }
 
 }  // namespace reef::server

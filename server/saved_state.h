@@ -4,20 +4,35 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "server/database.h"
+#include "server/kept_map.h"
 #include "server/record_json.h"
 
 namespace reef::server {
 
-/// What the server remembers across restarts: one JSON file with a section for each set of records. The owners of the
-/// records just change them. Before a reply or push that tells of a change leaves, the change goes to a journal beside
-/// the file, which is folded into the file within a second and at the server's end; a start reads both.
+template <class T>
+concept KeptRecordMap = requires(T& records) {
+    records.touched();
+    records.untouched();
+};
+
+/// What the server remembers across restarts: a database file with a table for each set of records, a map's items
+/// by key and a list's by position, each as JSON. The owners of the records just change them. Before a reply or push
+/// that tells of a change leaves, the change is committed; a change whose commit fails is undone.
+///
+/// What changed is found where it changes: a `KeptMap` notes the keys that it hands out for change, and only those are
+/// looked at. Any other kind of section is compared whole with what was committed, which suits what stays small.
 class SavedState {
 public:
-    /// Fails on a file that is there but cannot be read, which must not be overwritten. No path keeps no file.
+    /// Fails on a file that is there but is not a sound database of the records, which is left as it is. No path
+    /// keeps nothing. A path that holds the JSON state of an earlier version is read as that was, with its journal,
+    /// and taken into a database in its place by `started`.
     explicit SavedState(std::string path);
     ~SavedState();
     SavedState(const SavedState&) = delete;
@@ -28,24 +43,33 @@ public:
     /// file as it is.
     template <class Records>
     void keep(const std::string& section, Records& records) {
-        if (const auto wrong = readSavedRecord(document_[section], records)) {
-            failToRead(section + wrong->path, wrong->expected);
+        checkName(section);
+        auto kept = std::make_unique<KeptSection<Records>>(*this, section, records);
+        if (earlier_) {
+            if (const auto wrong = readSavedRecord((*earlier_)[section], records)) {
+                failToRead(section + wrong->path, wrong->expected);
+            }
+            kept->changedWhole();
+        } else {
+            kept->read();
         }
-        addSection(section, std::make_unique<KeptSection<Records>>(records));
+        addSection(section, std::move(kept));
     }
+
+    /// Once every section is kept: an earlier version's state becomes a database here.
+    void started();
 
     /// How many changes could not be saved so far.
     using Mark = std::uint64_t;
     Mark mark() const { return refused_; }
-    /// Writes what has changed since it last looked to the journal, so that whatever tells of it may leave. True when
-    /// every change made since the mark is saved.
+    /// Commits what has changed since it last looked, so that whatever tells of it may leave. True when every change
+    /// made since the mark is saved; a change that could not be is undone.
     bool isSaved(Mark since);
-    /// False when saving fails, as tried now, so that a change would not be saved: the journal cannot be opened, or
-    /// the file cannot be written after an earlier failure.
+    /// False when saving fails, as tried now.
     bool canChange();
 
-    /// While one lives, changes are left for the next `save`, or for the next record that the journal takes: for
-    /// balances that move with every shot.
+    /// While one lives, changes are left for the next `save`, or for the next change that is committed: for balances
+    /// that move with every shot.
     class Batch {
     public:
         explicit Batch(SavedState& state) : state_(state) { ++state_.batching_; }
@@ -71,111 +95,424 @@ public:
         int batching_;
     };
 
-    /// Replaces the file, if anything has changed, so that after a crash it is wholly old or wholly new, and empties
-    /// the journal. False when the file does not hold every change now.
+    /// While one lives, a change whose commit fails is undone only at its end, and nothing is committed until then:
+    /// for a step of the server, whose handlers may hold references to what an undo would drop.
+    class Step {
+    public:
+        explicit Step(SavedState& state) : state_(state) { ++state_.stepping_; }
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        SavedState& state_;
+    };
+
+    /// Commits whatever batches left. False when not every change is saved now.
     bool save();
+    /// The same at the end, which also compares every kept map whole, and leaves the file whole without its log.
+    bool saveLast();
+
+    /// For tests: every commit compares each kept map whole, and an error names an item that changed unnoted.
+    static inline bool checksEveryChange = false;
+    /// For tests: the file may not grow beyond its pages now, as if the disk were full.
+    void limitToCurrentSize();
+    void lift();
 
 private:
+    /// How a section is laid out in its table.
+    enum class Shape { map, list, value };
+
     struct Section {
         virtual ~Section() = default;
-        virtual Json whole() const = 0;
-        /// What has changed since the last call, or null: {"set": {key: item}, "dropped": [key]} for a map,
-        /// {"at": [[index, item]], "size": size} for a vector, and {"whole": records} for anything else.
-        virtual Json changes() = 0;
+        /// Finds what changed since the last look, to be written or undone.
+        virtual void collect() = 0;
+        /// Writes what changed since the last commit; the reason when the database refuses.
+        virtual std::optional<std::string> write() = 0;
+        /// After the commit: what was written is what was committed.
+        virtual void committed() = 0;
+        /// After a failed commit: what changed since the last commit, other than in a batch, is undone.
+        virtual void undo() = 0;
+        /// At a batch's end: what changed is left for the next commit.
+        virtual void hold() = 0;
+        /// For a kept map: the first key whose item differs from the committed one.
+        virtual std::optional<std::string> unnoted() = 0;
+        virtual void changedWhole() = 0;
+        /// At the end of the server's step.
+        virtual void stepEnded() = 0;
+    };
+
+    /// The statements of a section's table, made at its first write.
+    class Table {
+    public:
+        Table(SavedState& state, std::string name, Shape shape)
+            : state_(state), name_(std::move(name)), shape_(shape) {}
+        std::optional<std::string> put(std::string_view key, std::int64_t position, const std::string& item);
+        std::optional<std::string> drop(std::string_view key);
+        /// Of a list: every position from this one on.
+        std::optional<std::string> dropFrom(std::int64_t position);
+        /// For reading: key or position, then the item's text.
+        Statement rows();
+        bool exists();
+        const std::string& name() const { return name_; }
+        Shape shape() const { return shape_; }
+
+    private:
+        std::optional<std::string> prepare();
+        SavedState& state_;
+        std::string name_;
+        Shape shape_;
+        std::optional<Statement> put_;
+        std::optional<Statement> drop_;
+        const Database* preparedFor_ = nullptr;
     };
 
     template <class Records>
-    class KeptSection final : public Section {
-    public:
-        explicit KeptSection(Records& records) : records_(records), seen_(records) {}
+    class KeptSection;
 
-        Json whole() const override { return recordJson(records_); }
-
-        Json changes() override {
-            if constexpr (RecordMap<Records>) {
-                Json set = Json::object();
-                Json dropped = Json::array();
-                // Both are in the order of their keys, so one walk finds what came, went and changed.
-                const auto before = seen_.key_comp();
-                auto seen = seen_.begin();
-                for (const auto& [key, item] : records_) {
-                    for (; seen != seen_.end() && before(seen->first, key); seen = seen_.erase(seen)) {
-                        dropped.push(recordJson(seen->first).asString());
-                    }
-                    const bool isKnown = seen != seen_.end() && !before(key, seen->first);
-                    if (isKnown && sameRecord(seen->second, item)) {
-                        ++seen;
-                        continue;
-                    }
-                    set.set(recordJson(key).asString(), recordJson(item));
-                    if (isKnown) {
-                        (seen++)->second = item;
-                    } else {
-                        seen_.emplace_hint(seen, key, item);
-                    }
-                }
-                for (; seen != seen_.end(); seen = seen_.erase(seen)) dropped.push(recordJson(seen->first).asString());
-                if (set.empty() && dropped.empty()) return {};
-                return Json::object({{"set", std::move(set)}, {"dropped", std::move(dropped)}});
-            } else if constexpr (requires { records_[0]; }) {
-                Json at = Json::array();
-                const std::size_t common = std::min(seen_.size(), records_.size());
-                for (std::size_t index = 0; index < records_.size(); ++index) {
-                    if (index < common && sameRecord(seen_[index], records_[index])) continue;
-                    at.push(Json::array({Json(index), recordJson(records_[index])}));
-                    if (index < common) seen_[index] = records_[index];
-                }
-                if (at.empty() && seen_.size() == records_.size()) return {};
-                seen_.erase(seen_.begin() + static_cast<std::ptrdiff_t>(common), seen_.end());
-                seen_.insert(seen_.end(), records_.begin() + static_cast<std::ptrdiff_t>(common), records_.end());
-                return Json::object({{"at", std::move(at)}, {"size", records_.size()}});
-            } else {
-                if (sameRecord(seen_, records_)) return {};
-                seen_ = records_;
-                return Json::object({{"whole", recordJson(records_)}});
-            }
-        }
-
-    private:
-        Records& records_;
-        /// The records as they were last looked at.
-        Records seen_;
-    };
-
+    static void checkName(const std::string& section);
     [[noreturn]] void failToRead(const std::string& field, std::string_view expected) const;
     void addSection(const std::string& section, std::unique_ptr<Section> content);
-    /// Every section's changes by its name; empty when nothing has changed.
-    Json changes();
-    void readJournal();
-    /// Opens the journal where it is closed, cut to its whole records.
-    bool openJournal();
-    /// Closes it where it cannot be cut.
-    bool keepJournalTo(std::uint64_t bytes);
-    bool appendToJournal(std::string_view record);
-    std::string journalRecord(Json changes) const;
-    /// The line of the journal that a field read from it comes from.
-    std::optional<std::size_t> journalLineOf(const std::string& field) const;
-    void resetJournal();
+    /// Commits what changed; on failure undoes it and counts it refused.
+    bool commit();
+    /// Finds what changed, and undoes it.
+    void undo();
+    Database& database();
+    void openDatabase(bool mayMake);
+    void readEarlierState();
+    void takeInEarlierState();
     void startFailing(std::string_view reason);
+    /// The JSON of the earlier version's section that this version keeps none of, to be kept until one does.
+    std::optional<Json> leftOver(const std::string& section);
 
     std::string path_;
-    std::string journalPath_;
-    Json document_ = Json::object();
-    std::string savedText_;
-    std::map<std::string, std::unique_ptr<Section>> sections_;
-    /// The journal's records carry it, and the file names the last one that it holds.
-    std::int64_t generation_ = 1;
-    int journal_ = -1;
-    /// Of records whole and on disk. An open journal is that long.
-    std::uint64_t journalBytes_ = 0;
-    /// The records of what batches changed, which go before the next record that the journal takes.
-    std::string heldBack_;
-    /// Where the journal set each section, and each item of a map, that it was read with, by line.
+    std::unique_ptr<Database> database_;
+    bool readyToWrite_ = false;
+    /// The state of an earlier version, read but not yet taken in.
+    std::optional<Json> earlier_;
+    /// Where the earlier journal set each section, and each item of a map, by line.
     std::map<std::string, std::size_t> journalLines_;
+    std::map<std::string, std::unique_ptr<Section>> sections_;
     Mark refused_ = 0;
     int batching_ = 0;
-    /// Since a change could not be saved, and until the file could be written again.
+    int stepping_ = 0;
+    /// Since a commit failed within a step, which undoes all since the last commit at its end.
+    bool undoing_ = false;
     bool failing_ = false;
+
+    template <class Records>
+    friend class KeptSection;
+};
+
+/// The parts of a map's type, and stand-ins for what is not a map.
+template <class T>
+struct MapParts {
+    struct Item {};
+    using Key = int;
+    using Compare = std::less<>;
+};
+template <RecordMap T>
+struct MapParts<T> {
+    using Item = typename T::mapped_type;
+    using Key = typename T::key_type;
+    using Compare = typename T::key_compare;
+};
+
+template <class Records>
+class SavedState::KeptSection final : public SavedState::Section {
+public:
+    KeptSection(SavedState& state, const std::string& name, Records& records)
+        : state_(state), table_(state, name, shapeOf()), records_(records), seen_(plainOf(records)) {}
+
+    static constexpr Shape shapeOf() {
+        if constexpr (RecordMap<Records>) return Shape::map;
+        if constexpr (RecordList<Records>) return Shape::list;
+        return Shape::value;
+    }
+
+    /// Fills the records from the table, or from what an earlier version left of them.
+    void read() {
+        if (!table_.exists()) {
+            if (const auto left = state_.leftOver(table_.name())) {
+                if (const auto wrong = readSavedRecord(*left, records_)) {
+                    state_.failToRead(table_.name() + wrong->path, wrong->expected);
+                }
+                changedWhole();
+            }
+            return;
+        }
+        Statement rows = table_.rows();
+        std::int64_t expectedPosition = 0;
+        while (rows.step()) {
+            const auto item = rows.text(1);
+            if constexpr (shapeOf() == Shape::list) {
+                const std::string field = fmt::format("{}.{}", table_.name(), rows.number(0));
+                if (!rows.isWhole(0) || rows.number(0) != expectedPosition++) {
+                    state_.failToRead(field, "at the position that follows the one before");
+                }
+                typename Records::value_type read{};
+                readItem(field, item, read);
+                records_.insert(records_.end(), std::move(read));
+            } else {
+                const auto key = rows.text(0);
+                if (!key) state_.failToRead(table_.name(), "keyed by texts");
+                const std::string field = fmt::format("{}.{}", table_.name(), *key);
+                if constexpr (shapeOf() == Shape::map) {
+                    using Key = typename Records::key_type;
+                    Key parsed{};
+                    if constexpr (std::is_integral_v<Key>) {
+                        const auto number = parseNumber<Key>(*key);
+                        if (!number || recordJson(*number).asString() != *key) {
+                            state_.failToRead(field, "a whole number as its key");
+                        }
+                        parsed = *number;
+                    } else {
+                        parsed = Json(std::string(*key)).as<Key>();
+                    }
+                    readItem(field, item, plainOf(records_)[parsed]);
+                } else {
+                    if (*key != table_.name()) state_.failToRead(field, "the one row, named as its section");
+                    readItem(field, item, records_);
+                }
+            }
+        }
+        seen_ = plainOf(records_);
+        if constexpr (KeptRecordMap<Records>) records_.forgetTouched();
+    }
+
+    void collect() override {
+        if constexpr (KeptRecordMap<Records>) {
+            // A handler may change an item again after a push that committed it, through the reference that it
+            // took: what a step touched is looked at by each commit until the step's end, and by the next one. A
+            // walk over the map may have handed out any of them.
+            if (state_.stepping_ > 0 && records_.touchedAll()) recentAll_ = true;
+            const std::vector<KeyOf> keys = touchedKeys();
+            if (state_.stepping_ > 0 && !recentAll_) recent_.insert(keys.begin(), keys.end());
+            for (const auto& key : keys) {
+                const auto* now = itemOf(records_.plain(), key);
+                const std::optional<Item> before = baseOf(key);
+                if (sameItem(now, before ? &*before : nullptr)) {
+                    if (!held_.contains(key)) pending_.erase(key);
+                    continue;
+                }
+                pending_.insert_or_assign(key, now ? std::optional(*now) : std::nullopt);
+                changedByRequest_.insert(key);
+            }
+            records_.forgetTouched();
+            for (const auto& [key, item] : held_) pending_.try_emplace(key, item);
+        } else {
+            changedByRequest_ = changedByRequest_ || whole_ || !sameRecord(records_, held_ ? *held_ : seen_);
+        }
+    }
+
+    std::optional<std::string> write() override {
+        collect();
+        if constexpr (KeptRecordMap<Records>) {
+            for (const auto& [key, item] : pending_) {
+                const Item* committed = itemOf(seen_, key);
+                if (sameItem(item ? &*item : nullptr, committed)) continue;
+                const std::string keyText = recordJson(key).asString();
+                auto problem = item ? table_.put(keyText, 0, recordJson(*item).dump()) : table_.drop(keyText);
+                if (problem) return problem;
+            }
+            return std::nullopt;
+        } else {
+            if (!changedByRequest_ && !held_) return std::nullopt;
+            return writeWhole();
+        }
+    }
+
+    void committed() override {
+        if constexpr (KeptRecordMap<Records>) {
+            for (auto& [key, item] : pending_) {
+                if (item) {
+                    seen_.insert_or_assign(key, std::move(*item));
+                } else {
+                    seen_.erase(key);
+                }
+            }
+            pending_.clear();
+            changedByRequest_.clear();
+        } else if (changedByRequest_ || held_) {
+            seen_ = records_;
+            changedByRequest_ = false;
+        }
+        held_ = {};
+        whole_ = false;
+    }
+
+    void undo() override {
+        if constexpr (KeptRecordMap<Records>) {
+            auto& items = records_.untouched();
+            for (const auto& key : changedByRequest_) {
+                if (auto before = baseOf(key)) {
+                    items.insert_or_assign(key, std::move(*before));
+                } else if (records_.keepsAddedItems) {
+                    records_.touch(key);
+                } else {
+                    items.erase(key);
+                }
+            }
+            pending_.clear();
+            changedByRequest_.clear();
+        } else if (changedByRequest_) {
+            records_ = held_ ? *held_ : seen_;
+            changedByRequest_ = false;
+        }
+    }
+
+    void hold() override {
+        if constexpr (KeptRecordMap<Records>) {
+            for (const auto& key : touchedKeys()) {
+                const auto* now = itemOf(records_.plain(), key);
+                const std::optional<Item> before = baseOf(key);
+                if (!sameItem(now, before ? &*before : nullptr)) {
+                    held_.insert_or_assign(key, now ? std::optional(*now) : std::nullopt);
+                }
+            }
+            records_.forgetTouched();
+        } else if (!sameRecord(records_, held_ ? *held_ : seen_)) {
+            held_ = records_;
+        }
+    }
+
+    void stepEnded() override {
+        if constexpr (KeptRecordMap<Records>) {
+            for (const auto& key : recent_) records_.touch(key);
+            recent_.clear();
+            if (std::exchange(recentAll_, false)) changedWhole();
+        }
+    }
+
+    std::optional<std::string> unnoted() override {
+        if constexpr (KeptRecordMap<Records>) {
+            if (!held_.empty()) return std::nullopt;
+            for (const auto& key : differingKeys()) return recordJson(key).asString();
+        }
+        return std::nullopt;
+    }
+
+    void changedWhole() override {
+        if constexpr (KeptRecordMap<Records>) {
+            records_.begin();  // Notes every key.
+        } else {
+            whole_ = true;
+        }
+    }
+
+private:
+    static auto& plainOf(Records& records) {
+        if constexpr (KeptRecordMap<Records>) {
+            return records.untouched();
+        } else {
+            return records;
+        }
+    }
+    using Plain = std::remove_cvref_t<decltype(plainOf(std::declval<Records&>()))>;
+
+    void readItem(const std::string& field, std::optional<std::string_view> text, auto& item) {
+        const auto json = text ? Json::parse(*text) : std::nullopt;
+        if (!json) state_.failToRead(field, "a record as JSON text");
+        if (json->isNull() && !OptionalRecord<std::remove_cvref_t<decltype(item)>>) {
+            state_.failToRead(field, "a record, not null");
+        }
+        if (const auto wrong = readSavedRecord(*json, item)) state_.failToRead(field + wrong->path, wrong->expected);
+    }
+
+    // For a kept map.
+    using Item = typename MapParts<Plain>::Item;
+    using KeyOf = typename MapParts<Plain>::Key;
+    using Compare = typename MapParts<Plain>::Compare;
+
+    static const Item* itemOf(const Plain& items, const KeyOf& key) {
+        const auto found = items.find(key);
+        return found == items.end() ? nullptr : &found->second;
+    }
+    static bool sameItem(const Item* a, const Item* b) { return a == b || (a && b && sameRecord(*a, *b)); }
+    /// The item as it stands for what is not undone: as a batch left it, or as committed.
+    std::optional<Item> baseOf(const KeyOf& key) const {
+        if (const auto found = held_.find(key); found != held_.end()) return found->second;
+        const Item* committed = itemOf(seen_, key);
+        return committed ? std::optional(*committed) : std::nullopt;
+    }
+    /// The keys that may have changed since the last look.
+    std::vector<KeyOf> touchedKeys() const {
+        if (records_.touchedAll() || recentAll_) return differingKeys();
+        std::vector<KeyOf> keys(records_.touched().begin(), records_.touched().end());
+        for (const auto& key : recent_) {
+            if (!records_.touched().contains(key)) keys.push_back(key);
+        }
+        return keys;
+    }
+    /// Every key whose item differs from the one of the last look, found by walking both.
+    std::vector<KeyOf> differingKeys() const {
+        std::vector<KeyOf> keys;
+        const Plain& now = records_.plain();
+        for (const auto& [key, item] : now) {
+            const std::optional<Item> before = baseOf(key);
+            if (!before || !sameRecord(*before, item)) keys.push_back(key);
+        }
+        for (const auto& [key, item] : seen_) {
+            if (!now.contains(key)) keys.push_back(key);
+        }
+        for (const auto& [key, item] : held_) {
+            if (item && !now.contains(key)) keys.push_back(key);
+        }
+        return keys;
+    }
+
+    /// Of a section that is not a kept map: what differs from the committed records.
+    std::optional<std::string> writeWhole() {
+        if constexpr (shapeOf() == Shape::map) {
+            for (const auto& [key, item] : records_) {
+                const auto found = seen_.find(key);
+                if (!whole_ && found != seen_.end() && sameRecord(found->second, item)) continue;
+                if (auto problem = table_.put(recordJson(key).asString(), 0, recordJson(item).dump())) return problem;
+            }
+            for (const auto& [key, item] : seen_) {
+                if (records_.contains(key)) continue;
+                if (auto problem = table_.drop(recordJson(key).asString())) return problem;
+            }
+        } else if constexpr (shapeOf() == Shape::list) {
+            std::size_t position = 0;
+            auto before = seen_.begin();
+            for (const auto& item : records_) {
+                const bool same = !whole_ && before != seen_.end() && sameRecord(*before, item);
+                if (before != seen_.end()) ++before;
+                if (!same) {
+                    if (auto problem = table_.put({}, static_cast<std::int64_t>(position), recordJson(item).dump())) {
+                        return problem;
+                    }
+                }
+                ++position;
+            }
+            if (auto problem = table_.dropFrom(static_cast<std::int64_t>(position))) return problem;
+        } else {
+            return table_.put(table_.name(), 0, recordJson(records_).dump());
+        }
+        return std::nullopt;
+    }
+
+    using Changed = std::conditional_t<KeptRecordMap<Records>, std::set<KeyOf, Compare>, bool>;
+    using Held = std::conditional_t<KeptRecordMap<Records>, std::map<KeyOf, std::optional<Item>, Compare>,
+                                    std::optional<Records>>;
+
+    SavedState& state_;
+    Table table_;
+    Records& records_;
+    /// The records as committed.
+    Plain seen_;
+    /// What batches changed, not yet committed: kept when a commit fails.
+    Held held_{};
+    /// What the commit under way writes, of a kept map.
+    std::map<KeyOf, std::optional<Item>, Compare> pending_;
+    /// What the commit under way may have to undo.
+    Changed changedByRequest_{};
+    /// What the step under way touched, of a kept map.
+    std::set<KeyOf, Compare> recent_;
+    bool recentAll_ = false;
+    /// Whether the whole section is to be written, as after it came from an earlier version.
+    bool whole_ = false;
 };
 
 }  // namespace reef::server

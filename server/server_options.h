@@ -11,7 +11,7 @@ namespace reef::server {
 struct ServerOptions {
     /// The built package, which holds the descriptor sets ("pb/") and the tables ("src/config/").
     std::string packagePath;
-    /// The JSON file of accounts and balances. Without one nothing outlasts the server.
+    /// The database of accounts and balances (see `SavedState`). Without one nothing outlasts the server.
     std::string stateFile;
     /// The folder served under "/content/". Without one there is no content.
     std::string contentPath;

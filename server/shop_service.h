@@ -7,6 +7,7 @@
 
 #include "app/protocol/shop.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -38,11 +39,11 @@ private:
     /// Item ids are unique across these tables. The special packs share the weekly packs' ids and no screen sells
     /// them, so they are not for sale.
     std::vector<std::string> itemTables_{"shop_gold", "shop_gift", "shop_gun", "shop_vip", "luckyGift_bag"};
-    std::map<RoleId, std::set<int>> bought_;
+    KeptMap<RoleId, std::set<int>> bought_;
     /// Unix seconds.
-    std::map<RoleId, std::int64_t> monthCardEnds_;
+    KeptMap<RoleId, std::int64_t> monthCardEnds_;
     /// Unix seconds, by the pack's place in the chain.
-    std::map<RoleId, std::map<int, std::int64_t>> weeklyEnds_;
+    KeptMap<RoleId, std::map<int, std::int64_t>> weeklyEnds_;
 };
 
 }  // namespace reef::server

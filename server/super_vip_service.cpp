@@ -3,6 +3,7 @@
 
 #include "app/models/login/login_const.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 namespace {
@@ -72,7 +73,7 @@ private:
         return {};
     }
 
-    std::map<RoleId, VipAddress> addresses_;
+    KeptMap<RoleId, VipAddress> addresses_;
 };
 
 const FeatureRegistration<SuperVipService> registration;

@@ -2,6 +2,7 @@
 
 #include "app/error_code.h"
 #include "app/protocol/box.h"
+#include "server/kept_map.h"
 #include "server/role_service.h"
 #include "server/wallet.h"
 
@@ -46,7 +47,7 @@ private:
         return cards;
     }
 
-    std::map<RoleId, std::map<int, int>> opened_;
+    KeptMap<RoleId, std::map<int, int>> opened_;
 };
 
 const FeatureRegistration<TreasureChests> registration;

@@ -8,6 +8,7 @@
 #include "msg/role.h"
 #include "server/feature.h"
 #include "server/hook.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -37,7 +38,7 @@ public:
 private:
     void endTimedGuns();
 
-    std::map<RoleId, std::vector<msg::role::TimedGun>> timedGuns_;
+    KeptMap<RoleId, std::vector<msg::role::TimedGun>> timedGuns_;
 };
 
 }  // namespace reef::server

@@ -12,6 +12,7 @@
 #include "msg/sign_disk.h"
 #include "msg/task.h"
 #include "server/feature.h"
+#include "server/kept_map.h"
 
 namespace reef::server {
 
@@ -80,7 +81,7 @@ private:
     /// Moves on the tasks of one kind that have not been met yet.
     void progressTasks(Role& role, int type, std::int64_t amount, int fishType = 0);
 
-    std::map<RoleId, Welfare> welfare_;
+    KeptMap<RoleId, Welfare> welfare_;
 };
 
 }  // namespace reef::server

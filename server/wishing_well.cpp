@@ -4,6 +4,7 @@
 #include "app/error_code.h"
 #include "app/protocol/wish_pool.h"
 #include "server/draws.h"
+#include "server/kept_map.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -76,7 +77,7 @@ private:
     }
 
     static constexpr int WISH_POOL_SIZE = 100000;
-    std::map<int, int> left_;
+    KeptMap<int, int> left_;
 };
 
 const FeatureRegistration<WishingWell> registration;

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "app/protocol/auth.h"
@@ -14,11 +15,13 @@
 #include "engine/system/url.h"
 #include "msg/common.h"
 #include "server/account_store.h"
+#include "server/database.h"
 #include "server/draws.h"
 #include "server/feature.h"
 #include "server/mail_service.h"
 #include "server/net/network.h"
 #include "server/payment_service.h"
+#include "server/wallet.h"
 #include "support/wire_test.h"
 
 namespace reef::test {
@@ -26,9 +29,13 @@ namespace {
 
 using namespace reef::server;
 using msg::common::Award;
+using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 struct PiggyMessages : ModuleTable {
@@ -137,11 +144,26 @@ protected:
             form.size(), form));
     }
 
+    /// A guest account, as the client registers one.
+    std::string registerGuest() {
+        const std::string reply = call("fastRegister");
+        return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value()["data"]["accountName"].asString();
+    }
+
+    /// An item as the state's file holds it.
+    static std::optional<Json> savedItem(const std::string& stateFile, const std::string& section,
+                                         const std::string& key) {
+        Database data(stateFile, false);
+        Statement row = data.prepare(fmt::format("SELECT item FROM \"{}\" WHERE key = ?1", section));
+        if (!row.bind(1, key).step()) return std::nullopt;
+        return Json::parse(row.text(0).value_or(""));
+    }
+
     /// The state's files as a crash now would leave them, copied to a folder of their own.
     std::string crashedCopy(const std::string& name) const { return crashedCopy(name, options.stateFile); }
     std::string crashedCopy(const std::string& name, const std::string& stateFile) const {
         const std::string copy = folder.path() + name + "/state.json";
-        for (const std::string suffix : {"", ".journal"}) {
+        for (const std::string suffix : {"", "-wal"}) {
             if (const auto bytes = readFile(stateFile + suffix)) files().save(copy + suffix, *bytes);
         }
         return copy;
@@ -221,7 +243,12 @@ TEST_F(LocalServerTest, GameRepliesCanBeRefusedReplacedAndDelayed) {
 TEST_F(LocalServerTest, StateIsSavedWhileRunningAndSurvivesARestart) {
     ask(*playAs(ann), M_Piggy.deposit, Award{.goodsId = 2, .amount = 40});
     pass(1);
-    EXPECT_THAT(readFile(options.stateFile).value(), HasSubstr(R"("gold":60)"));
+    EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(ann)).value()["gold"].asInt64(), 60);
+    for (const std::string suffix : {"", "-wal"}) {
+        EXPECT_EQ(std::filesystem::status(options.stateFile + suffix).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << "it holds the password hashes";
+    }
     server->roles().at(ann).guns = {1, 7};
 
     restartServer();
@@ -253,6 +280,19 @@ TEST_F(LocalServerTest, ARestartedServerListensWhereItDidOrElsewhereWhenThatIsTa
 
 TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone) {
     server.reset();
+    const auto refuses = [&](const std::string& problem) {
+        const auto before = readFile(options.stateFile);
+        try {
+            restartServer();
+            ADD_FAILURE() << problem << ": the state was taken";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(options.stateFile)) << problem;
+            EXPECT_THAT(error.what(), HasSubstr(problem));
+            EXPECT_THAT(error.what(), Not(HasSubstr("\n"))) << problem;
+        }
+        EXPECT_EQ(readFile(options.stateFile), before) << problem;
+    };
+    // An earlier version's JSON file, read as strictly as it was.
     struct Case {
         const char *state, *problem;
     };
@@ -267,33 +307,51 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
              Case{R"({"orders":{"x":1}})", "orders should be an array"},
          }) {
         files().save(options.stateFile, state);
-        try {
-            restartServer();
-            ADD_FAILURE() << state << " was taken";
-        } catch (const Error& error) {
-            EXPECT_THAT(error.what(), HasSubstr(options.stateFile)) << state;
-            EXPECT_THAT(error.what(), HasSubstr(problem)) << state;
-        }
-        EXPECT_EQ(readFile(options.stateFile), state);
+        refuses(problem);
     }
 
-    // A field that the journal set is blamed on its line there.
-    const std::string state = R"({"journalFolded":1,"roles":{"100001":{"gold":5}}})";
-    const std::string journal = R"({"generation":2,"changes":{"roles":{"set":{"100001":{"gold":6}},"dropped":[]}}})"
-                                "\n"
-                                R"({"generation":2,"changes":{"roles":{"set":{"100001":{"gold":"7"}},"dropped":[]}}})"
-                                "\n";
-    files().save(options.stateFile, state);
-    files().save(options.stateFile + ".journal", journal);
-    try {
-        restartServer();
-        ADD_FAILURE() << "the journal was taken";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("roles.100001.gold, as line 2 of the journal " + options.stateFile +
-                                            ".journal sets it, should be a whole number"));
+    // A database: not one at all, or one whose records are not of their sections' shape.
+    std::filesystem::remove(options.stateFile);
+    files().save(options.stateFile, "neither JSON nor a database");
+    refuses("not a sound database");
+    files().save(options.stateFile, std::string("SQLite format 3\0", 16) + std::string(200, 'x'));
+    refuses("not a sound database");
+    struct Row {
+        const char *table, *key, *item, *problem;
+    };
+    for (const auto& [table, key, item, problem] : {
+             Row{"roles", "100001", R"({"gold":"x"})", "roles.100001.gold should be a whole number"},
+             Row{"roles", "0100001", R"({"gold":1})", "roles.0100001 should be a whole number as its key"},
+             Row{"roles", "100001", "{\"gold\":", "roles.100001 should be a record as JSON text"},
+             Row{"roles", "100001", "null", "roles.100001 should be a record, not null"},
+             Row{"accounts", "ann", R"({"password":{"rounds":"7"}})", "accounts.ann.password.rounds should be"},
+             Row{"orders", "x", "{}", "orders should be a table of positions and items"},
+         }) {
+        std::filesystem::remove(options.stateFile);
+        {
+            Database made(options.stateFile, true);
+            made.run(fmt::format("CREATE TABLE \"{}\" (key TEXT PRIMARY KEY, item TEXT NOT NULL)", table));
+            made.prepare(fmt::format("INSERT INTO \"{}\" VALUES (?1, ?2)", table)).bind(1, key).bind(2, item).step();
+        }
+        refuses(problem);
     }
-    EXPECT_EQ(readFile(options.stateFile), state);
-    EXPECT_EQ(readFile(options.stateFile + ".journal"), journal);
+    // A database whose pages are spoiled.
+    std::filesystem::remove(options.stateFile);
+    {
+        Database made(options.stateFile, true);
+        made.run("CREATE TABLE roles (key TEXT PRIMARY KEY, item TEXT NOT NULL)");
+        for (int role = 0; role < 300; ++role) {
+            made.prepare("INSERT INTO roles VALUES (?1, ?2)")
+                .bind(1, std::to_string(100001 + role))
+                .bind(2, std::string(100, 'r'))
+                .step();
+        }
+    }
+    std::string spoiled = readFile(options.stateFile).value();
+    const std::size_t page = 4096;
+    std::fill_n(spoiled.begin() + static_cast<std::ptrdiff_t>(page * 2 + 8), 64, '\xff');
+    files().save(options.stateFile, spoiled);
+    refuses("not a sound database");
 }
 
 TEST_F(LocalServerTest, AChangeIsOnDiskBeforeTheReplyOrPushThatTellsOfItLeaves) {
@@ -311,11 +369,7 @@ TEST_F(LocalServerTest, AChangeIsOnDiskBeforeTheReplyOrPushThatTellsOfItLeaves) 
     const std::int64_t paidGold = server->roles().at(ann).gold;
 
     std::vector<std::string> guests;
-    for (int guest = 0; guest < 5; ++guest) {
-        const std::string reply = call("fastRegister");
-        guests.push_back(
-            Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value()["data"]["accountName"].asString());
-    }
+    for (int guest = 0; guest < 5; ++guest) guests.push_back(registerGuest());
     const std::string afterGuests = crashedCopy("guests");
 
     const auto deposited = restartFrom(afterDeposit);
@@ -332,69 +386,257 @@ TEST_F(LocalServerTest, AChangeIsOnDiskBeforeTheReplyOrPushThatTellsOfItLeaves) 
     }
 }
 
-TEST_F(LocalServerTest, AStartReadsTheJournalUpToATornRecordAndNeverOverANewerFile) {
-    const auto client = playAs(ann);
-    ask(*client, M_Piggy.deposit, Award{.amount = 30});
-    const std::string journal = options.stateFile + ".journal";
-    const std::string confirmed = readFile(journal).value();
-
-    // A crash while the next record was written.
-    const std::string torn = crashedCopy("torn");
-    files().append(torn + ".journal", R"({"generation":1,"changes":{"roles":{"set":{"100001":{"gold":)");
-    auto restarted = restartFrom(torn);
-    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("torn")));
-    EXPECT_EQ(restarted->roles().at(ann).gold, 70);
-    // What comes next follows the last whole record.
-    restarted->roles().at(ann).gold = 40;
-    EXPECT_TRUE(restarted->savedState().isSaved(restarted->savedState().mark()));
-    EXPECT_EQ(restartFrom(crashedCopy("again", torn))->roles().at(ann).gold, 40);
-
-    // A crash after the file took in the journal, before the journal was emptied: the file is newer.
-    server->roles().at(ann).gold = 5;
-    pass(1);
-    EXPECT_EQ(readFile(journal), "");
-    const std::string folded = crashedCopy("folded");
-    files().save(folded + ".journal", confirmed);
-    EXPECT_EQ(restartFrom(folded)->roles().at(ann).gold, 5);
+TEST_F(LocalServerTest, BurstsOfConfirmedChangesOutlastAKillRightAfterTheirReply) {
+    // What every reply so far confirmed: the guests registered, and ann's deposits.
+    std::vector<std::string> guests;
+    std::vector<Award> deposits;
+    std::int64_t gold = 100;
+    std::string stateFile = options.stateFile;
+    constexpr int TRIALS = 60;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        server.reset();
+        options.stateFile = stateFile;
+        restartServer();
+        server->feature<AccountStore>().hashRounds = 1;
+        server->feature<PiggyService>().answer(M_Piggy);
+        // Half the bursts come at once after the start, half after a second in which nothing changed.
+        if (trial % 2 == 1) pass(1.5);
+        const auto client = playAs(ann);
+        for (int change = 0; change < 3; ++change) {
+            guests.push_back(registerGuest());
+            const Award award{.goodsId = trial, .amount = change + 1};
+            ASSERT_EQ(ask(*client, M_Piggy.deposit, award).data, gold -= award.amount);
+            deposits.push_back(award);
+        }
+        // As a kill would leave the files the moment the last reply arrived.
+        stateFile = crashedCopy(fmt::format("trial{}", trial));
+    }
+    server.reset();
+    options.stateFile = stateFile;
+    restartServer();
+    for (const std::string& guest : guests) EXPECT_NE(server->feature<AccountStore>().find(guest), nullptr) << guest;
+    EXPECT_EQ(server->roles().at(ann).gold, gold);
+    EXPECT_EQ(server->feature<PiggyService>().piggies.at(ann).deposits, deposits) << "each once, in order";
 }
 
-TEST_F(LocalServerTest, AChangeThatCannotBeSavedIsRefusedUntilSavingWorksAgain) {
-    server.reset();
-    const std::string box = folder.path() + "box";
-    options.stateFile = box + "/state.json";
-    restartServer();
+TEST_F(LocalServerTest, AChangeThatCannotBeCommittedIsUndoneAndRefused) {
     server->feature<AccountStore>().hashRounds = 1;
-    server->feature<PiggyService>().answer(M_Piggy);
     const RoleId cid = server->roles().create({.account = "cid"}).id;
     server->roles().at(cid).gold = 100;
-    const std::string order = server->feature<PaymentService>().open(cid, 101, "aliPrepay");
-    pass(1);
-    const auto accounts = [&] { return Json::parse(readFile(options.stateFile).value()).value()["accounts"].size(); };
-    const std::size_t accountsBefore = accounts();
-
-    // The folder goes, and a file takes its name.
-    std::filesystem::rename(box, box + "_away");
-    files().save(box, "");
     const auto client = connect();
     game().logIn(game().newestConnection(), server->roles().at(cid));
-    EXPECT_THAT(call("fastRegister"), EndsWith(fmt::format(R"({{"errorCode":{}}})", WebServer::CANNOT_SAVE)));
-    EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{.amount = 30}).errorCode, SystemError::db);
-    EXPECT_THAT(post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})),
-                StartsWith("HTTP/1.1 500"));
-    pass(3);
-    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)));
-    EXPECT_FALSE(server->stop());
-
-    std::filesystem::remove(box);
-    std::filesystem::rename(box + "_away", box);
+    std::vector<std::string> orders;
+    for (int order = 0; order < 300; ++order) {
+        orders.push_back(server->feature<PaymentService>().open(cid, 101, "aliPrepay"));
+    }
     pass(1);
-    // What was refused never happened.
-    EXPECT_EQ(server->feature<PaymentService>().find(order)->status, PaymentService::UNPAID);
-    EXPECT_EQ(server->roles().at(cid).gold, 100);
-    EXPECT_TRUE(server->feature<PiggyService>().piggies[cid].deposits.empty());
+    SavedState& state = server->savedState();
+    const std::size_t accountsBefore = server->feature<AccountStore>().count();
+
+    // As a full disk would: the file cannot grow, so that sooner or later a change fails in its handler, the first
+    // of each kind after the disk has room again.
+    const auto untilRefused = [&](const std::function<bool()>& change) {
+        state.limitToCurrentSize();
+        bool refused = false;
+        for (int tries = 0; tries < 1000 && !refused; ++tries) refused = !change();
+        EXPECT_TRUE(refused);
+        state.lift();
+    };
+    std::vector<std::string> guests;
+    untilRefused([&] {
+        const std::string reply = call("fastRegister");
+        if (reply.ends_with(fmt::format(R"({{"errorCode":{}}})", WebServer::CANNOT_SAVE))) return false;
+        guests.push_back(
+            Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value()["data"]["accountName"].asString());
+        return true;
+    });
+    std::int64_t gold = 100;
+    std::size_t depositsKept = 0;
+    untilRefused([&] {
+        const auto deposit = ask(*client, M_Piggy.deposit, Award{.goodsId = 1, .amount = 1});
+        if (deposit.errorCode == SystemError::db) return false;
+        gold = deposit.data;
+        ++depositsKept;
+        return true;
+    });
+    // The checkout page pays the order, whose push to the player must find it saved.
+    std::vector<std::string> paid;
+    std::string unpaid;
+    untilRefused([&] {
+        const std::string order = orders.at(paid.size());
+        if (post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})).starts_with("HTTP/1.1 500")) {
+            unpaid = order;
+            return false;
+        }
+        paid.push_back(order);
+        gold = server->roles().at(cid).gold;
+        return true;
+    });
+    // Whenever saving starts to fail again.
+    EXPECT_THAT(std::exchange(errors, {}), AllOf(Not(IsEmpty()), Each(HasSubstr("cannot save " + options.stateFile))));
+
+    // What was refused never happened, in memory as on disk, nor is it saved with the next change that is.
     EXPECT_THAT(call("fastRegister"), HasSubstr(R"({"errorCode":0,)"));
+    const auto holds = [&](LocalServer& held) {
+        EXPECT_EQ(held.feature<PaymentService>().find(unpaid)->status, PaymentService::UNPAID);
+        for (const std::string& order : paid)
+            EXPECT_EQ(held.feature<PaymentService>().find(order)->status, PaymentService::PAID);
+        EXPECT_EQ(held.roles().at(cid).gold, gold);
+        EXPECT_EQ(held.feature<PiggyService>().piggies[cid].deposits.size(), depositsKept);
+        for (const std::string& guest : guests) EXPECT_NE(held.feature<AccountStore>().find(guest), nullptr);
+        EXPECT_EQ(held.feature<AccountStore>().count(), accountsBefore + guests.size() + 1)
+            << "only the guests that were answered are kept";
+    };
+    holds(*server);
+    holds(*restartFrom(crashedCopy("full")));
     EXPECT_TRUE(server->stop());
-    EXPECT_EQ(accounts(), accountsBefore + 1) << "only the guest that was answered is kept";
+}
+
+TEST_F(LocalServerTest, AnEarlierVersionsStateIsTakenInOnceAndSetAside) {
+    server.reset();
+    // As the earlier version left them: three guests in the file, two in its journal.
+    const std::string earlierState =
+        R"EARLIER({"journalFolded":2,"accounts":{"guest153614":{"name":"guest153614","password":{"rounds":100000,"salt":"5ea436c95d06b416ce549d540989dd3a","digest":"06412641453a866c0e509ee6364cdf18495552e20400b20810feb7a77c70556b"},"phone":""},"guest519779":{"name":"guest519779","password":{"rounds":100000,"salt":"dd1a3b1e700015a0b92f46ec13fcdc52","digest":"def785f6d10d8047e353077fc4c2955e4ec425614f3270310649e32aee36103d"},"phone":""},"guest906827":{"name":"guest906827","password":{"rounds":100000,"salt":"8654ba2ec5bdfaa1a41fad956575dd70","digest":"c6e2cd7caa19bd71795155c9260904930ced91918420c73de0d527bdd80466a2"},"phone":""}},"activityWindows":{},"addresses":{},"arenaRankAwards":{},"arenaRecords":{},"arenaStandings":{},"blessLuck":{},"bossKills":[],"channelUsers":{},"chestOpenings":{},"crazyBoxes":{},"dailyWheel":{},"exchangeOrders":{},"fruitSpins":{},"fundRounds":[{"itemId":1,"round":1,"entries":[{"role":0,"nickname":"Marlin","count":7,"firstTicket":10000001,"time":1798599682,"millis":0}],"drawnAt":0,"luckyNumber":0,"sum":0,"terms":[],"winner":0,"winnerName":"","announced":false},{"itemId":2,"round":1,"entries":[{"role":0,"nickname":"Marlin","count":12,"firstTicket":10000001,"time":1798599742,"millis":0}],"drawnAt":0,"luckyNumber":0,"sum":0,"terms":[],"winner":0,"winnerName":"","announced":false},{"itemId":3,"round":1,"entries":[{"role":0,"nickname":"Marlin","count":5,"firstTicket":10000001,"time":1798599802,"millis":0}],"drawnAt":0,"luckyNumber":0,"sum":0,"terms":[],"winner":0,"winnerName":"","announced":false},{"itemId":4,"round":1,"entries":[{"role":0,"nickname":"Marlin","count":18,"firstTicket":10000001,"time":1798599862,"millis":0}],"drawnAt":0,"luckyNumber":0,"sum":0,"terms":[],"winner":0,"winnerName":"","announced":false},{"itemId":5,"round":1,"entries":[{"role":0,"nickname":"Marlin","count":2,"firstTicket":10000001,"time":1798599922,"millis":0}],"drawnAt":0,"luckyNumber":0,"sum":0,"terms":[],"winner":0,"winnerName":"","announced":false},{"itemId":6,"round":1,"entries":[{"role":0,"nickname":"Marlin","count":41,"firstTicket":10000001,"time":1798599982,"millis":0}],"drawnAt":0,"luckyNumber":0,"sum":0,"terms":[],"winner":0,"winnerName":"","announced":false},{"itemId":7,"round":1,"entries":[],"drawnAt":0,"luckyNumber":0,"sum":0,"terms":[],"winner":0,"winnerName":"","announced":false}],"fundUnread":{},"giftCodes":{},"huntPlayers":{},"huntRecords":{},"huntTotal":5000000,"inviteEarnings":{},"inviters":{},"lastInviteEarning":0,"lastMailId":0,"lastShares":{},"luckyBags":{},"luckyBagsOpened":{},"luckyRecords":{},"mails":{},"monthCards":{},"orders":[],"platformUsers":{},"ports":{"game":39057,"web":44087},"potBets":{},"potDrawn":{},"potRound":{"number":1,"pool":1000000,"nextChange":1798600642,"luckyNum":""},"prizeRecords":{},"profiles":{},"purchases":{},"rechargeActivities":{},"roles":{},"timedGuns":{},"vipAddresses":{},"weeklyPacks":{},"welfare":{},"wishPool":{"1":12000,"2":8600,"3":20,"4":14000,"5":25000,"6":40,"7":1200,"8":300,"9":55,"10":25000,"11":300,"12":60,"13":100,"14":500,"15":85,"16":620,"17":12000,"18":120}})EARLIER";
+    const std::string earlierJournal =
+        R"EARLIER({"generation":3,"changes":{"accounts":{"set":{"guest318276":{"name":"guest318276","password":{"rounds":100000,"salt":"56a013ed30b511547685217153ddd7a1","digest":"bf03aab3d0be56265021fdd4a64a9ce712eeb060156fb2d8314daa697a564932"},"phone":""}},"dropped":[]}}}
+{"generation":3,"changes":{"accounts":{"set":{"guest687125":{"name":"guest687125","password":{"rounds":100000,"salt":"48b7798520c5eb0012296eae124e0b39","digest":"78ae913009a85a4a311239a5cc67cc48027ebef105b133a3a6d059b367373f69"},"phone":""}},"dropped":[]}}}
+)EARLIER";
+    const std::vector<std::string> guests{"guest153614", "guest318276", "guest519779", "guest687125", "guest906827"};
+    const auto takesIn = [&](const std::string& state, const std::string& journal) {
+        server.reset();
+        std::filesystem::remove_all(folder.path() + "earlier");
+        options.stateFile = folder.path() + "earlier/state.json";
+        files().save(options.stateFile, state);
+        if (!journal.empty()) files().save(options.stateFile + ".journal", journal);
+        restartServer();
+        for (const std::string& guest : guests) EXPECT_NE(server->feature<AccountStore>().find(guest), nullptr);
+        EXPECT_EQ(server->feature<AccountStore>().count(), guests.size());
+    };
+    takesIn(earlierState, earlierJournal);
+    EXPECT_EQ(readFile(options.stateFile + ".imported"), earlierState);
+    EXPECT_EQ(readFile(options.stateFile + ".journal.imported"), earlierJournal);
+    EXPECT_FALSE(std::filesystem::exists(options.stateFile + ".journal"));
+    // A section that no feature keeps now waits for one.
+    const std::string piggy = R"({"journalFolded":1,"piggy":{"100001":{"deposits":[{"goodsId":3,"amount":9}]}}})";
+    server.reset();
+    files().save(options.stateFile, piggy);
+    restartServer();
+    server.reset();
+    restartServer();
+    EXPECT_THAT(server->feature<PiggyService>().piggies.at(100001).deposits,
+                ElementsAre(Award{.goodsId = 3, .amount = 9}));
+    EXPECT_EQ(readFile(options.stateFile + ".imported"), piggy);
+
+    // The journal's records that follow a write of the file with nothing in the journal name the generation of that
+    // write; a journal begun before the file's first write has none.
+    std::string sameGeneration = earlierState;
+    sameGeneration.replace(sameGeneration.find(R"("journalFolded":2)"), 17, R"("journalFolded":3)");
+    takesIn(sameGeneration, earlierJournal);
+    const std::string firstStart =
+        R"({"generation":1,"changes":{"accounts":{"set":{"guest1":{"name":"guest1"}},"dropped":[]}}})";
+    server.reset();
+    std::filesystem::remove_all(folder.path() + "earlier");
+    files().save(options.stateFile + ".journal", firstStart + "\n");
+    restartServer();
+    EXPECT_NE(server->feature<AccountStore>().find("guest1"), nullptr);
+
+    // A torn last record was never confirmed.
+    takesIn(earlierState, earlierJournal + R"({"generation":3,"changes":{"accounts":{"set":{"guest7)");
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("torn")));
+
+    // Anything else that is not as the earlier version wrote it is refused, and both files are left.
+    const auto withChange = [](const std::string& change, const std::string& section = "roles") {
+        return fmt::format(R"({{"generation":3,"changes":{{"{}":{}}}}})", section, change) + "\n";
+    };
+    struct Case {
+        std::string journal, problem;
+    };
+    for (const auto& [journal, problem] : {
+             Case{"{\"generation\":3,\n" + earlierJournal, "line 1 should be a whole record"},
+             Case{withChange(R"({"at":[],"size":-1})", "orders"), "line 1 should be a record whose list's size"},
+             Case{withChange(R"({"at":[],"size":1e11})", "orders"), "line 1 should be a record whose list's size"},
+             Case{withChange(R"({"at":[[0,{}]],"size":"x"})", "orders"), "line 1 should be a record whose list's size"},
+             Case{withChange(R"({"at":[[5,{}]],"size":1})", "orders"), "within its size"},
+             Case{withChange(R"({"at":[],"size":1})", "orders"), "line 1 should be a record whose list's size"},
+             Case{withChange(R"({"set":{"100001":null},"dropped":[]})"), "items are not null"},
+             Case{R"({"changes":{"roles":{"set":{},"dropped":[]}}})"
+                  "\n",
+                  "with its generation"},
+             Case{earlierJournal + withChange(R"({"set":{"100001":{"gold":"7"}},"dropped":[]})"),
+                  "roles.100001.gold, as line 3 of the journal"},
+         }) {
+        server.reset();
+        std::filesystem::remove_all(folder.path() + "earlier");
+        files().save(options.stateFile, earlierState);
+        files().save(options.stateFile + ".journal", journal);
+        try {
+            restartServer();
+            ADD_FAILURE() << journal << " was taken";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(problem)) << journal;
+        }
+        EXPECT_EQ(readFile(options.stateFile), earlierState);
+        EXPECT_EQ(readFile(options.stateFile + ".journal"), journal);
+        EXPECT_FALSE(std::filesystem::exists(options.stateFile + ".imported"));
+    }
+
+    // A journal that goes on from a file that is gone, or emptied.
+    std::filesystem::remove(options.stateFile);
+    files().save(options.stateFile + ".journal", earlierJournal);
+    EXPECT_THROW(restartServer(), Error);
+    EXPECT_EQ(readFile(options.stateFile + ".journal"), earlierJournal);
+    files().save(options.stateFile, "");
+    EXPECT_THROW(restartServer(), Error);
+    EXPECT_EQ(readFile(options.stateFile), "");
+    EXPECT_EQ(readFile(options.stateFile + ".journal"), earlierJournal);
+}
+
+TEST_F(LocalServerTest, EveryChangeToAKeptMapIsNotedWhereItIsMade) {
+    Role& held = server->roles().at(ann);
+    EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    // A reference kept past a commit, as a room keeps its players', changes what no map noted.
+    held.gold = 5;
+    EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(fmt::format("the change to roles.{} was not noted", ann)));
+    // The last save looks at everything.
+    EXPECT_TRUE(server->stop());
+    EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(ann)).value()["gold"].asInt64(), 5);
+
+    // A role in play is looked at with every commit.
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    const auto client = playAs(ann);
+    Role& playing = server->roles().at(ann);
+    EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    playing.gold = 6;
+    EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(ann)).value()["gold"].asInt64(), 6);
+
+    // A handler that changes an item again after a push committed it, through the reference that it took, and once
+    // more after its reply: each commit of its step looks at the item, and so does the first one after.
+    const RoleId bob = server->roles().create({.account = "bob"}).id;
+    SavedState& state = server->savedState();
+    EXPECT_TRUE(state.isSaved(state.mark()));
+    {
+        const SavedState::Step step(state);
+        Role& handled = server->roles().at(bob);
+        handled.gold = 1;
+        EXPECT_TRUE(state.isSaved(state.mark()));  // the push
+        handled.gold = 2;
+        EXPECT_TRUE(state.isSaved(state.mark()));  // the reply
+        EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(bob)).value()["gold"].asInt64(), 2);
+        handled.gold = 3;
+    }
+    EXPECT_TRUE(state.isSaved(state.mark()));
+    EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(bob)).value()["gold"].asInt64(), 3);
+
+    // A walk over a map, which changes each item after a push that commits: a lent gun whose time is up.
+    server->feature<Wallet>().addGun(playing, 5, 1, Wallet::GunNews::CALLER_TELLS);
+    EXPECT_TRUE(state.isSaved(state.mark()));
+    EXPECT_EQ(savedItem(options.stateFile, "timedGuns", std::to_string(ann)).value().size(), 1U);
+    pass(2);
+    EXPECT_TRUE(state.isSaved(state.mark()));
+    EXPECT_EQ(savedItem(options.stateFile, "timedGuns", std::to_string(ann)).value().size(), 0U);
 }
 
 TEST_F(LocalServerTest, ReadsTheClientsTables) {

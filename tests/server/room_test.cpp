@@ -6,6 +6,7 @@
 #include "app/protocol/lobby.h"
 #include "engine/system/temporary_directory.h"
 #include "server/arena_service.h"
+#include "server/database.h"
 #include "server/role_service.h"
 #include "server/room_service.h"
 #include "server/wallet.h"
@@ -220,7 +221,7 @@ TEST_F(ServerRoom, ACardOrAPrizeWonWithAShotIsSavedBeforeItsPushLeaves) {
     guest.client->request(M_CatchFish.hit, HitInfo{.hits = {{1, richId}, {2, prizeId}}}, [](const auto&) {});
     waitUntil([&] { return guest.role->treasure == 1; });
     const std::string copy = folder.path() + "crashed/state.json";
-    for (const std::string suffix : {"", ".journal"}) {
+    for (const std::string suffix : {"", "-wal"}) {
         if (const auto bytes = readFile(options.stateFile + suffix)) files().save(copy + suffix, *bytes);
     }
 
@@ -229,9 +230,12 @@ TEST_F(ServerRoom, ACardOrAPrizeWonWithAShotIsSavedBeforeItsPushLeaves) {
     auto restarted = std::make_unique<server::LocalServer>(crashed);
     EXPECT_EQ(restarted->roles().at(guest.role->id).treasure, 1);
     ASSERT_TRUE(restarted->stop());
-    const Json kills = Json::parse(readFile(copy).value()).value()["bossKills"];
-    ASSERT_EQ(kills.size(), 1U);
-    EXPECT_EQ(kills[std::size_t{0}]["roleId"].asInt64(), guest.role->id);
+    restarted.reset();
+    server::Database saved(copy, false);
+    server::Statement kills = saved.prepare("SELECT item FROM bossKills ORDER BY position");
+    ASSERT_TRUE(kills.step());
+    EXPECT_EQ(Json::parse(kills.text(0).value_or("")).value()["roleId"].asInt64(), guest.role->id);
+    EXPECT_FALSE(kills.step());
 }
 
 TEST_F(ServerRoom, AMatchsBulletsStillInTheWaterAtItsEndCatchNothing) {
