@@ -32,6 +32,8 @@ protected:
 
 TEST_F(VipRooms, ACreatedRoomIsPaidForTrimmedAndLeftBackToTheList) {
     player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate");
+    // The price is written as every English amount of the game.
+    EXPECT_EQ(player.textOf("txtCreateCost"), "10,000");
     player.type("boxPwd", " abc ").tap("pnlMinLevel");
     player.tap("500").tap("pnlCreateRoom/btnCreate");
     player.waitForClosed(VIP_ROOM_VIEW).waitFor([] { return room().isVipRoom(); });
