@@ -266,6 +266,7 @@ TEST_F(Update, AKeysFileThatCannotBeReadHoldsEveryUpdateEvenWhereTheStatusIsAnsw
                  installFile("keys.json", keys.substr(0, keys.rfind('}')));
              };
          }},
+        {"no file at all", [this] { options.beforeStart = [this] { files().remove(root + "keys.json"); }; }},
         {"the key in a list", [&] { options.keys.set("updatePublicKey", Json::array({key})); }},
         {"a key that is no text", [&] { options.keys.set("updatePublicKey", true); }},
     };
