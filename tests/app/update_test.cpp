@@ -273,6 +273,7 @@ TEST_F(Update, AKeysFileThatCannotBeReadHoldsEveryUpdateEvenWhereTheStatusIsAnsw
     for (const auto& [what, damage] : cases) {
         SCOPED_TRACE(what);
         wipeClient();
+        server.web().forgetReceived();
         options.keys = {};
         options.beforeStart = {};
         server.web().route(VERSION_PATH, [&](const auto& request) {
@@ -286,6 +287,7 @@ TEST_F(Update, AKeysFileThatCannotBeReadHoldsEveryUpdateEvenWhereTheStatusIsAnsw
         player.waitForText(_LANG("LOGIN_KEYS_UNREADABLE_TITLE")).wait(30);
         EXPECT_TRUE(player.sees(_LANG("LOGIN_KEYS_UNREADABLE_TITLE")));
         EXPECT_FALSE(viewManager->isOpen(UPDATE_VIEW));
+        EXPECT_TRUE(server.web().received(VERSION_PATH).empty()) << "no version is asked for";
         EXPECT_TRUE(
             std::ranges::none_of(log(), [](const auto& line) { return line.starts_with("updates are unsigned"); }));
 
