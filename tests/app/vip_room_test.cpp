@@ -32,6 +32,7 @@ protected:
 
 TEST_F(VipRooms, ACreatedRoomIsPaidForTrimmedAndLeftBackToTheList) {
     player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate");
+    EXPECT_TRUE(player.sees("10,000")) << "the cost, with its thousands apart as every English amount";
     player.type("boxPwd", " abc ").tap("pnlMinLevel");
     player.tap("500").tap("pnlCreateRoom/btnCreate");
     player.waitForClosed(VIP_ROOM_VIEW).waitFor([] { return room().isVipRoom(); });

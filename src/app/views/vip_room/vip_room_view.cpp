@@ -3,6 +3,7 @@
 #include "app/controllers/buried_ctrl.h"
 #include "app/controllers/catch_fish_ctrl.h"
 #include "app/global.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/checked_input.h"
 #include "app/views/common_view/drop_list.h"
@@ -76,7 +77,7 @@ public:
 private:
     void onCreate() override {
         VipRoomPanel::onCreate();
-        child<Text>("txtCreateCost").setText(std::to_string(Global::CREATE_VIP_ROOM_COST));
+        child<Text>("txtCreateCost").setText(countOf(Global::CREATE_VIP_ROOM_COST));
         child<Widget>("pnlMinLevel").onTap([this] { showChoices(!child("pnlMinLevelList").isVisible()); });
         auto& choices = child<ListView>("listMinLevel");
         addRateChoice(choices, _LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));
