@@ -63,12 +63,12 @@ void readKeys(Global& table) {
     table.UPDATE_PUBLIC_KEY = keys["updatePublicKey"].asString();
     table.WAP_PAY_KEY = keys["wapPayKey"].asString();
     table.QQ_PAY_KEY = keys["qqPayKey"].asString();
-    if (!keys.isObject() && files().exists(KEYS_FILE)) {
+    // A missing file holds updates as a broken one does: only a key that is left out of a readable file, or empty,
+    // lets unsigned updates in.
+    if (!keys.isObject()) {
         table.UNREADABLE_FILE = KEYS_FILE;
-        warn(
-            "{} cannot be read, as it is not a JSON object: the web API will refuse every call, and no update is "
-            "installed",
-            KEYS_FILE);
+        warn("{} cannot be read, as it is {}: the web API will refuse every call, and no update is installed",
+             KEYS_FILE, files().exists(KEYS_FILE) ? "not a JSON object" : "missing");
     } else if (keys.has("updatePublicKey") && !keys["updatePublicKey"].isString()) {
         // Read as empty it would take unsigned updates: only a key that is left out or empty may do that.
         table.UNREADABLE_FILE = KEYS_FILE;

@@ -54,8 +54,8 @@ struct Global {
     /// Mixed into the signs of the WAP gateway's and the QQ wallet's orders.
     std::string WAP_PAY_KEY;
     std::string QQ_PAY_KEY;
-    /// The name of a settings file that is there but cannot be read, such as a "keys.json" that is not JSON; empty
-    /// when every one could be.
+    /// The name of a settings file that cannot be read, such as a "keys.json" that is missing or not JSON; empty when
+    /// every one could be.
     std::string UNREADABLE_FILE;
 
     static constexpr std::string_view VERSION = "1.0.1";
@@ -74,8 +74,8 @@ struct Global {
     static constexpr int LUCKY_TICKET_GUESS_COST = 5;
 
     bool isEnglish() const { return LANG == "English"; }
-    /// Whether updates wait: the file of the keys is there but cannot be read, so the key that would vouch for an
-    /// update is unknown, and no update may be installed until the file can be read.
+    /// Whether updates wait: the file of the keys cannot be read, so the key that would vouch for an update is
+    /// unknown, and no update may be installed until the file can be read.
     bool updatesHeld() const { return !UNREADABLE_FILE.empty(); }
     /// Use these rather than comparing the ids: an absent platform id matches no `PID`, not even an absent one.
     bool isGoogle() const { return PID && PID == PID_GOOGLE; }

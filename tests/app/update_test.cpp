@@ -266,12 +266,14 @@ TEST_F(Update, AKeysFileThatCannotBeReadHoldsEveryUpdateEvenWhereTheStatusIsAnsw
                  installFile("keys.json", keys.substr(0, keys.rfind('}')));
              };
          }},
+        {"no file at all", [this] { options.beforeStart = [this] { files().remove(root + "keys.json"); }; }},
         {"the key in a list", [&] { options.keys.set("updatePublicKey", Json::array({key})); }},
         {"a key that is no text", [&] { options.keys.set("updatePublicKey", true); }},
     };
     for (const auto& [what, damage] : cases) {
         SCOPED_TRACE(what);
         wipeClient();
+        server.web().forgetReceived();
         options.keys = {};
         options.beforeStart = {};
         server.web().route(VERSION_PATH, [&](const auto& request) {
@@ -285,6 +287,7 @@ TEST_F(Update, AKeysFileThatCannotBeReadHoldsEveryUpdateEvenWhereTheStatusIsAnsw
         player.waitForText(_LANG("LOGIN_KEYS_UNREADABLE_TITLE")).wait(30);
         EXPECT_TRUE(player.sees(_LANG("LOGIN_KEYS_UNREADABLE_TITLE")));
         EXPECT_FALSE(viewManager->isOpen(UPDATE_VIEW));
+        EXPECT_TRUE(server.web().received(VERSION_PATH).empty()) << "no version is asked for";
         EXPECT_TRUE(
             std::ranges::none_of(log(), [](const auto& line) { return line.starts_with("updates are unsigned"); }));
 

@@ -144,6 +144,23 @@ TEST_F(Hud, APushThatSeatsAnotherRoleOnTheOwnSeatIsRefused) {
     EXPECT_EQ(refusals(), 1);
 }
 
+// A seat is taken by whoever the server seats there last: the one it held before counts as gone, so that its late leave
+// or gold cannot empty or overwrite the seat of the one who sits there now.
+TEST_F(Hud, ARoleSeatedWhereAnotherSitsTakesTheSeatFromIt) {
+    enterWith(1, 100);
+    const int held = battle.seatGuest(1);
+    const int seat = Battle::model().getViewPosOfPlayer(1);
+    battle.push(M_CatchFish.handlePlayerEnter, {.roleId = STRANGER, .pos = 1, .nickname = "Marina", .gold = 640});
+    EXPECT_THAT(infoAt(seat), ElementsAre("640", "Marina"));
+    EXPECT_EQ(Battle::model().getPlayerInfo(held), nullptr);
+
+    battle.push(M_CatchFish.handlePlayerGoldUpdate, {held, 900});
+    battle.push(M_CatchFish.handlePlayerLeave, held);
+    EXPECT_THAT(infoAt(seat), ElementsAre("640", "Marina"));
+    EXPECT_TRUE(hud().getPlayer(seat).gun().isShown());
+    EXPECT_FALSE(player.seesWidget(fmt::format("playerLayout{}/wait_layout", seat)));
+}
+
 TEST_F(Hud, ATouchOnAGunOpensItsPopUpAndOneOnTheSeaClosesIt) {
     enterWith(1, 10);
     const std::string sly = "<img src=x />";

@@ -153,6 +153,10 @@ void CatchFishModel::handlePlayerEnter(const msg::catch_fish::RoomPlayer& player
                 own->pos);
         return;
     }
+    // Whoever held the seat has left it, even if its own leave has yet to come: a late one must not empty the seat.
+    const auto holder = std::ranges::find_if(
+        players_, [&](const auto& seated) { return seated.first != player.roleId && seated.second.pos == player.pos; });
+    if (holder != players_.end()) handlePlayerLeave(holder->first);
     dispatchEvent(EVENT_PLAYER_ENTER, players_[player.roleId] = {player});
 }
 
