@@ -80,8 +80,10 @@ TEST_F(VipRooms, TheOpenRateListShowsEveryChoiceWholeMarksTheChosenOneAndLeavesC
             EXPECT_NEAR(text.worldBounds().x, Player::find("txtMinLevel").worldBounds().x, 1) << text.text();
             EXPECT_EQ(text.style().color == Color::rgb(0xffe27a), text.text() == rate) << text.text();
         }
-        player.tap("2000");
+        // A touch along a row, well right of its number, takes that row.
+        player.tapAt({list.right() - 24, Player::find("listMinLevel/2000").worldBounds().center().y});
         EXPECT_EQ(Player::textOf("txtMinLevel"), "2000");
+        EXPECT_FALSE(Player::seesWidget("pnlMinLevelList"));
     }
     // The first choice stands over the window's rim, and takes a touch there all the same.
     player.tap("pnlMinLevel").tap("listMinLevel/" + _LANG("VIP_ROOM_MIN_LEVEL_NO_LIMIT"));

@@ -121,9 +121,9 @@ open_more_and_exchange() { click 770 515 && sleep 0.7 && click 730 410; }
 open_fruit_machine() {
     click 130 100 && sleep 1.5 && click 288 96 && sleep 0.7 && click 148 363 && sleep 0.7 && click 860 497
 }
-# The VIP room's form: its password field, and its lowest rate from the list that the field below opens.
+# The VIP room's form: its lowest-rate field, and a rate from the list that opens above it, tapped along its row.
 choose_rate() { click 547 288 && sleep 0.5 && click 612 "$1"; }
-readonly VIP_PASSWORD=reef7 WRONG_PASSWORD=reef8 RATE_500=436
+readonly VIP_PASSWORD=reef7 WRONG_PASSWORD=reef8 RATE_500=140
 
 # The second player, in a small window beside the first, makes the VIP room that the first joins.
 start_second_player() {

@@ -25,7 +25,8 @@ constexpr Color ROOM_TEXT_COLOR{255, 255, 0};
 constexpr Color ROOM_TEXT_OUTLINE = color::BLACK;
 constexpr float ROOM_TEXT_OUTLINE_WIDTH = 2;
 constexpr float RATE_CHOICE_SIZE = 24;
-constexpr Size RATE_CHOICE_AREA{150, 35};
+/// A choice is as wide as the open list inside its inset, so that a touch anywhere along its row takes it.
+constexpr Size RATE_CHOICE_AREA{268, 35};
 
 /// Asks first when the player would leave the VIP room that they sit in.
 void unlessLeavingVipRoom(const CatchFishModel& room, std::function<void()> go) {
