@@ -201,8 +201,15 @@ repeat_until getHistoryRounds click 236 200
 repeat_until fund.join click 761 483
 sleep 1 && shot address_first
 repeat_until getAddressInfo click 591 393
-type_into 391 187 13800138000 && type_into 786 187 "1 Harbour Road" && type_into 391 267 Guangdong
-type_into 786 267 Nemo && type_into 391 347 Shenzhen && type_into 786 347 12345678
+# Row by row: name and phone, province and city, street and QQ. The Chinese form has lists for the region, where the
+# first province brings its first city.
+type_into 391 187 Nemo && type_into 786 187 13800138000
+if [[ $language == cn ]]; then
+    click 391 267 && sleep 0.5 && click 270 313
+else
+    type_into 391 267 Guangdong && type_into 786 267 Shenzhen
+fi
+type_into 391 347 "1 Harbour Road" && type_into 786 347 12345678
 shot address
 repeat_until saveAddressInfo click 511 463
 repeat_until getHistoryRounds eval 'click 155 44 && sleep 0.5 && click 236 200'
