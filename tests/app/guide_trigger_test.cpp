@@ -118,5 +118,22 @@ TEST_F(GuideTrigger, ANewRolesIntroComesFirstAndAReviewShowsNothing) {
     EXPECT_THAT(pending(), ElementsAre(FUND_JOIN_GUIDE_ID));
 }
 
+TEST_F(GuideTrigger, ANewRolesChainsWaitForItsIntroToClose) {
+    start();
+    modelOf<LoginCtrl>().setNewRole(true);
+    winCards(5);
+    EXPECT_THAT(pending(), ElementsAre(FUND_JOIN_GUIDE_ID));
+    EXPECT_FALSE(viewManager->hasGuide());
+    EXPECT_TRUE(viewManager->isOpen(MAIL_VIEW));
+
+    guide().triggerLogin();
+    player.tap("btn_freshbird").waitForClosed(NEW_USER_GUIDE_VIEW);
+    guide().showPreGuide();
+    EXPECT_TRUE(viewManager->hasGuide());
+    viewManager->removeGuide();
+    guide().triggerChangeGun();
+    EXPECT_TRUE(viewManager->hasGuide()) << "the intro has been met";
+}
+
 }  // namespace
 }  // namespace reef::test

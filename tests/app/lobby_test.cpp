@@ -37,6 +37,20 @@ protected:
         makeWinner();
     }
 
+    /// In the lobby, past the help pages.
+    void logInAsNewRoleThatCanMakeAVipRoom() {
+        switches().set("help", true);
+        logInAsNewRole();
+        waitForLobby();
+        role().gold = 50000;
+        role().gunLevel = 1000;
+    }
+
+    void enterOwnVipRoom() {
+        player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate").tap("pnlCreateRoom/btnCreate");
+        player.waitFor([] { return modelOf<CatchFishCtrl>().isVipRoom(); });
+    }
+
     void buildNextLobby() {
         player.find(GameCtrl::LOBBY_NAME).removeFromParent();
         controller<GameCtrl>()->enterHome();
@@ -88,22 +102,46 @@ TEST_F(Lobby, ANewRoleIsIntroducedToItsFirstRoomAndComesBack) {
 
 // The intro greets a new role in its first room only: not again in the VIP room that it makes after.
 TEST_F(Lobby, ANewRolesIntroComesOnceAndNotAgainInItsOwnVipRoom) {
-    switches().set("help", true);
-    logInAsNewRole();
-    waitForLobby();
-    role().gold = 50000;
-    role().gunLevel = 1000;
+    logInAsNewRoleThatCanMakeAVipRoom();
     modelOf<RoleCtrl>().setState({.disk = true, .activity = true, .back = true});
     player.tap("Button_star").waitFor(NEW_USER_GUIDE_VIEW);
     player.tap("btn_freshbird").waitForClosed(NEW_USER_GUIDE_VIEW);
     player.wait(2);
     player.tap("btnLeaveNormal").tap("btnOk");
     waitForLobby();
-    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).tap("btnCreate").tap("pnlCreateRoom/btnCreate");
-    player.waitFor([] { return modelOf<CatchFishCtrl>().isVipRoom(); });
+    enterOwnVipRoom();
     player.wait(5);
     EXPECT_FALSE(viewManager->isOpen(NEW_USER_GUIDE_VIEW));
     EXPECT_FALSE(player.sees(_LANG("GUIDE_VIEW_TIPS_1")));
+}
+
+// The first cards, won on the first wheel, would start the treasure hunt's guide at once: it would sweep the wheel away
+// and with it the road to the intro, which then greeted the player in a later room, after the guide.
+TEST_F(Lobby, ANewRolesFirstCardsWaitForItsIntroWhichComesInItsFirstRoomOnly) {
+    logInAsNewRoleThatCanMakeAVipRoom();
+    role().treasure = 0;
+    player.tap("Button_star").waitFor(DISK_VIEW, 10);
+    server.feature<server::Wallet>().addTreasure(role(), 5);
+    player.tap("btnRoll").waitFor(AWARD_VIEW, 10).waitFor(NEW_USER_GUIDE_VIEW, 5);
+    EXPECT_EQ(modelOf<RoleCtrl>().getTreasure(), role().treasure);
+    EXPECT_FALSE(viewManager->hasGuide());
+
+    player.waitForClosed(AWARD_VIEW, 5).tap("btn_freshbird").waitForClosed(NEW_USER_GUIDE_VIEW);
+    EXPECT_TRUE(viewManager->hasGuide());
+    viewManager->removeGuide();
+    player.tap("btnLeaveNormal").tap("btnOk");
+    waitForLobby();
+    for (const bool restarted : {false, true}) {
+        // Nothing of it is kept: the next start is a login of a role made before.
+        if (restarted) {
+            stop();
+            logIn();
+            waitForLobby();
+        }
+        enterOwnVipRoom();
+        player.wait(5);
+        EXPECT_FALSE(viewManager->isOpen(NEW_USER_GUIDE_VIEW)) << restarted;
+    }
 }
 
 TEST_F(Lobby, EveryButtonOpensItsScreen) {

@@ -18,6 +18,11 @@ bool isGuideUnwanted() {
            modelOf<RoleCtrl>().getSetting()["doGuide"].asBool();
 }
 
+/// A role made in this login has the new-player intro due until it has closed once in this run.
+bool isIntroDue() {
+    return !LoginModel::getBindStatus() && modelOf<LoginCtrl>().isNewRole() && !app->hasShowNewGuide;
+}
+
 void startChain(int id) {
     viewManager->closeAll(
         {CATCH_FISH_UI, ARENA_FISH_UI, MARQUEE_VIEW, AWARD_VIEW, AWARDS_VIEW, AWARD_GUN_VIEW, RED_PACKET_ICON});
@@ -49,7 +54,11 @@ void GuideCtrl::triggerChangeGun() {
 void GuideCtrl::trigger(int id) {
     if (!app->cdnStatus) return;
     GuideModel& guides = getModel();
-    if (!modelOf<RoleCtrl>().getIsInCatchView() || guides.isHasPreGuide()) return guides.setGuideStatusById(id, true);
+    // A new role meets the intro first. A chain started before it would close the pop-ups after entering the room, the
+    // daily wheel among them, and with them the road to the intro, which would then greet the player rooms later,
+    // after the guide. So the chain waits, and the intro's closing starts it.
+    if (!modelOf<RoleCtrl>().getIsInCatchView() || guides.isHasPreGuide() || (isIntroDue() && !app->switches.IS_SUBMIT))
+        return guides.setGuideStatusById(id, true);
     if (isGuideUnwanted() || modelOf<LoginCtrl>().isGuide()) return;
     if (viewManager->hasGuide()) return guides.setGuideStatusById(id, true);
     doing_ = true;
@@ -67,7 +76,7 @@ void GuideCtrl::showPreGuide() {
 }
 
 bool GuideCtrl::showNewUserGuide() {
-    if (LoginModel::getBindStatus() || !modelOf<LoginCtrl>().isNewRole() || app->hasShowNewGuide) return false;
+    if (!isIntroDue()) return false;
     if (!app->switches.IS_SUBMIT && app->cdnStatus) viewManager->showView(NEW_USER_GUIDE_VIEW);
     return true;
 }
