@@ -483,7 +483,12 @@ std::optional<std::string> SavedState::Table::prepare() {
                                     key, list ? "INTEGER" : "TEXT"))) {
         return problem;
     }
-    put_.emplace(data, fmt::format("INSERT OR REPLACE INTO \"{}\" ({}, item) VALUES (?1, ?2)", name_, key));
+    // A changed item is written where it stands, rather than dropped and added again under a new row number: that
+    // would change three pages of the file, each written to the log and synced at every commit, instead of one.
+    put_.emplace(data,
+                 fmt::format("INSERT INTO \"{0}\" ({1}, item) VALUES (?1, ?2) ON CONFLICT ({1}) DO UPDATE SET item = "
+                             "excluded.item",
+                             name_, key));
     drop_.emplace(data, fmt::format("DELETE FROM \"{}\" WHERE {} {} ?1", name_, key, list ? ">=" : "="));
     preparedFor_ = &data;
     return std::nullopt;
