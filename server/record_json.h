@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,69 @@ Json recordJson(const T& value) {
         return static_cast<std::int64_t>(value);
     } else {
         return value;
+    }
+}
+
+/// The same JSON as text, `recordJson(value).dump()`, added to the end of `text` without the tree between: a commit
+/// writes every changed record so.
+/// A whole number's digits, added to the end of `text`.
+inline void appendWhole(std::string& text, std::int64_t value) {
+    std::array<char, 24> digits;  // NOLINT: filled before it is read
+    text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
+template <class T>
+void appendRecordJson(std::string& text, const T& value) {
+    if constexpr (Record<T>) {
+        char separator = '{';
+        T::forEachField(value, [&](std::string_view name, const auto& field) {
+            text += std::exchange(separator, ',');
+            Json::quote(name, text);
+            text += ':';
+            appendRecordJson(text, field);
+        });
+        text += separator == '{' ? "{}" : "}";
+    } else if constexpr (RecordMap<T>) {
+        char separator = '{';
+        for (const auto& [key, item] : value) {
+            text += std::exchange(separator, ',');
+            using Key = std::remove_cvref_t<decltype(key)>;
+            if constexpr (std::is_same_v<Key, std::string>) {
+                Json::quote(key, text);
+            } else if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>) {
+                text += '"';
+                appendWhole(text, static_cast<std::int64_t>(key));
+                text += '"';
+            } else {
+                Json::quote(recordJson(key).asString(), text);
+            }
+            text += ':';
+            appendRecordJson(text, item);
+        }
+        text += separator == '{' ? "{}" : "}";
+    } else if constexpr (RecordList<T>) {
+        char separator = '[';
+        for (const typename T::value_type& item : value) {
+            text += std::exchange(separator, ',');
+            appendRecordJson(text, item);
+        }
+        text += separator == '[' ? "[]" : "]";
+    } else if constexpr (OptionalRecord<T>) {
+        if (value) {
+            appendRecordJson(text, *value);
+        } else {
+            text += "null";
+        }
+    } else if constexpr (std::is_same_v<T, bool>) {
+        text += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        appendWhole(text, static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        Json::quote(value, text);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        value.dumpTo(text);
+    } else {
+        recordJson(value).dumpTo(text);
     }
 }
 

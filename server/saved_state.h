@@ -312,7 +312,7 @@ public:
                 const Item* committed = itemOf(seen_, key);
                 if (sameItem(item ? &*item : nullptr, committed)) continue;
                 const std::string keyText = recordJson(key).asString();
-                auto problem = item ? table_.put(keyText, 0, recordJson(*item).dump()) : table_.drop(keyText);
+                auto problem = item ? table_.put(keyText, 0, textOf(*item)) : table_.drop(keyText);
                 if (problem) return problem;
             }
             return std::nullopt;
@@ -461,13 +461,20 @@ private:
         return keys;
     }
 
+    /// The JSON of an item, in a buffer that each commit reuses.
+    const std::string& textOf(const auto& item) {
+        text_.clear();
+        appendRecordJson(text_, item);
+        return text_;
+    }
+
     /// Of a section that is not a kept map: what differs from the committed records.
     std::optional<std::string> writeWhole() {
         if constexpr (shapeOf() == Shape::map) {
             for (const auto& [key, item] : records_) {
                 const auto found = seen_.find(key);
                 if (!whole_ && found != seen_.end() && sameRecord(found->second, item)) continue;
-                if (auto problem = table_.put(recordJson(key).asString(), 0, recordJson(item).dump())) return problem;
+                if (auto problem = table_.put(recordJson(key).asString(), 0, textOf(item))) return problem;
             }
             for (const auto& [key, item] : seen_) {
                 if (records_.contains(key)) continue;
@@ -480,7 +487,7 @@ private:
                 const bool same = !whole_ && before != seen_.end() && sameRecord(*before, item);
                 if (before != seen_.end()) ++before;
                 if (!same) {
-                    if (auto problem = table_.put({}, static_cast<std::int64_t>(position), recordJson(item).dump())) {
+                    if (auto problem = table_.put({}, static_cast<std::int64_t>(position), textOf(item))) {
                         return problem;
                     }
                 }
@@ -488,7 +495,7 @@ private:
             }
             if (auto problem = table_.dropFrom(static_cast<std::int64_t>(position))) return problem;
         } else {
-            return table_.put(table_.name(), 0, recordJson(records_).dump());
+            return table_.put(table_.name(), 0, textOf(records_));
         }
         return std::nullopt;
     }
@@ -513,6 +520,7 @@ private:
     bool recentAll_ = false;
     /// Whether the whole section is to be written, as after it came from an earlier version.
     bool whole_ = false;
+    std::string text_;
 };
 
 }  // namespace reef::server

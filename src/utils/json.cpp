@@ -1,6 +1,8 @@
 #include "utils/json.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -18,10 +20,6 @@ constexpr std::size_t MAX_DEPTH = 64;
 const Json& nullValue() {
     static const Json NULL_VALUE;
     return NULL_VALUE;
-}
-
-std::string inQuotes(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -102,22 +100,50 @@ std::optional<Json> Json::parse(std::string_view text, std::string* problem) {
 }
 
 std::string Json::dump() const {
+    std::string text;
+    dumpTo(text);
+    return text;
+}
+
+void Json::dumpTo(std::string& text) const {
     switch (kind_) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return asBool() ? "true" : "false";
-        case Kind::Integer: return std::to_string(integer_);
-        case Kind::Fraction: return nlohmann::json(fraction_).dump();
-        case Kind::String: return inQuotes(text_);
+        case Kind::Null: text += "null"; return;
+        case Kind::Bool: text += asBool() ? "true" : "false"; return;
+        case Kind::Integer: {
+            std::array<char, 24> digits;  // NOLINT: filled before it is read
+            text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), integer_).ptr);
+            return;
+        }
+        case Kind::Fraction: text += nlohmann::json(fraction_).dump(); return;
+        case Kind::String: quote(text_, text); return;
         case Kind::Array:
         case Kind::Object: break;
     }
-    std::string text = isObject() ? "{" : "[";
+    text += isObject() ? '{' : '[';
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (i > 0) text += ',';
-        if (isObject()) text += inQuotes(names_[i]) + ':';
-        text += items_[i].dump();
+        if (isObject()) {
+            quote(names_[i], text);
+            text += ':';
+        }
+        items_[i].dumpTo(text);
     }
-    return text + (isObject() ? '}' : ']');
+    text += isObject() ? '}' : ']';
+}
+
+void Json::quote(std::string_view text, std::string& out) {
+    // Most texts are plain ASCII with nothing to escape; the rest have their escapes and their UTF-8 checked.
+    const bool plain = std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
 std::optional<double> Json::number() const {

@@ -41,6 +41,10 @@ public:
     static std::optional<Json> parse(std::string_view text, std::string* problem = nullptr);
     /// Compact text. Bytes that are not UTF-8 are replaced.
     std::string dump() const;
+    /// The same, added to the end of `text`.
+    void dumpTo(std::string& text) const;
+    /// A text as `dump` writes it, quoted, added to the end of `out`.
+    static void quote(std::string_view text, std::string& out);
 
     bool isNull() const { return kind_ == Kind::Null; }
     bool isBool() const { return kind_ == Kind::Bool; }
