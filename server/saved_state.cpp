@@ -238,6 +238,8 @@ void SavedState::checkName(const std::string& section) {
 
 void SavedState::openDatabase(bool mayMake) {
     if (mayMake && path_ != IN_MEMORY) makeOwnerOnly(path_);
+    begin_.reset();
+    commit_.reset();
     database_ = std::make_unique<Database>(path_, mayMake);
     readyToWrite_ = false;
     Database& data = *database_;
@@ -264,6 +266,8 @@ Database& SavedState::database() {
         // Each commit reaches the disk before it returns; a crash keeps what was committed.
         // The log is taken into the file by `save`, away from the replies, rather than by the commit that fills it.
         database_->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+        begin_.emplace(*database_, "BEGIN IMMEDIATE");
+        commit_.emplace(*database_, "COMMIT");
         readyToWrite_ = true;
     }
     return *database_;
@@ -326,6 +330,8 @@ void SavedState::started() {
     std::filesystem::remove(importing);
     {
         makeOwnerOnly(importing);
+        begin_.reset();
+        commit_.reset();
         database_ = std::make_unique<Database>(importing, true);
         readyToWrite_ = true;  // Written once and closed, it needs no log of its own.
         Database& data = *database_;
@@ -364,12 +370,12 @@ bool SavedState::commit() {
     if (path_.empty() || earlier_) return true;
     if (undoing_) return false;
     Database& data = database();
-    std::optional<std::string> problem = data.tryRun("BEGIN IMMEDIATE");
+    std::optional<std::string> problem = begin_->tryRun();
     for (auto& [name, section] : sections_) {
         if (problem) break;
         problem = section->write();
     }
-    if (!problem) problem = data.tryRun("COMMIT");
+    if (!problem) problem = commit_->tryRun();
     if (!problem) {
         for (auto& [name, section] : sections_) section->committed();
         if (std::exchange(failing_, false)) logInfo("server: {} is saved again, and changes are taken again", path_);

@@ -187,6 +187,9 @@ private:
 
     std::string path_;
     std::unique_ptr<Database> database_;
+    /// Of the database that is ready to write, made once.
+    std::optional<Statement> begin_;
+    std::optional<Statement> commit_;
     bool readyToWrite_ = false;
     /// The state of an earlier version, read but not yet taken in.
     std::optional<Json> earlier_;
