@@ -64,14 +64,14 @@ Json recordJson(const T& value) {
     }
 }
 
-/// The same JSON as text, `recordJson(value).dump()`, added to the end of `text` without the tree between: a commit
-/// writes every changed record so.
 /// A whole number's digits, added to the end of `text`.
 inline void appendWhole(std::string& text, std::int64_t value) {
     std::array<char, 24> digits;  // NOLINT: filled before it is read
     text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
 }
 
+/// The same JSON as text, `recordJson(value).dump()`, added to the end of `text` without the tree between: a commit
+/// writes every changed record so.
 template <class T>
 void appendRecordJson(std::string& text, const T& value) {
     if constexpr (Record<T>) {
