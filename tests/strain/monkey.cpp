@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <limits>
+#include <tuple>
 
 #include "app/utils/lang.h"
 #include "app/views/common_view/request_view.h"
@@ -48,8 +49,8 @@ constexpr std::size_t KNOWN_WORDS = 4;
 constexpr std::array WORDS{"Finn", Monkey::PHONE.data(), "WELCOME", "小丑鱼", "<font size=99>", "  ", "0",
                            "-1",   "{}%s\\'\""};
 /// What a lost player tries first, the likeliest first. The last one brings a collapsed icon bar back.
-constexpr std::array<std::string_view, 14> WAYS_OUT{
-    "btnOk",   "btnClose", "close_btn", "btn_close", "Button_close",   "cancel_btn", "btnStart",
+constexpr std::array<std::string_view, 15> WAYS_OUT{
+    "btnOk",   "btnClose", "close_btn", "btn_close", "Button_close",   "cancel_btn", "btn_confirm", "btnStart",
     "btnBack", "btnNext",  "btnCreate", "btnLeave",  "btnLeaveNormal", "btnMenu",    "btnHide"};
 
 /// A name without the number at its end, as the cells of a list are told apart.
@@ -73,9 +74,17 @@ bool Monkey::findWayHome() {
     homeward_ = true;
     calmServer();
     pause(LONGEST_TIMEOUT);
+    // Of the usual ways out in reach, the ones taken fewer times on this way home come first: one who keeps coming
+    // back to a pop-up tries its other button, as the X of the next-day gift that a room's leave button brings up
+    // keeps the player in the room, and only the gift's own button claims it or leaves.
+    std::map<std::string, int, std::less<>> takenOnTheWay;
     for (int tries = 0; tries < TRIES_FOR_HOME && !isHome(); ++tries) {
         const std::vector<Widget*> widgets = widgetsInReach();
-        const auto rank = [](const Widget* widget) { return std::ranges::find(WAYS_OUT, widget->name()); };
+        const auto rank = [&](const Widget* widget) {
+            const auto usual = std::ranges::find(WAYS_OUT, widget->name());
+            const auto taken = takenOnTheWay.find(identityOf(*widget));
+            return std::tuple(usual == WAYS_OUT.end(), taken != takenOnTheWay.end() ? taken->second : 0, usual);
+        };
         if (const auto hole = guideHole(); hole && random_.chance(0.8)) {
             // A guide lets only a tap on what it points at through, as a player soon learns.
             game_.player.press(*hole).release();
@@ -84,10 +93,11 @@ bool Monkey::findWayHome() {
             game_.player.press(anywhere()).release();
         } else {
             Widget* likeliest = std::ranges::min(widgets, {}, rank);
-            const bool seesWayOut = rank(likeliest) != WAYS_OUT.end();
+            const bool seesWayOut = !std::get<0>(rank(likeliest));
             // One who keeps coming back to where it was trusts the usual ways out less, and tries the others.
             const double trust = tries < TRIES_FOR_HOME / 4 ? 0.8 : 0.3;
             tap(seesWayOut && random_.chance(trust) ? *likeliest : choose(widgets), widgets);
+            ++takenOnTheWay[lastTap_];
         }
         pause(1);
     }
