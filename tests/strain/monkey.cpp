@@ -49,9 +49,10 @@ constexpr std::size_t KNOWN_WORDS = 4;
 constexpr std::array WORDS{"Finn", Monkey::PHONE.data(), "WELCOME", "小丑鱼", "<font size=99>", "  ", "0",
                            "-1",   "{}%s\\'\""};
 /// What a lost player tries first, the likeliest first. The last one brings a collapsed icon bar back.
-constexpr std::array<std::string_view, 15> WAYS_OUT{
-    "btnOk",   "btnClose", "close_btn", "btn_close", "Button_close",   "cancel_btn", "btn_confirm", "btnStart",
-    "btnBack", "btnNext",  "btnCreate", "btnLeave",  "btnLeaveNormal", "btnMenu",    "btnHide"};
+constexpr std::array<std::string_view, 17> WAYS_OUT{
+    "btnOk",       "btnClose", "close_btn",      "btn_close",    "Button_close", "cancel_btn",
+    "btn_confirm", "btnStart", "btnBack",        "top_back_btn", "back_btn",     "btnNext",
+    "btnCreate",   "btnLeave", "btnLeaveNormal", "btnMenu",      "btnHide"};
 
 /// A name without the number at its end, as the cells of a list are told apart.
 std::string_view trimDigits(std::string_view name) {
