@@ -293,8 +293,7 @@ public:
             if (state_.stepping_ > 0 && !recentAll_) recent_.insert(keys.begin(), keys.end());
             for (const auto& key : keys) {
                 const auto* now = itemOf(records_.plain(), key);
-                const std::optional<Item> before = baseOf(key);
-                if (sameItem(now, before ? &*before : nullptr)) {
+                if (sameItem(now, baseOf(key))) {
                     if (!held_.contains(key)) pending_.erase(key);
                     continue;
                 }
@@ -348,8 +347,8 @@ public:
         if constexpr (KeptRecordMap<Records>) {
             auto& items = records_.untouched();
             for (const auto& key : changedByRequest_) {
-                if (auto before = baseOf(key)) {
-                    items.insert_or_assign(key, std::move(*before));
+                if (const Item* before = baseOf(key)) {
+                    items.insert_or_assign(key, *before);
                 } else if (records_.keepsAddedItems) {
                     records_.touch(key);
                 } else {
@@ -368,8 +367,7 @@ public:
         if constexpr (KeptRecordMap<Records>) {
             for (const auto& key : touchedKeys()) {
                 const auto* now = itemOf(records_.plain(), key);
-                const std::optional<Item> before = baseOf(key);
-                if (!sameItem(now, before ? &*before : nullptr)) {
+                if (!sameItem(now, baseOf(key))) {
                     held_.insert_or_assign(key, now ? std::optional(*now) : std::nullopt);
                 }
             }
@@ -432,11 +430,12 @@ private:
         return found == items.end() ? nullptr : &found->second;
     }
     static bool sameItem(const Item* a, const Item* b) { return a == b || (a && b && sameRecord(*a, *b)); }
-    /// The item as it stands for what is not undone: as a batch left it, or as committed.
-    std::optional<Item> baseOf(const KeyOf& key) const {
-        if (const auto found = held_.find(key); found != held_.end()) return found->second;
-        const Item* committed = itemOf(seen_, key);
-        return committed ? std::optional(*committed) : std::nullopt;
+    /// The item as it stands for what is not undone: as a batch left it, or as committed; none where it is not there.
+    const Item* baseOf(const KeyOf& key) const {
+        if (const auto found = held_.find(key); found != held_.end()) {
+            return found->second ? &*found->second : nullptr;
+        }
+        return itemOf(seen_, key);
     }
     /// The keys that may have changed since the last look.
     std::vector<KeyOf> touchedKeys() const {
@@ -452,7 +451,7 @@ private:
         std::vector<KeyOf> keys;
         const Plain& now = records_.plain();
         for (const auto& [key, item] : now) {
-            const std::optional<Item> before = baseOf(key);
+            const Item* before = baseOf(key);
             if (!before || !sameRecord(*before, item)) keys.push_back(key);
         }
         for (const auto& [key, item] : seen_) {
