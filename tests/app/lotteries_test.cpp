@@ -427,6 +427,23 @@ TEST_F(Lotteries, BagsHeldPayBeforeCards) {
     EXPECT_EQ(role().gold, gold + 10000);
 }
 
+// A server may tell of the count only after the opening's reply: the window follows the push, so the cost under Open 1
+// shows before the opening that takes cards.
+TEST_F(Lotteries, TheBagCountFollowsAPushThatComesAfterTheOpeningsReply) {
+    server.feature<server::LuckyBagGame>().giveBags(role().id, 2);
+    server.game().on(M_LuckyBag.open, [](server::Role&, int) { return msg::lucky_bag::Drawn{.data = {18}}; });
+    viewManager->showView(LUCKY_BAG);
+    player.wait(0.5);
+    for (const int left : {1, 0}) {
+        SCOPED_TRACE(left);
+        player.tap("btnOpen1").waitFor(AWARD_VIEW);
+        viewManager->close(AWARD_VIEW);
+        push(M_LuckyBag.handleBagNumUpdate, left);
+        EXPECT_EQ(Player::find<Text>("txtBagNum").text(), std::to_string(left));
+        EXPECT_EQ(Player::seesWidget("pnlCost1"), left == 0);
+    }
+}
+
 // The window lists other amounts in each language: 50 to 200 gift cards, 30 and 50 phone credit and 10,000 to 100,000
 // gold in English; 100 to 500, 50 and 100, and 20,000 to 250,000 in Chinese. The gun comes from the bags too.
 TEST_F(Lotteries, BagsGiveOnlyWhatTheirListNamesInTheServersLanguage) {

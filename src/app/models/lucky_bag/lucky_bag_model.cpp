@@ -39,6 +39,7 @@ void LuckyBagModel::setInfo(LuckyBagInfo info) {
 
 void LuckyBagModel::setBagNum(int bags) {
     info_.bagNum = bags;
+    dispatchEvent(EVENT_LUCKY_BAG_NUM);
     checkRedPoint();
 }
 

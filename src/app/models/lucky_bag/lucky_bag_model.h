@@ -40,6 +40,8 @@ public:
     static constexpr Event<> EVENT_GET_LUCKY_BAG_INFO{"EVENT_GET_LUCKY_BAG_INFO"};
     static constexpr Event<NewRecords> EVENT_LUCKY_BAG_RECORDS{"EVENT_LUCKY_BAG_RECORDS"};
     static constexpr Event<PrizeRecords> EVENT_LUCKY_BAG_GOODS_RECORDS{"EVENT_LUCKY_BAG_GOODS_RECORDS"};
+    /// The count of bags held changed on its own push, which may come after the reply of the opening that spent them.
+    static constexpr Event<> EVENT_LUCKY_BAG_NUM{"EVENT_LUCKY_BAG_NUM"};
 
     void setInfo(LuckyBagInfo info);
     const LuckyBagInfo& getInfo() const { return info_; }

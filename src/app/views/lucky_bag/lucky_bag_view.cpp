@@ -49,6 +49,8 @@ private:
         setModel(bags_);
         addModelEvent(LuckyBagModel::EVENT_GET_LUCKY_BAG_INFO, &LuckyBagView::handleGetInfo);
         addModelEvent(LuckyBagModel::EVENT_LUCKY_BAG_RECORDS, &LuckyBagView::handleUpdateRecords);
+        // The cost under each button follows the count as it arrives, so no opening takes cards unannounced.
+        addModelEvent(LuckyBagModel::EVENT_LUCKY_BAG_NUM, &LuckyBagView::showBags);
         updateLayoutSize();
         enableMask(true);
         setTexts();
