@@ -210,6 +210,18 @@ TEST_F(ArenaMatch, GivingUpIsConfirmedAndLeadsToAnOrdinaryRoom) {
     EXPECT_FALSE(server.feature<server::RoomService>().roomOf(role().id)->isMatch());
 }
 
+// The server ends the match while the player still ponders giving it up: the question goes with the match.
+TEST_F(ArenaMatch, AGiveUpConfirmStillOpenWhenTheMatchEndsClosesAndSendsNothing) {
+    enter(4);
+    player.tap("btnLeave").waitForText(_LANG("ARENA_GIVE_UP"));
+    player.waitFor(ARENA_RESULT_VIEW, 6);
+    player.wait(0.3);
+    EXPECT_FALSE(player.sees(_LANG("ARENA_GIVE_UP")));
+    player.tapAt(SCREEN_CENTER).waitFor(ARENA_VIEW, 4).waitFor(CATCH_FISH_UI);
+    EXPECT_FALSE(viewManager->isOpen(ARENA_RESULT_VIEW));
+    EXPECT_THAT(server.game().received(M_CatchFish.giveUpArena), testing::IsEmpty());
+}
+
 TEST_F(ArenaMatch, AskingAgainToEnterTheMatchThatThePlayerSitsInKeepsTheSeat) {
     const int match = enterArenaMatch(*this, battle);
     controller<ArenaCtrl>()->enterArena(match);

@@ -6,6 +6,7 @@
 #include "app/utils/lang.h"
 #include "app/views/catch_fish/arena_rank_panel.h"
 #include "app/views/catch_fish/main_icon.h"
+#include "app/views/common_view/alert_view.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
 #include "engine/actions/actions.h"
@@ -38,6 +39,11 @@ void ArenaCatchUI::construct() {
            [this](const msg::catch_fish::PlayerGold& update) { handleArenaGoldUpdate(update); });
     listen(arena_, ArenaModel::EVENT_PLATER_STATE_UPDATE,
            [this](const msg::catch_fish::PlayerStateUpdate& update) { handleArenaPlayerStateUpdate(update); });
+    // A match that the server has ended can no longer be given up: a confirm still open would send a give-up for it
+    // and take the player to a room under the results.
+    listen(arena_, ArenaModel::EVENT_ARENA_OVER, [this](const auto&) {
+        if (const auto box = std::exchange(giveUpBox_, {}).lock()) box->close();
+    });
     model().setCatchType(CatchType::ARENA);
 }
 
@@ -167,10 +173,12 @@ void ArenaCatchUI::giveUp() {
         controller<ArenaCtrl>()->giveUpArena(model().getRoomInfo().roomId,
                                              [] { controller<CatchFishCtrl>()->enterRoom(); });
     });
-    viewManager->alert({.type = AlertViewType::CONFIRM,
-                        .title = _LANG("ARENA_TITLE"),
-                        .content = _LANG("ARENA_GIVE_UP"),
-                        .buttons = {{.handler = confirmed}}});
+    giveUpBox_ = viewManager
+                     ->alert({.type = AlertViewType::CONFIRM,
+                              .title = _LANG("ARENA_TITLE"),
+                              .content = _LANG("ARENA_GIVE_UP"),
+                              .buttons = {{.handler = confirmed}}})
+                     .ref<AlertView>();
 }
 
 }  // namespace reef

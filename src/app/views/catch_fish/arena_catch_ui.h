@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "app/views/catch_fish/catch_fish_ui.h"
 
 namespace reef {
 
+class AlertView;
 class ArenaModel;
 
 /// The interface over an arena match: the seats show each player's match gold and score, a live ranking counts down
@@ -38,6 +40,8 @@ private:
     ArenaModel& arena_;
     /// By view seat, made on first use.
     std::array<Node*, SEAT_COUNT> signs_{};
+    /// The give-up confirm while it is open.
+    std::weak_ptr<AlertView> giveUpBox_;
 };
 
 }  // namespace reef
