@@ -47,23 +47,26 @@ private:
     TemporaryDirectory dir_;
 };
 
-TEST_F(LongGameVerdict, TheReachIsJudgedOverAllTheSeedsAndASeedFailsOnlyForAFault) {
+// Only a fault fails the run: a screen that no seed reached is told as part of the figure, whatever the seeds were.
+TEST_F(LongGameVerdict, ARunFailsOnlyForAFaultAndTellsWhatTheSeedsReachedTogether) {
     EXPECT_TRUE(judge({{2, passed(2, " INVITE_COPY_TIPS_VIEW")},
                        {3, passed(3, " GUN_TIME_OUT FRUIT_VIEW")},
                        {7, passed(7, " FRUIT_VIEW")}}))
         << said;
     EXPECT_THAT(said, HasSubstr("seed 2: passed, 80 of 120 screens reached"));
+    EXPECT_THAT(said, HasSubstr("together: 119 of 120 screens reached on some seed; "
+                                "in reach and reached on no seed: 0\n"));
 
-    EXPECT_FALSE(judge({{2, passed(2, " FRUIT_VIEW GUN_TIME_OUT")}, {3, passed(3, " GUN_TIME_OUT")}}));
-    EXPECT_THAT(said, HasSubstr("reached on no seed: GUN_TIME_OUT"));
-    EXPECT_THAT(said, Not(HasSubstr("FRUIT_VIEW")));
+    EXPECT_TRUE(judge({{2, passed(2, " FRUIT_VIEW GUN_TIME_OUT")}, {3, passed(3, " GUN_TIME_OUT")}})) << said;
+    EXPECT_THAT(said, HasSubstr("together: 118 of 120 screens reached on some seed; "
+                                "in reach and reached on no seed: 1 (GUN_TIME_OUT)"));
 
-    // A game that died on the way covers no screen that the others missed.
+    // A game that died on the way fails the run and covers no screen that the others missed.
     const std::string crashed =
         "seed 3, minutes 0 to 2: 40 screens, new: LOBBY\nAddressSanitizer: heap-use-after-free\n";
     EXPECT_FALSE(judge({{2, passed(2, " FRUIT_VIEW")}, {3, crashed}}));
     EXPECT_THAT(said, HasSubstr("seed 3: FAILED"));
-    EXPECT_THAT(said, HasSubstr("reached on no seed: FRUIT_VIEW"));
+    EXPECT_THAT(said, HasSubstr("in reach and reached on no seed: 1 (FRUIT_VIEW)"));
 
     EXPECT_FALSE(judge({{3, crashed}}));
     EXPECT_THAT(said, HasSubstr("no seed told how far it reached"));
