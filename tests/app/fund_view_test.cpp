@@ -304,6 +304,37 @@ TEST_F(FundWindow, AWinIsAnnouncedMarkedNewAndReadOnceBothListsAreSeen) {
     EXPECT_TRUE(Player::seesWidget("new_tip") && Player::seesWidget("img_winner"));
 }
 
+// The player waits on the finished list for the draw: the result comes into that list as its dot lights, without a
+// second tap, while a list on a hidden page is left for the player to open.
+TEST_F(FundWindow, ARoundDrawnWhileItsListIsShownComesIntoThatList) {
+    setLanguage("cn");
+    role().treasure = 20;
+    withAddress();
+    startInLobby();
+    open({FundConst::FundTab::FUND_RECORDS});
+    player.tap(_LANG("FUND_RECORDS_TAB_FINISH")).wait(0.5);
+    EXPECT_TRUE(Player::seesWidget("txtNullTip"));
+    hunt().fixWinner(server::FundService::OTHERS);
+    controller<FundCtrl>()->join(CARD, 1, 4, 10);
+    player.wait(0.5);
+    hunt().fill(CARD, 10, "Nemo");
+    player.waitFor([] { return Player::seesWidget("pnlItemFinish"); }, server::FundService::DRAW_DELAY + 2);
+    EXPECT_TRUE(Player::seesWidget("new_tip"));
+    EXPECT_EQ(calls("getRoleFinishRounds"), 2U);
+
+    // The next result comes while the latest rounds are in view: nothing is fetched or marked read behind them.
+    player.tap("tabItem3/item_btn").wait(0.5);
+    const std::size_t reads = server.game().received(M_Fund.readFundRecord).size();
+    controller<FundCtrl>()->join(PHONE, 1, 2, 10);
+    player.wait(0.5);
+    hunt().fill(PHONE, 10, "Nemo");
+    player.waitFor([] { return controller<FundCtrl>()->getModel().checkRedPoint(); },
+                   server::FundService::DRAW_DELAY + 2);
+    player.wait(0.5);
+    EXPECT_EQ(calls("getRoleFinishRounds"), 2U);
+    EXPECT_EQ(server.game().received(M_Fund.readFundRecord).size(), reads);
+}
+
 TEST_F(FundWindow, ResultsNotYetSeenAreToldAgainAtTheNextLogin) {
     role().treasure = 20;
     withAddress();

@@ -76,6 +76,8 @@ private:
     void onRecords(const FundModel::RoundList& list);
     void onPicture(const FundImageRequest& picture);
     void onRedPoint(const std::optional<FundUnreadRecord>& unread);
+    /// Whether the unread results name a round of this sub-tab that was not unread when its list was asked for.
+    bool isNewsFor(FundConst::Records tab, const std::optional<FundUnreadRecord>& unread) const;
     Ref<Widget> makeRow(const FundJoinRecord& record, bool isNew);
     void applyCountdown(Row& row);
     void tick();
@@ -87,6 +89,7 @@ private:
     FundConst::Records selected_ = FundConst::Records::FUND_RUNNING;
     std::vector<Row> rows_;
     std::optional<FundUnreadRecord> unreadAsked_;
+    bool hasFetched_ = false;
     TimerHandle ticker_;
     Node* finishedDot_ = nullptr;
     Node* wonDot_ = nullptr;

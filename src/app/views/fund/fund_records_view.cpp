@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/utils/display_text.h"
@@ -116,6 +118,7 @@ void FundRecordsView::fetch() {
     cancel(ticker_);
     // The read mark may drop the unread lists before the rows come; they are decided against these.
     unreadAsked_ = ctrl_->getModel().getFundRecords();
+    hasFetched_ = true;
     switch (selected_) {
         case Records::FUND_RUNNING:
             ctrl_->getRoleRunRounds();
@@ -240,6 +243,26 @@ void FundRecordsView::onRedPoint(const std::optional<FundUnreadRecord>& unread) 
     const auto any = [](const auto& list) { return list && !list->empty(); };
     finishedDot_->setVisible(unread && any(unread->recordInfoList));
     wonDot_->setVisible(unread && any(unread->luckyRecordInfoList));
+    // A result told while its own list is in view is fetched at once: that list was asked for before the round was
+    // drawn, and a tap on the sub-tab that is chosen asks for nothing, so the lit dot would stand over a list without
+    // the round.
+    if (hasFetched_ && parent() != nullptr && parent()->isVisible() && isNewsFor(selected_, unread)) fetch();
+}
+
+bool FundRecordsView::isNewsFor(FundConst::Records tab, const std::optional<FundUnreadRecord>& unread) const {
+    if (tab == Records::FUND_RUNNING) return false;
+    const auto listIn = [tab](const std::optional<FundUnreadRecord>& record) {
+        static const FundUnreadRecord::Entries none;
+        if (!record) return &none;
+        const auto& list = tab == Records::FUND_FINISH ? record->recordInfoList : record->luckyRecordInfoList;
+        return list ? &*list : &none;
+    };
+    const FundUnreadRecord::Entries& asked = *listIn(unreadAsked_);
+    return std::ranges::any_of(*listIn(unread), [&](const msg::fund::UnreadEntry& entry) {
+        return std::ranges::none_of(asked, [&](const msg::fund::UnreadEntry& known) {
+            return known.prizeId == entry.prizeId && known.round == entry.round;
+        });
+    });
 }
 
 }  // namespace reef
