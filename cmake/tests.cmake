@@ -10,6 +10,8 @@ set_source_files_properties(tests/tools/asset_builder_test.cpp PROPERTIES
     COMPILE_DEFINITIONS REEFSHOT_ASSET_BUILDER="$<TARGET_FILE:asset_builder>" SKIP_PRECOMPILE_HEADERS ON)
 set_source_files_properties(tests/tools/long_game_test.cpp PROPERTIES
     COMPILE_DEFINITIONS REEFSHOT_LONG_GAME_SCRIPT="${PROJECT_SOURCE_DIR}/tools/dev/long_game.sh" SKIP_PRECOMPILE_HEADERS ON)
+set_source_files_properties(tests/tools/play_script_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS REEFSHOT_PLAY_SCRIPT="${PROJECT_SOURCE_DIR}/tools/dev/play.sh" SKIP_PRECOMPILE_HEADERS ON)
 
 include(GoogleTest)
 gtest_discover_tests(reefshot_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)

@@ -33,12 +33,20 @@ clients_of_server() {
 }
 
 # Stops the server that this script started, unless another client is still playing on it (with keep_for_others set):
-# then it is stopped once the last one has left.
+# then it is stopped once the last one has left. A server that has stopped already is only reported: the clients that
+# the port still counts are then another program's, and nobody would stop a process that waited for them.
 stop_server() {
+    if ! kill -0 "$server_pid" 2>/dev/null; then
+        local status=0
+        wait "$server_pid" 2>/dev/null || status=$?
+        echo "The local server had stopped already (exit status $status)."
+        return
+    fi
     if ((keep_for_others)) && (($(clients_of_server) > 0)); then
-        echo "The local server goes on for the other players, and stops once the last one has left."
+        echo "The local server goes on for the other players, and stops once the last one has left" \
+            "(process $server_pid)."
         (
-            while (($(clients_of_server) > 0)); do sleep 2; done
+            while kill -0 "$server_pid" 2>/dev/null && (($(clients_of_server) > 0)); do sleep 2; done
             kill "$server_pid" 2>/dev/null || true
         ) </dev/null >/dev/null 2>&1 &
         disown
