@@ -68,6 +68,9 @@ protected:
 TEST_F(GuideOverlay, FiveGuidedTapsJoinARoundAndEndOnTheRecords) {
     startChain();
     expectPointingAtTheCard();
+    // Five cards came at once, and the plate counts them: the words tell of the cards held, not of one card won.
+    EXPECT_THAT(Player::textsIn("guideWords"), testing::Each(testing::Not(testing::HasSubstr("a treasure card"))));
+    EXPECT_THAT(Player::textsIn("guideWords"), testing::Contains(testing::HasSubstr("your treasure cards")));
     player.tapAt({20, 20}).tapAt(hud().child("btnFund").worldBounds().center()).wait(0.3);
     EXPECT_FALSE(viewManager->isOpen(FUND_VIEW)) << "only the card panel takes a tap";
 
