@@ -32,8 +32,8 @@ int setting(const char* name, int usual) {
     return value != nullptr ? std::stoi(value) : usual;
 }
 
-/// Screens that no way in this build of the game opens, so that only the gallery shows them, each with the reason. The
-/// seeds of a long game must together have seen every other screen.
+/// Screens that no way in this build of the game opens, so that only the gallery shows them, each with the reason.
+/// Every other screen is in reach, and `./dev long-game` names those that none of its seeds has seen.
 constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
     {COUPON_PRIZE, "nothing opens it"},
     {DAILY_WELFARE_VIEW, "nothing opens it"},
@@ -64,7 +64,7 @@ constexpr std::pair<ViewKey, std::string_view> OUT_OF_REACH[] = {
 };
 
 /// Screens that a player reaches, but through what a monkey's half hour on this server does not bring about on every
-/// seed. `./dev long-game` requires each reachable screen, these and the rest alike, of one of its seeds.
+/// seed. `./dev long-game` tells of each reachable screen, these and the rest alike, whether one of its seeds saw it.
 constexpr std::array SELDOM{
     // Deep behind other screens, or behind a slide-out menu: the fruit machine, the play guide, the invitation's
     // pictures, the day's share (on the activity centre's second page), the boss records (whose page shows only once a
@@ -260,8 +260,8 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
         reachedBefore = monkey.reached();
     }
 
-    // A seed fails only for a fault. How far the game reached is judged by `./dev long-game` over all its seeds, since
-    // on a loaded machine one seed's path can pass any screen by.
+    // A seed fails only for a fault. How far the game reached is told by `./dev long-game` over all its seeds, since on
+    // a loaded machine one seed's path can pass any screen by.
     std::string unreached;
     std::string missed;
     std::string usuallyReached;
@@ -273,7 +273,7 @@ TEST_F(Strain, AMonkeyCanNeitherBreakTheGameNorGetStuck) {
     }
     std::cout << fmt::format("seed {}: {} of {} screens reached; never:{}\n", seed, monkey.reached().size(),
                              ViewConfig::all().size(), unreached);
-    // `./dev long-game` checks that each of these was reached on another seed.
+    // `./dev long-game` names those of these that no other seed reached either.
     std::cout << fmt::format("seed {}: reachable, not reached:{}\n", seed, missed);
     // Worth a look when a long game on a quiet machine misses one: a new door may have closed.
     if (minutes >= LONG_GAME_MINUTES)
