@@ -219,6 +219,7 @@ void FundRecordsView::showNumbers(const FundJoinRecord& record) {
     scroll.setBounce(true);
     auto& label = scroll.addChild(
         create<HTMLLabel>(HTMLLabelParams{.text = numbers, .fontSize = NUMBERS_FONT, .textWidth = NUMBERS_SIZE.width}));
+    label.setName("txtNumbers");
     const float height = std::max(label.size().height, NUMBERS_HEIGHT);
     scroll.setContentSize({NUMBERS_SIZE.width, height});
     label.setAnchor({0, 1});
