@@ -63,6 +63,8 @@ protected:
     /// Every text that reaches a player is in the server's language: its own words, or a text of the game's tables.
     std::string say(const Words& words) const { return std::string(server_.say(words)); }
     std::string text(const std::string& key) const { return server_.text(key); }
+    /// An amount of gold, cards or money as the server's language writes it.
+    std::string amount(std::int64_t number) const { return writtenAmount(number, options().language == "English"); }
     /// Runs `word` now, and again whenever the server's language changes: for texts that a feature keeps worded.
     void keepWorded(const std::function<void()>& word) {
         word();

@@ -21,7 +21,7 @@ MarqueeService::MarqueeService(LocalServer& server)
 void MarqueeService::announceCatch(const Role& role, std::int64_t gold, int level) {
     if (gold < BIG_MULTIPLIER * level) return;
     const int id = gold < HUGE_MULTIPLIER * level ? BIG_CATCH : HUGE_CATCH;
-    game().broadcast(M_Marquee.handleSendMsgByKeyWord, {id, {role.nickname, std::to_string(gold)}});
+    game().broadcast(M_Marquee.handleSendMsgByKeyWord, {id, {role.nickname, amount(gold)}});
 }
 
 }  // namespace reef::server

@@ -180,7 +180,7 @@ void WelfareService::startCouponRun(Role& role, int type) {
                                 .help = say(CODE_GIFT_HELP)};
     for (int day = 1; day <= REDEEM_DAYS; ++day) {
         msg::misc::SignAward award{
-            .goodsId = 1, .amount = 1000 * day, .desc = fmt::format(fmt::runtime(say(GOLD)), 1000 * day)};
+            .goodsId = 1, .amount = 1000 * day, .desc = fmt::format(fmt::runtime(say(GOLD)), amount(1000 * day))};
         if (day == REDEEM_DAYS) award = {.currencyId = 201, .desc = say(TWO_QB)};
         run.award_list.push_back({day, day == 1 ? QbStatus::CAN_GET : QbStatus::CAN_NOT_GET, std::nullopt, award});
     }

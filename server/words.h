@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace reef::server {
@@ -10,5 +12,16 @@ struct Words {
     std::string_view cn;
     std::string_view english;
 };
+
+/// A whole amount as a server of the language writes it, as the game itself does: "500,000" in English, "500000" in
+/// Chinese.
+inline std::string writtenAmount(std::int64_t amount, bool english) {
+    std::string digits = std::to_string(amount < 0 ? -amount : amount);
+    if (english) {
+        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return (amount < 0 ? "-" : "") + digits;
+}
 
 }  // namespace reef::server

@@ -191,7 +191,7 @@ TEST_F(ArenaMatch, AMatchCountsOnTheDaysRankingUntilTheDayEndsAndThenItsPlaceIsA
         return row;
     };
     const std::vector<std::string> today = ownRow();
-    ASSERT_THAT(today, ElementsAre("13", "4321", testing::Not(testing::IsEmpty())));
+    ASSERT_THAT(today, ElementsAre("13", "4,321", testing::Not(testing::IsEmpty())));
 
     skipTime(24 * 3600);
     EXPECT_THAT(ownRow(), testing::IsEmpty());

@@ -1,6 +1,7 @@
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/error_code.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/role.h"
 #include "engine/text/font_library.h"
 #include "engine/window/display.h"
@@ -110,7 +111,7 @@ TEST_F(GameFlow, ARoomIsLeftForALobbyThatHasTheNextRoomsController) {
     EXPECT_TRUE(first.expired()) << "the lobby holds on to the old room";
     EXPECT_EQ(controller<CatchFishCtrl>(), atLobbysBirth);
     EXPECT_LT(role().gold, goldBeforeLastShot);
-    EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+    EXPECT_EQ(player.textOf("Text_gold"), countOf(role().gold));
 
     enterFromLobby();
     EXPECT_FALSE(Battle::model().isAutoFire());

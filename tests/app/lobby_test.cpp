@@ -4,6 +4,7 @@
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/morrow_gift.h"
 #include "app/protocol/role.h"
 #include "engine/audio/audio.h"
@@ -72,11 +73,11 @@ TEST_F(Lobby, ANewRoleReadsTheHelpAndArrivesWithItsWelcomeMail) {
 
     EXPECT_EQ(player.textOf("Text_playerName"), "Finn");
     EXPECT_EQ(player.textOf("Text_playerId"), "ID: " + std::to_string(role().id));
-    EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+    EXPECT_EQ(player.textOf("Text_gold"), countOf(role().gold));
     EXPECT_TRUE(hasDot("Button_mail"));
 
     player.tap("Button_mail").tap("extractAll_btn").waitForText("x5,000");
-    EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+    EXPECT_EQ(player.textOf("Text_gold"), countOf(role().gold));
     EXPECT_EQ(player.textOf("Text_card"), "3");
     EXPECT_FALSE(hasDot("Button_mail"));
 }
@@ -212,7 +213,7 @@ TEST_F(Lobby, APlayerShortOfGoldIsOfferedTheLuckyGiftInEveryLobby) {
     expectOpening(*this, LUCKY_GIFT_VIEW, [&] { buildNextLobby(); });
 
     server.feature<server::Wallet>().addGold(role(), 1);
-    player.waitForText("1000");
+    player.waitForText("1,000");
     buildNextLobby();
     EXPECT_FALSE(viewManager->isOpen(LUCKY_GIFT_VIEW));
 }

@@ -95,8 +95,9 @@ TEST_F(MarqueeBar, WordsFillTheSlotsAsPlainTextHoweverManyThereAre) {
 
 TEST_F(MarqueeBar, TheServerAnnouncesOnlyGreatCatchesAndTheGreatestGoesFirst) {
     for (const int gold : {990, 1000, 3000}) server.feature<server::MarqueeService>().announceCatch(role(), gold, 10);
-    EXPECT_THAT(nextText(), testing::AllOf(testing::HasSubstr(role().nickname), testing::HasSubstr("3000")));
-    EXPECT_THAT(nextText(), testing::HasSubstr("1000"));
+    // An English server writes its amounts as the game does.
+    EXPECT_THAT(nextText(), testing::AllOf(testing::HasSubstr(role().nickname), testing::HasSubstr("for 3,000 gold")));
+    EXPECT_THAT(nextText(), testing::HasSubstr("won 1,000 gold"));
     player.wait(2);
     EXPECT_FALSE(isScrolling());
 }

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/views/view_manager.h"
 #include "engine/base/format.h"
 #include "engine/system/protected_store.h"
@@ -74,7 +75,7 @@ TEST_P(PaidOrder, IsSettledExactlyOnceAfterTheClientIsKilledOnItsWay) {
     player.wait(2);
     EXPECT_EQ(recharged(), price);
     EXPECT_EQ(role().gold, goldAfter);
-    EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+    EXPECT_EQ(player.textOf("Text_gold"), countOf(role().gold));
 }
 
 // On Android the channel's server tells ours, and the client keeps nothing of the order: killed after the native
@@ -100,7 +101,7 @@ TEST_F(Orders, PaidThroughTheChannelIsShownOnceAfterTheClientIsKilled) {
         player.wait(1);
         EXPECT_FALSE(payments().settle(order)) << "settled once only";
         EXPECT_GT(recharged(), chargedBefore);
-        EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+        EXPECT_EQ(player.textOf("Text_gold"), countOf(role().gold));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/error_code.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/catch_fish.h"
 #include "app/protocol/role.h"
 #include "app/utils/table.h"
@@ -143,7 +144,7 @@ TEST_F(Profile, BalancesFollowADrawOpenedFromAGunsGetLink) {
     viewManager->closeAll({ROLE_INFO_VIEW});
     player.waitForClosed(LUCKY_BAG);
     EXPECT_EQ(player.textOf("ROLE_INFO_VIEW/Text_card"), "15");
-    EXPECT_EQ(player.textOf("ROLE_INFO_VIEW/Text_gold"), std::to_string(gold + 10000));
+    EXPECT_EQ(player.textOf("ROLE_INFO_VIEW/Text_gold"), countOf(gold + 10000));
 }
 
 TEST_F(Profile, ATimedGunCountsDownAndCanThenNoLongerBeEquipped) {

@@ -46,7 +46,7 @@ TEST_F(RechargeOffers, TheLuckyGiftAndTheFirstRechargeArePaidAndThenGone) {
     EXPECT_TRUE(player.seesWidget("btn_first_recharge"));
 
     player.tap("btn_first_recharge").waitFor(FIRST_RECHARGE_VIEW);
-    for (const char* award : {"Gold x30000", "Cards x1", "Aurora (1 day)"}) EXPECT_TRUE(player.sees(award)) << award;
+    for (const char* award : {"Gold x30,000", "Cards x1", "Aurora (1 day)"}) EXPECT_TRUE(player.sees(award)) << award;
     // The line under the gifts promises what the pack itself pays, checked against the purchase below.
     EXPECT_TRUE(player.sees("10 yuan buys 60,000 Gold at once, and all of these on top"));
     const std::int64_t gold = role().gold;

@@ -144,7 +144,7 @@ TEST_F(RechargeRewards, AnOverWheelMarksEachSectorWithinItselfAndWritesItsThousa
 TEST_F(RechargeRewards, TheBowlsLastJoinPaysItsGoldAndTheGunTogether) {
     state().bowl = {.joinTimes = 11, .leftTimes = 1, .leftGold = 900000, .needCharge = 0};
     viewManager->showView(BOWL_VIEW);
-    player.waitForText("900000");
+    player.waitForText("900,000");
     EXPECT_FALSE(player.seesWidget("lblNextTip"));
     EXPECT_FALSE(player.find<Button>("btnStart").isDimmed());
     player.tap("btnStart").waitFor(AWARDS_VIEW);

@@ -1,5 +1,6 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/login_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/disk.h"
 #include "app/protocol/red_money.h"
 #include "app/views/activity/red_packet_icon.h"
@@ -80,7 +81,7 @@ TEST_F(DailyWheel, AReturningPlayerIsOfferedItsGiftOnceTheWheelHasStopped) {
 }
 
 TEST_F(DailyWheel, ThePointerStopsOnTheServersPrizeAndStaysThere) {
-    const std::tuple<int, float, const char*> cases[] = {{1, 3622.5f, "Gold\nx1000"}, {8, 3937.5f, "Cards\nx5"}};
+    const std::tuple<int, float, const char*> cases[] = {{1, 3622.5f, "Gold\nx1,000"}, {8, 3937.5f, "Cards\nx5"}};
     for (const auto& [index, degrees, caption] : cases) {
         server.game().replaceReply(M_Disk.roll, {index});
         logInAndRoll();
@@ -176,7 +177,7 @@ TEST_F(RedPacket, PaysOnceADropAndListsTheTakers) {
     player.tap("imgRedPacket").waitFor(RED_PACKET_VIEW).wait(0.5);
     player.tap("txtShowList").wait(0.6);
     EXPECT_FALSE(player.seesWidget("pnlList")) << "the tap came while the award was still unfolding";
-    const std::string gold = std::to_string(role().gold - before);
+    const std::string gold = countOf(role().gold - before);
     player.waitForText("You got " + gold);
     EXPECT_EQ(record().getGold(), role().gold);
 
@@ -185,7 +186,7 @@ TEST_F(RedPacket, PaysOnceADropAndListsTheTakers) {
     EXPECT_FALSE(player.seesWidget("pnlAward"));
 
     player.tap("btnClose").tap("imgRedPacket").waitForText(_LANG("RED_PACKET_NO_GOLD"));
-    EXPECT_EQ(std::to_string(role().gold - before), gold);
+    EXPECT_EQ(countOf(role().gold - before), gold);
 }
 
 TEST_F(RedPacket, FallsIntoARoomEachEvening) {

@@ -289,7 +289,7 @@ TEST_F(ShopWindow, TheUnlockLadderPicksTheNextLevelOfTheRechargeTotal) {
             EXPECT_EQ(card.child("imgSelect").isVisible(), row == next) << recharge << " " << row;
             EXPECT_EQ(card.child("imgLock").isVisible(), next != 0 && row >= next) << recharge << " " << row;
         }
-        EXPECT_TRUE(player.sees(fmt::format("{}/1000", recharge)));
+        EXPECT_TRUE(player.sees(countOf(recharge) + "/1,000"));
     }
     player.tap("btnUnlock").waitFor(SHOP_VIEW);
     EXPECT_FALSE(viewManager->isOpen(GUN_UNLOCK_VIEW));

@@ -47,6 +47,9 @@ struct GalleryEntry {
 /// hit. Buttons are looked for in `front` only. Lists are left scrolled.
 std::vector<std::string> layoutFaults(Node& subject, Node& front);
 
+/// The English texts among `nodes` that write an amount of five or more digits without setting its thousands apart.
+std::vector<std::string> unseparatedAmounts(const std::vector<Node*>& nodes);
+
 /// Closes the screen and tells whether it is gone, or whether something still holds on to it.
 bool goesWhenClosed(Node& subject, Player& player);
 

@@ -42,13 +42,15 @@ const GalleryEntry menu{GameCtrl::LOBBY_NAME,
                         },
                         {.front = "pnlMenu"}};
 
-const GalleryEntry marquee{
-    MARQUEE_VIEW, [](Game& game) {
-        game.server.feature<server::MarqueeService>().notices.clear();
-        game.startInLobby();
-        game.server.game().broadcast(M_Marquee.handleSendMsgByKeyWord, {2, {"Marina", "500000"}});
-        game.player.wait(5);
-    }};
+const GalleryEntry marquee{MARQUEE_VIEW, [](Game& game) {
+                               game.server.feature<server::MarqueeService>().notices.clear();
+                               game.startInLobby();
+                               // A catch of five hundred times the gun's rate is told as a lord of the deep.
+                               constexpr int RATE = 1000;
+                               game.server.feature<server::MarqueeService>().announceCatch({.nickname = "Marina"},
+                                                                                           500 * RATE, RATE);
+                               game.player.wait(5);
+                           }};
 
 const GalleryEntry customer{CUSTOMER_VIEW, [](Game& game) {
                                 game.logInToLobby();

@@ -6,6 +6,7 @@
 #include "engine/window/display.h"
 #include "gallery/gallery.h"
 #include "support/game_test.h"
+#include "support/screen.h"
 
 namespace reef::test {
 namespace {
@@ -51,6 +52,9 @@ TEST_P(Gallery, Shows) {
     Node& subject = player.find(entry.options.subject.empty() ? entry.key : entry.options.subject);
     Node& front = entry.options.front.empty() ? subject : player.find(entry.options.front);
     for (const std::string& fault : layoutFaults(subject, front)) ADD_FAILURE() << fault;
+    if (GetParam().language == "English") {
+        for (const std::string& fault : unseparatedAmounts(screen::shownNodes())) ADD_FAILURE() << fault;
+    }
     // The first view is the root of all others, and is never closed.
     if (&subject != &viewManager->getScene()) {
         EXPECT_TRUE(goesWhenClosed(subject, player)) << "the view outlives its closing";

@@ -1,4 +1,5 @@
 #include "strain/monkey.h"
+#include "app/models/catalogues.h"
 #include "strain/happenings.h"
 
 #include <algorithm>
@@ -170,8 +171,8 @@ protected:
             if (const double left = gun.endSec - server.clock().now(); left < 10) runsOutIn = std::max(runsOutIn, left);
         }
         if (runsOutIn > 0) player.wait(runsOutIn + 2);
-        EXPECT_EQ(player.textOf("Text_gold"), std::to_string(played->gold));
-        EXPECT_EQ(player.textOf("Text_card"), std::to_string(played->treasure));
+        EXPECT_EQ(player.textOf("Text_gold"), countOf(played->gold));
+        EXPECT_EQ(player.textOf("Text_card"), countOf(played->treasure));
         expectShopAsOnServer(*played);
 
         viewManager->showView(EXCHANGE_RECORDS_VIEW);

@@ -5,6 +5,7 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/sdk_facade.h"
 #include "app/error_code.h"
+#include "app/models/catalogues.h"
 #include "app/my_app.h"
 #include "app/protocol/fund.h"
 #include "app/utils/lang.h"
@@ -76,7 +77,7 @@ void FundCtrl::onJoinRefused(ErrorCode code, int itemId, int round, std::int64_t
     if (code == FundError::roundClose) {
         offer("FUND_TITLE", _LANG("FUND_JOIN_ROUND_CLOSE"), guard([this] { getShopItems(); }));
     } else if (code == FundError::itemSoldOut && remaining > 0) {
-        offer("FUND_TITLE", formatText(_LANG_COUNT("FUND_JOIN_REMAINDER", remaining), remaining),
+        offer("FUND_TITLE", formatText(_LANG_COUNT("FUND_JOIN_REMAINDER", remaining), countOf(remaining)),
               guard([=, this] { join(itemId, round, static_cast<int>(remaining), maxNum); }));
     } else {
         showFundError(code, "FUND_TITLE", guard([this] { getModel().jumpToContact(); }));

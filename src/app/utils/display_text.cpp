@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/global.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "engine/base/format.h"
 #include "engine/time/device_clock.h"
@@ -30,7 +31,7 @@ std::string formatDateTime(std::int64_t time) {
 
 std::string indentNum(std::int64_t number, std::int64_t threshold, std::string_view unit) {
     const std::int64_t worth = global().isEnglish() ? 1000 : 10000;
-    if (number < std::max(threshold, worth)) return std::to_string(number);
+    if (number < std::max(threshold, worth)) return countOf(number);
 
     std::string text = std::to_string(number / worth);
     if (const std::int64_t tenths = number % worth * 10 / worth; tenths > 0) text += fmt::format(".{}", tenths);

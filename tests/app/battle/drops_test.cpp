@@ -69,11 +69,11 @@ TEST_F(Catches, TheBannerNeedsThirtyFromFishThatArePresent) {
 TEST_F(Catches, ALabelShowsCritAndMultiplierOnlyWhenTheyApply) {
     battle.enter();
     battle.push(M_CatchFish.handleDrop, {role().id, {{battle.place(23, SCREEN_CENTER), 2400, 2}}});
-    EXPECT_TRUE(player.sees("+2400") && player.seesWidget("critMark") && player.seesWidget("multiplierBadge"));
+    EXPECT_TRUE(player.sees("+2,400") && player.seesWidget("critMark") && player.seesWidget("multiplierBadge"));
     player.wait(1.6);
     battle.push(M_CatchFish.handleDrop, {role().id, {{battle.place(46, SCREEN_CENTER), 800, 1}}});
     EXPECT_TRUE(player.sees("+800"));
-    EXPECT_FALSE(player.sees("+2400") || player.seesWidget("critMark") || player.seesWidget("multiplierBadge"));
+    EXPECT_FALSE(player.sees("+2,400") || player.seesWidget("critMark") || player.seesWidget("multiplierBadge"));
 }
 
 TEST_F(Catches, AnArenasGoldNeverReachesTheBalance) {

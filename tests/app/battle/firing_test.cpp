@@ -23,7 +23,7 @@ TEST_P(FromSeat, ATapFiresOnceAndItsCatchIsPaid) {
     const int fishId = battle.place(24, {450, 250});
 
     const Vec2 seen = GetParam() == 1 ? Vec2{574, 250} : Vec2{450, 326};
-    player.tapAt(seen).waitFor([&] { return player.sees("+3000"); });
+    player.tapAt(seen).waitFor([&] { return player.sees("+3,000"); });
 
     EXPECT_THAT(sent(M_CatchFish.fire), SizeIs(1));
     ASSERT_THAT(sent(M_CatchFish.hit), SizeIs(1));
@@ -33,7 +33,7 @@ TEST_P(FromSeat, ATapFiresOnceAndItsCatchIsPaid) {
     EXPECT_EQ(role().gold, Battle::START_GOLD - 10 + 3000);
     EXPECT_EQ(modelOf<RoleCtrl>().getGold(), role().gold);
     player.wait(0.6);
-    EXPECT_GT(player.find("+3000").worldTransform().a, 0) << "the amount reads upside down";
+    EXPECT_GT(player.find("+3,000").worldTransform().a, 0) << "the amount reads upside down";
 }
 
 INSTANTIATE_TEST_SUITE_P(, FromSeat, Values(3, 1));

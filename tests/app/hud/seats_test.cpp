@@ -32,9 +32,9 @@ TEST_F(Hud, SeatsShowWhoComesAndGoesTurnedSoThatTheOwnOneIsAtTheBottom) {
     battle.seatGuest(1);
 
     EXPECT_EQ(hud().getSelfPos(), 4);
-    EXPECT_THAT(infoAt(4), ElementsAre("100000", "12"));
+    EXPECT_THAT(infoAt(4), ElementsAre("100,000", "12"));
     EXPECT_THAT(infoAt(1), ElementsAre("640", "Marina"));
-    EXPECT_THAT(infoAt(3), ElementsAre("100000", "Finn"));
+    EXPECT_THAT(infoAt(3), ElementsAre("100,000", "Finn"));
     EXPECT_EQ(multiplierAt(1), "20");
     EXPECT_TRUE(player.seesWidget("playerLayout2/wait_layout"));
     EXPECT_TRUE(player.canTap("playerLayout4/btnAdd"));
@@ -132,7 +132,7 @@ TEST_F(Hud, APushThatSeatsAnotherRoleOnTheOwnSeatIsRefused) {
     battle.push(M_CatchFish.handlePlayerEnter,
                 {.roleId = STRANGER, .pos = 3, .nickname = "Marina", .gold = 640, .gunType = 1, .gunLevel = 20});
 
-    EXPECT_THAT(infoAt(own), ElementsAre("100000", "12"));
+    EXPECT_THAT(infoAt(own), ElementsAre("100,000", "12"));
     EXPECT_TRUE(player.seesWidget(ownPanel));
     EXPECT_TRUE(player.canTap(fmt::format("playerLayout{}/btnAdd", own)));
     EXPECT_FALSE(player.sees("Marina"));
@@ -250,7 +250,7 @@ TEST_F(Hud, ASecondAwardRestartsTheBannerButASecondBossNotTheWarning) {
     hud().createBossComing();
     player.wait(2);
     EXPECT_TRUE(player.seesWidget("bossComing"));
-    EXPECT_EQ(player.textOf("txtGoldAward"), "4500");
+    EXPECT_EQ(player.textOf("txtGoldAward"), "4,500");
     player.wait(0.5);
     EXPECT_FALSE(player.seesWidget("award_layout"));
 }
@@ -289,7 +289,7 @@ TEST_F(Hud, AReviewerSeesNoCardsAndNoWayToTheShop) {
     enterWith(1, 10);
     player.tap(hud().getSelfPlayer().gun());
     EXPECT_EQ(player.textOf("txtInfo"), "Fishing Grounds");
-    EXPECT_THAT(infoAt(3), ElementsAre("100000", "Ace Angler"));
+    EXPECT_THAT(infoAt(3), ElementsAre("100,000", "Ace Angler"));
     EXPECT_FALSE(player.seesWidget("change_gun"));
     EXPECT_FLOAT_EQ(player.find("btnChat").worldBounds().center().x, hud().toWorld(hud().getPoints()[3]).x);
     EXPECT_FALSE(player.find("btnChat").worldBounds().intersects(hud().getSelfPlayer().gun().worldBounds()))

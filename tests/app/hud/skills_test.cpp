@@ -122,16 +122,16 @@ TEST_F(GoldGunBar, AppearsInMidBattleWithTheRecordsCountsAndSurvivesOddSteps) {
     fire();
     EXPECT_FALSE(player.seesWidget("gunTreasureBar"));
     battle.push(M_Role.handleGetGoldGun);
-    EXPECT_EQ(cards(), "9999");
+    EXPECT_EQ(cards(), "9,999");
     EXPECT_FLOAT_EQ(fill(), 20);
     EXPECT_GT(player.find("pnlTreasureNum").size().width, player.find("txtTreasureNum").size().width);
 
     record().goldEnergyStep = 400;
     fire();
-    EXPECT_EQ(cards(), "10000") << "one card a shot, however much is stored";
+    EXPECT_EQ(cards(), "10,000") << "one card a shot, however much is stored";
     record().goldEnergyStep = 0;
     fire();
-    EXPECT_EQ(cards(), "10000");
+    EXPECT_EQ(cards(), "10,000");
     EXPECT_FLOAT_EQ(fill(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "app/models/catalogues.h"
 #include "app/views/lobby/legacy/older_lobby_view.h"
 
 #include "app/controllers/game_ctrl.h"
@@ -32,13 +33,13 @@ protected:
 TEST_F(OlderLobby, ShowsThePlayerFollowsHisPushesAndPlaysItsMusicAfterTwoSeconds) {
     open();
     EXPECT_EQ(player.textOf("Text_playerName"), role().nickname);
-    EXPECT_EQ(player.textOf("Text_gold"), std::to_string(role().gold));
+    EXPECT_EQ(player.textOf("Text_gold"), countOf(role().gold));
     EXPECT_EQ(player.textOf("Text_wPk"), "0");
     EXPECT_FALSE(player.textOf("Text_onLine").empty());
 
     server.game().pushToAll(M_Role.handleGoldUpdate, 4321);
     server.game().pushToAll(M_Role.handleTreasureUpdate, 17);
-    player.waitForText("4321");
+    player.waitForText("4,321");
     EXPECT_EQ(player.textOf("Text_card"), "17");
 
     player.wait(1.5);

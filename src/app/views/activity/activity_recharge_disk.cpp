@@ -90,7 +90,7 @@ void ActivityRechargeDisk::showInfo() {
     const auto& info = ctrl_->getModel().getRollInfo();
     const int rolls = info ? info->rollNum : 0;
     const int needCharge = info ? info->needCharge : 0;
-    child<HTMLLabel>("txtNext").setString(formatText(_LANG("ACTIVITY_LOTTERY_TIMES"), needCharge));
+    child<HTMLLabel>("txtNext").setString(formatText(_LANG("ACTIVITY_LOTTERY_TIMES"), countOf(needCharge)));
     child("txtNext").setVisible(needCharge != 0);
     child<Text>("txtTimes").setText(std::to_string(rolls));
     int won = 0;

@@ -96,7 +96,7 @@ private:
             panel->child<ImageView>("goods").setImage(iconFile(*icon));
             const msg::common::Award& entry = entries[i];
             panel->child<Text>("txt").setText(entry.gunId > 0 ? std::to_string(entry.time / SECONDS_PER_HOUR) + "h"
-                                                              : std::to_string(entry.amount));
+                                                              : countOf(entry.amount));
         }
     }
 

@@ -85,7 +85,7 @@ private:
         if (!info) return;
         child<Text>("txtNum").setText(std::to_string(info->leftTimes));
         auto& next = child<HTMLLabel>("txtNext");
-        next.setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), info->needCharge));
+        next.setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), countOf(info->needCharge)));
         next.setVisible(info->needCharge > 0);
         for (const auto& shown : ctrl_->getModel().getCouponCards()) {
             if (shown.pos < 1 || shown.pos > ScratchCards::COUPON_CARDS) continue;

@@ -55,7 +55,7 @@ private:
         panel.child<ImageView>("imgIcon").setImage(iconFile(icon));
         // After a Latin name the "x" would read as its last letter.
         const std::string times = global().isEnglish() ? " x" : "x";
-        panel.child<Text>("txtAward").setText(award.amount != 0 ? name + times + std::to_string(award.amount) : name);
+        panel.child<Text>("txtAward").setText(award.amount != 0 ? name + times + countOf(award.amount) : name);
     }
 };
 

@@ -143,7 +143,7 @@ protected:
         const AwardItem& award = row().params.award;
         if (const MaterialRow* goods = _CONFIG<MaterialRow>().find(award.goodsId))
             child<ImageView>("imgIcon").setImage(iconFile(goods->iconBig));
-        child<Text>("txtNum").setText("x" + std::to_string(award.amount.value_or(0)));
+        child<Text>("txtNum").setText("x" + countOf(award.amount.value_or(0)));
     }
 };
 

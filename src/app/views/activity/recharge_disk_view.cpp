@@ -83,7 +83,7 @@ private:
 
     void showInfo(const RechargeWheel::RollInfo& info) {
         child<Text>("txtTimes").setText(std::to_string(info.rollNum));
-        child<HTMLLabel>("txtNext").setString(formatText(_LANG("ACTIVITY_LOTTERY_TIMES"), info.needCharge));
+        child<HTMLLabel>("txtNext").setString(formatText(_LANG("ACTIVITY_LOTTERY_TIMES"), countOf(info.needCharge)));
         for (const int won : info.getIds) markWon(won, true);
         checkEnd();
     }

@@ -1,3 +1,4 @@
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/view_registry.h"
@@ -47,7 +48,7 @@ private:
     }
 
     void showAmount(std::int64_t amount) {
-        child<HTMLLabel>("txtGold").setString(amount > 0 ? formatText(_LANG("RED_PACKET_HAS_GOLD"), amount)
+        child<HTMLLabel>("txtGold").setString(amount > 0 ? formatText(_LANG("RED_PACKET_HAS_GOLD"), countOf(amount))
                                                          : _LANG("RED_PACKET_NO_GOLD"));
         child("imgGold").setVisible(amount > 0);
         child("imgCoins").setVisible(amount > 0);
@@ -58,7 +59,7 @@ private:
         Widget& row = child<ListView>("listAwards").addCopy(child<Widget>("pnlItem"));
         row.child<Text>("txtName").setText(taker.nickname);
         row.child<Text>("txtTime").setText(taker.getTime);
-        row.child<Text>("txtAmount").setText(std::to_string(taker.goldNum));
+        row.child<Text>("txtAmount").setText(countOf(taker.goldNum));
     }
 
     void showAward() {

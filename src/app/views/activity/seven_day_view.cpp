@@ -128,7 +128,7 @@ private:
         charge.child<Text>("txtName").setText(award.rechargeAwardName);
         charge.child<ImageView>("imgIcon").setImage(iconFile(award.rechargeAwardIcon));
         child<HTMLLabel>("txtRechargeAward")
-            .setString(formatText(_LANG("SEVEN_DAY_RECHARGE_AWARD_LABEL"), award.recharge));
+            .setString(formatText(_LANG("SEVEN_DAY_RECHARGE_AWARD_LABEL"), countOf(award.recharge)));
     }
 
     void showLoginAward(const LoginAwardRow& award) {
@@ -143,7 +143,7 @@ private:
         for (const char* name : {"txtRecharge", "btnGet1", "btnGet2", "txtLeftTimeTitle", "txtLeftTime"})
             child(name).setVisible(entry != nullptr);
         if (entry == nullptr) return;
-        child<Text>("txtRecharge").setText(std::to_string(entry->chargeMoney) + _LANG("SEVEN_DAY_RECHARGE_UNIT"));
+        child<Text>("txtRecharge").setText(countOf(entry->chargeMoney) + _LANG("SEVEN_DAY_RECHARGE_UNIT"));
         const bool canClaim = entry->loginAward == Login::GET;
         setButton(child<Button>("btnGet1"), canClaim ? "SEVEN_DAY_GET_LABEL" : "SEVEN_DAY_GOT_LABEL", canClaim);
         setButton(child<Button>("btnGet2"), chargeLabel(entry->chargeAward),

@@ -2,6 +2,7 @@
 
 #include "app/controllers/activity_ctrl.h"
 #include "app/models/activity/activity_tables.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/views/common_view/html_label.h"
@@ -53,16 +54,16 @@ private:
     void showInfo(const TreasureBowl::BowlInfo& info) {
         label("lblLeftTimes").setString(formatText(_LANG("BOWL_LEFT_TIMES"), info.leftTimes));
         auto& tip = label("lblNextTip");
-        tip.setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), info.needCharge));
+        tip.setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), countOf(info.needCharge)));
         tip.setVisible(info.needCharge > 0);
-        child<Text>("txt_02").setText(std::to_string(info.joinTimes));
-        child<Text>("txtNum").setText(std::to_string(info.leftGold));
+        child<Text>("txt_02").setText(countOf(info.joinTimes));
+        child<Text>("txtNum").setText(countOf(info.leftGold));
         // With no share left the button only hears the server's refusal; it looks so.
         child<Button>("btnStart").setBright(info.leftTimes > 0);
         auto& least = label("lblMinAward");
         const TreasureRow* next = _CONFIG<TreasureRow>().find(info.joinTimes + 1);
         least.setVisible(next != nullptr && next->min > 0);
-        if (next != nullptr) least.setString(formatText(_LANG("BOWL_MIN_AWARD"), next->min));
+        if (next != nullptr) least.setString(formatText(_LANG("BOWL_MIN_AWARD"), countOf(next->min)));
     }
 
     HTMLLabel& label(std::string_view name) { return child("pnlCenter").child<HTMLLabel>(name); }

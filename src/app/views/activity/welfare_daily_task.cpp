@@ -102,7 +102,7 @@ private:
         item.child<Text>("txtAward").setText(_LANG("ACTIVITY_WELFARE_AWARD_TITLE"));
         if (const MaterialRow* goods = _CONFIG<MaterialRow>().find(row.award.goodsId))
             item.child<ImageView>("imgIcon").setImage(iconFile(goods->icon));
-        item.child<Text>("txtAmount").setText(std::to_string(row.award.amount.value_or(0)));
+        item.child<Text>("txtAmount").setText(countOf(row.award.amount.value_or(0)));
         item.child<Button>("btnGet").setCaption(_LANG("ACTIVITY_GET_LABEL"));
         item.child<Button>("btnGoto").setCaption(_LANG("ACTIVITY_GOTO_LABEL"));
         const int taskId = row.id;
@@ -123,7 +123,8 @@ private:
         Widget& item = *entry.widget;
         auto& progress = item.child<HTMLLabel>("txtTaskProgress");
         progress.setFontSize(PROGRESS_FONT_SIZE);
-        progress.setString(formatText(_LANG("ACTIVITY_WELFARE_TASK_PROGRESS"), task.finishedCount, entry.row->num));
+        progress.setString(
+            formatText(_LANG("ACTIVITY_WELFARE_TASK_PROGRESS"), countOf(task.finishedCount), countOf(entry.row->num)));
         if (task.state == GotType::TIME_NOT_YET) return;
         item.child("btnGet").setVisible(task.state == GotType::CAN_GET);
         item.child("btnGoto").setVisible(task.state == GotType::CANNT_GET);

@@ -132,7 +132,7 @@ private:
             row->setVisible(true);
             row->child<Text>("txtRank").setText(std::to_string(place.pos));
             row->child<Text>("txtName").setText(shortName(place.nickname));
-            row->child<Text>("txtScore").setText(std::to_string(place.score));
+            row->child<Text>("txtScore").setText(countOf(place.score));
             row->child<Text>("txtAward").setText(place.awardName);
             row->child<Text>("txtAward").setTextColor(PRIZE_COLOR);
             const bool isTop = static_cast<int>(i) < TOP_ROWS;
@@ -162,7 +162,7 @@ private:
             mine.child<ImageView>("imgRank").setImage("arena/rank_" + std::to_string(pos) + ".png");
         mine.child<Text>("txtRank").setText(std::to_string(pos));
         mine.child<Text>("txtName").setText(isListed ? entry->nickname : modelOf<RoleCtrl>().getNickName());
-        mine.child<Text>("txtScore").setText(isListed ? std::to_string(entry->score) : "");
+        mine.child<Text>("txtScore").setText(isListed ? countOf(entry->score) : "");
         mine.child<Text>("txtAward").setText(isListed ? entry->awardName : "");
     }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/controllers/catch_fish_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/arena/arena_params.h"
 #include "app/views/view_manager.h"
@@ -39,8 +40,8 @@ private:
         row->setVisible(true);
         row->child<Text>("txtRank").setText(std::to_string(result.rank));
         row->child<Text>("txtName").setText(result.nickname);
-        row->child<Text>("txtScore").setText(std::to_string(result.score));
-        row->child<Text>("txtPoint").setText(std::to_string(result.point));
+        row->child<Text>("txtScore").setText(countOf(result.score));
+        row->child<Text>("txtPoint").setText(countOf(result.point));
         auto& award = row->child<Text>("txtAward");
         auto& icon = row->child<ImageView>("imgIcon");
         for (const char* amount : {"txtScore", "txtAward", "txtPoint"})

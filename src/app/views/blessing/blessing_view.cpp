@@ -49,7 +49,7 @@ private:
         child<Text>("txtText1").setText(_LANG("BLESS_LUCK"));
         child<Text>("txtText2").setText(_LANG("LOTTERY_CARD_TITLE"));
         child<Text>("txtText3").setText(_LANG("BLESS_TITME"));
-        child("pnlConsume").child<Text>("txtNum").setText(std::to_string(BLESS_PRICE));
+        child("pnlConsume").child<Text>("txtNum").setText(countOf(BLESS_PRICE));
         child("pnlConsume").child<ImageView>("imgIcon").setImage(iconFile(BLESS_PRICE_ICON));
         child<Text>("txtTime").setText(activityDates(ActivityConst::ActivityIds::BLESSING, "ACTIVITY_END"));
         child<Button>("btnBlessing").onTap([this] { bless(); });
@@ -76,7 +76,7 @@ private:
     void upBlessContent() {
         const int luck = luck_.luckOf(current_);
         child<Text>("txtLuckyValue").setText(BlessModel::percentOf(luck));
-        child<Text>("txtMyCard").setText(std::to_string(modelOf<RoleCtrl>().getTreasure()));
+        child<Text>("txtMyCard").setText(countOf(modelOf<RoleCtrl>().getTreasure()));
         child("btnBlessing")
             .child<Text>("txtName")
             .setText(_LANG(luck >= BlessModel::FULL_LUCK ? "ACTIVITY_GET_LABEL" : "BLESS"));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/controllers/box_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/display_text.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
@@ -78,7 +79,8 @@ private:
 
     void onInfo() {
         const auto& info = *boxes_.getInfo();
-        child<Text>("txtTip").setText(formatText(_LANG("BOX_TIP"), info.curChargeNum, info.maxChargeNum));
+        child<Text>("txtTip").setText(
+            formatText(_LANG("BOX_TIP"), countOf(info.curChargeNum), countOf(info.maxChargeNum)));
         shown_ = true;
         refreshCounts();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/controllers/catch_fish_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/display_text.h"
 #include "app/utils/lang.h"
 #include "engine/ui/text.h"
@@ -31,7 +32,7 @@ void ArenaRankPanel::handleUpdateScore() {
         Node& line = child("pnlRank" + std::to_string(row));
         const bool isHeld = row <= std::ssize(scores);
         // A room of fewer players leaves the rows below them blank.
-        line.child<Text>("txtScore").setText(isHeld ? std::to_string(scores[row - 1].second) : "");
+        line.child<Text>("txtScore").setText(isHeld ? countOf(scores[row - 1].second) : "");
         line.child("imgSelected").setVisible(isHeld && room.isMe(scores[row - 1].first));
     }
 }

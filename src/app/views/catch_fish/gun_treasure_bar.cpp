@@ -1,6 +1,7 @@
 #include "app/views/catch_fish/gun_treasure_bar.h"
 
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/views/catch_fish/hud/player_record.h"
 #include "app/views/view_manager.h"
 #include "engine/actions/actions.h"
@@ -62,7 +63,7 @@ void GunTreasureBar::makeCard() {
 
 void GunTreasureBar::showCount(int cards) {
     Text& count = child<Text>("txtTreasureNum");
-    count.setText(std::to_string(cards));
+    count.setText(countOf(cards));
     Widget& panel = child<Widget>("pnlTreasureNum");
     if (count.size().width > panel.size().width)
         panel.setSize({count.size().width + COUNT_MARGINS, panel.size().height});

@@ -28,7 +28,7 @@ private:
     void onCreate() override {
         const auto& award = Global::REPLACE_PACKAGE_AWARD;
         child<ImageView>("imgAward").setImage(iconFile(_CONFIG<MaterialRow>().at(award.goodsId).iconBig));
-        child<Text>("txtAmount").setText("x" + std::to_string(award.amount));
+        child<Text>("txtAmount").setText("x" + countOf(award.amount));
         child<Button>("btnGetAward").onTap([this] { controller<RoleCtrl>()->getChangeBagAward(closeHandler_); });
     }
 

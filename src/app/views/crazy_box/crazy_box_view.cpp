@@ -109,8 +109,8 @@ private:
         }
         const auto& info = boxes_.getInfo();
         child<Text>("txtNum").setText(std::to_string(info->leftTimes) + " X");
-        recharge_->setString(info->needRecharge != 0 ? formatText(_LANG("ACTIVITY_LOTTERY_TIMES"), info->needRecharge)
-                                                     : "");
+        recharge_->setString(
+            info->needRecharge != 0 ? formatText(_LANG("ACTIVITY_LOTTERY_TIMES"), countOf(info->needRecharge)) : "");
     }
 
     void pressMain() {

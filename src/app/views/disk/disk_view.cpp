@@ -44,7 +44,7 @@ private:
         Widget& item = wheel.addCopy(child<Widget>("pnlItem"));
         item.setName("pnlItem" + std::to_string(row.id));
         item.child<ImageView>("imgAward").setImage(iconFile(goods.icon));
-        item.child<Text>("txtAward").setText(goods.name + "\nx" + std::to_string(row.award.amount.value_or(0)));
+        item.child<Text>("txtAward").setText(goods.name + "\nx" + countOf(row.award.amount.value_or(0)));
         const float radians = toRadians(row.angle());
         item.setPosition(wheel.size().width / 2 + PRIZE_RADIUS * std::sin(radians),
                          wheel.size().height / 2 + PRIZE_RADIUS * std::cos(radians));

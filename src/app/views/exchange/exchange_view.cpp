@@ -2,6 +2,7 @@
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/html_label.h"
 #include "app/views/common_view/popup_view.h"
@@ -68,7 +69,7 @@ private:
     }
 
     void showBalance() {
-        balance_->setString(formatText(_LANG("EXCHANGE_ROLE_TREASURE"), modelOf<RoleCtrl>().getTreasure()));
+        balance_->setString(formatText(_LANG("EXCHANGE_ROLE_TREASURE"), countOf(modelOf<RoleCtrl>().getTreasure())));
     }
 
     void showGoods(const std::vector<ExchangeItem>& items) {
@@ -90,7 +91,7 @@ private:
             made->setPosition(static_cast<float>(k % COLUMNS) * cell.width,
                               height - static_cast<float>(row + 1) * pitch);
             made->child<Text>("txtName").setText(item.title);
-            made->child<Text>("txtPrice").setText(std::to_string(item.price));
+            made->child<Text>("txtPrice").setText(countOf(item.price));
             made->child<Button>("btnBuy").onTap([this, item] { buy(item); });
             cells_[item.itemId] = {&grid.addChild(made), item};
             prize_picture::load(*made, *ctrl_, item.itemId, item.image, item.md5);

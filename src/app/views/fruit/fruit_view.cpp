@@ -131,7 +131,7 @@ private:
         for (const char* light : {"imgLight2", "imgLight4"}) {
             panel.child(light).runAction(act::repeatForever(act::blink(BLINK_SECONDS, 1)));
         }
-        panel.child<Text>("txtCost").setText(std::to_string(Global::FRUIT_COST));
+        panel.child<Text>("txtCost").setText(countOf(Global::FRUIT_COST));
         times_ = &panel.add<HTMLLabel>(HTMLLabelParams{.fontSize = TIMES_FONT_SIZE, .textWidth = TIMES_WIDTH});
         times_->setPosition(TIMES_AT);
         Node& reels = child("pnlFruitList");

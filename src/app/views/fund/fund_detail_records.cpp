@@ -1,4 +1,5 @@
 #include "app/controllers/fund_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/fund/fund_panels.h"
 #include "app/views/fund/prize_picture.h"
@@ -49,7 +50,7 @@ void FundDetailRecords::updateDetailRecords(const Prize& prize, const std::vecto
         row->child<Text>("txtRound").setText(formatText(_LANG("FUND_DETAIL_RECORD_ROUND"), round.round));
         row->child<Text>("txtName").setText(prize.title);
         row->child<Text>("txtNickname").setText(formatText(_LANG("FUND_DETAIL_RECORD_NICKNAME"), round.nickname));
-        row->child<Text>("txtTimes").setText(formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), round.count));
+        row->child<Text>("txtTimes").setText(formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), countOf(round.count)));
         row->child<Text>("txtNumber").setText(formatText(_LANG("FUND_DETAIL_RECORD_LUCKYNUM"), round.ticketId));
         row->child<Text>("txtTime").setText(formatText(_LANG("FUND_DETAIL_RECORD_TIME"), round.logTime));
         row->child("btnCalInfo").setVisible(inUse_.empty());

@@ -1,4 +1,5 @@
 #include "app/controllers/fund_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/display_text.h"
 #include "app/utils/lang.h"
 #include "app/views/fund/fund_pages.h"
@@ -78,8 +79,9 @@ void FundLatestView::onRecords(const std::vector<FundLatestRound>& rounds) {
         const auto text = [&](const char* name, const std::string& value) { row->child<Text>(name).setText(value); };
         text("txtRound", formatText(_LANG("FUND_DETAIL_RECORD_ROUND"), round.round));
         text("txtName", round.title);
-        text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), round.winJoinNum));
-        text("txtTotalTimes", formatText(_LANG_COUNT("FUND_RECORDS_NEED", round.maxJoinNum), round.maxJoinNum));
+        text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), countOf(round.winJoinNum)));
+        text("txtTotalTimes",
+             formatText(_LANG_COUNT("FUND_RECORDS_NEED", round.maxJoinNum), countOf(round.maxJoinNum)));
         text("txtWinName", formatText(_LANG("FUND_DETAIL_RECORD_NICKNAME"), round.winNickname));
         text("txtTime", formatText(_LANG("FUND_DETAIL_RECORD_TIME"), round.endTime));
         row->child<Text>("txtBtn").setText(_LANG("FUND_DETAIL_RECORD"));

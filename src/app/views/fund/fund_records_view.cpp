@@ -4,6 +4,7 @@
 
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/display_text.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/html_label.h"
@@ -156,11 +157,11 @@ Ref<Widget> FundRecordsView::makeRow(const FundJoinRecord& record, bool isNew) {
     const auto text = [&](const char* name, const std::string& value) { row->child<Text>(name).setText(value); };
     text("txtRound", formatText(_LANG("FUND_DETAIL_RECORD_ROUND"), record.round));
     text("txtName", record.title);
-    text("txtTotalTimes", formatText(_LANG_COUNT("FUND_RECORDS_NEED", record.maxJoinNum), record.maxJoinNum));
+    text("txtTotalTimes", formatText(_LANG_COUNT("FUND_RECORDS_NEED", record.maxJoinNum), countOf(record.maxJoinNum)));
     switch (selected_) {
         case Records::FUND_RUNNING:
-            text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), record.joinNum));
-            text("txtRemain", formatText(_LANG("FUND_RECORDS_REMAIN"), record.leftNum));
+            text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), countOf(record.joinNum)));
+            text("txtRemain", formatText(_LANG("FUND_RECORDS_REMAIN"), countOf(record.leftNum)));
             row->child<ProgressBar>("barJoinNum")
                 .setPercent(roundPercent(record.maxJoinNum - record.leftNum, record.maxJoinNum));
             text("Text_26", formatText(_LANG("FUND_REWARD_RATE"), chanceText(record.joinNum, record.maxJoinNum)));
@@ -171,8 +172,8 @@ Ref<Widget> FundRecordsView::makeRow(const FundJoinRecord& record, bool isNew) {
             });
             break;
         case Records::FUND_FINISH:
-            text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), record.winJoinNum));
-            text("txtMyTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), record.joinNum));
+            text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), countOf(record.winJoinNum)));
+            text("txtMyTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), countOf(record.joinNum)));
             text("txtNickname", formatText(_LANG("FUND_DETAIL_RECORD_NICKNAME"), record.winNickname));
             text("txtNumber", formatText(_LANG("FUND_DETAIL_RECORD_LUCKYNUM"), record.winNum));
             text("txtTime", formatText(_LANG("FUND_DETAIL_RECORD_TIME"), record.endTime));
@@ -180,7 +181,7 @@ Ref<Widget> FundRecordsView::makeRow(const FundJoinRecord& record, bool isNew) {
             row->child("img_winner").setVisible(record.winRoleId == modelOf<RoleCtrl>().getRoleId());
             break;
         case Records::FUND_REWARD:
-            text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), record.winJoinNum));
+            text("txtTimes", formatText(_LANG("FUND_DETAIL_RECORD_TIMES"), countOf(record.winJoinNum)));
             text("txtNumber", formatText(_LANG("FUND_DETAIL_RECORD_LUCKYNUM"), record.winNum));
             text("txtTime", formatText(_LANG("FUND_DETAIL_RECORD_TIME"), record.endTime));
             text("txtState", record.status);
@@ -215,13 +216,14 @@ void FundRecordsView::showNumbers(const FundJoinRecord& record) {
     auto content = create<Widget>();
     content->setSize(NUMBERS_SIZE);
     auto& heading = content->addChild(create<HTMLLabel>(HTMLLabelParams{
-        .text = formatText(_LANG("FUND_RECORDS_JOIN_NUMS"), record.joinNum), .fontSize = NUMBERS_FONT}));
+        .text = formatText(_LANG("FUND_RECORDS_JOIN_NUMS"), countOf(record.joinNum)), .fontSize = NUMBERS_FONT}));
     heading.setAnchor({0.5f, 1});
     heading.setPosition(NUMBERS_SIZE.width / 2, NUMBERS_SIZE.height);
     auto& scroll = content->add<ScrollView>(Size{NUMBERS_SIZE.width, NUMBERS_HEIGHT});
     scroll.setBounce(true);
     auto& label = scroll.addChild(
         create<HTMLLabel>(HTMLLabelParams{.text = numbers, .fontSize = NUMBERS_FONT, .textWidth = NUMBERS_SIZE.width}));
+    label.setName("txtNumbers");
     const float height = std::max(label.size().height, NUMBERS_HEIGHT);
     scroll.setContentSize({NUMBERS_SIZE.width, height});
     label.setAnchor({0, 1});

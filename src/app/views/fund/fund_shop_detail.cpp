@@ -6,6 +6,7 @@
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/utils/widget_factory.h"
 #include "app/views/common_view/html_label.h"
@@ -92,7 +93,7 @@ void FundShopDetail::updateDetail(Record record) {
     child<Text>("txtName").setText(record_->title);
     child<Text>("txtRound").setText(formatText(_LANG("FUND_ROUND"), record_->round));
     child<Text>("txtMaxNum")
-        .setText(formatText(_LANG_COUNT("FUND_MAX_JOIN", record_->maxJoinNum), record_->maxJoinNum));
+        .setText(formatText(_LANG_COUNT("FUND_MAX_JOIN", record_->maxJoinNum), countOf(record_->maxJoinNum)));
     joinBar_->setPercent(roundPercent(record_->count, record_->maxJoinNum));
     redrawLine();
     // The winners and the picture are the previous prize's until this one's arrive.
@@ -126,9 +127,10 @@ void FundShopDetail::_updateRewardList(const std::vector<FundPastRound>& rounds)
 void FundShopDetail::redrawLine() {
     const int maxNum = record_ ? record_->maxJoinNum : 0;
     const int count = record_ ? record_->count : 0;
-    child<Text>("txtRemainNum").setText(formatText(_LANG("FUND_REMAIN_JOIN"), saturatingSubtract(remain(), buy_)));
+    child<Text>("txtRemainNum")
+        .setText(formatText(_LANG("FUND_REMAIN_JOIN"), countOf(saturatingSubtract(remain(), buy_))));
     readyBar_->setPercent(roundPercent(saturatingAdd(count, buy_), maxNum));
-    child<Text>("txtParticipants").setText(formatText(_LANG("FUND_JOIN_TIMES"), buy_));
+    child<Text>("txtParticipants").setText(formatText(_LANG("FUND_JOIN_TIMES"), countOf(buy_)));
     const double chance = maxNum > 0 ? 100.0 * buy_ / maxNum : 0;
     child<Text>("txtProbability").setText(formatText(_LANG("FUND_REWARD_RATE"), percentText(chance)));
     numBox_->setText(std::to_string(buy_));

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/controllers/fund_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/fund/fund_pages.h"
 #include "app/views/fund/prize_picture.h"
@@ -105,7 +106,7 @@ void FundShopView::onShopData(const std::vector<FundPrizeItem>& items) {
 void FundShopView::fillTile(Tile& tile) {
     const FundPrizeItem& item = *tile.record;
     tile.widget->child<Text>("txtName").setText(item.title);
-    tile.widget->child<Text>("txtPercent").setText(formatText("%d/%d", item.count, item.maxJoinNum));
+    tile.widget->child<Text>("txtPercent").setText(countOf(item.count) + "/" + countOf(item.maxJoinNum));
     tile.widget->child<ProgressBar>("barItem").setPercent(std::floor(roundPercent(item.count, item.maxJoinNum)));
     prize_picture::load(*tile.widget, *ctrl_, item.itemId, item.image, item.md5);
 }

@@ -27,7 +27,7 @@ constexpr const char* RANK_BACKGROUNDS[] = {"invite_friend/box_gold.png", "invit
 constexpr const char* PLAIN_BACKGROUND = "invite_friend/box_normal.png";
 
 std::string cardsText(std::int64_t cards) {
-    return formatText(_LANG_COUNT("INVITE_CARDS", cards), cards);
+    return formatText(_LANG_COUNT("INVITE_CARDS", cards), countOf(cards));
 }
 
 void setLabel(Button& button, std::string_view key) {

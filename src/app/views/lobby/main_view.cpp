@@ -4,6 +4,7 @@
 #include "app/controllers/mail_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/seven_day_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/models/login/player_status.h"
 #include "app/models/role/avatar.h"
 #include "app/my_app.h"
@@ -147,8 +148,8 @@ private:
         handleUpdateFirstCharge();
     }
 
-    void handleUpdateRoleGold() { child<Text>("Text_gold").setText(std::to_string(role_.getGold())); }
-    void handleUpdateRoleTreasure() { child<Text>("Text_card").setText(std::to_string(role_.getTreasure())); }
+    void handleUpdateRoleGold() { child<Text>("Text_gold").setText(countOf(role_.getGold())); }
+    void handleUpdateRoleTreasure() { child<Text>("Text_card").setText(countOf(role_.getTreasure())); }
 
     void handleUpdateRoleInfo() {
         child<Text>("Text_playerName").setText(role_.getNickName().empty() ? " " : role_.getNickName());

@@ -1,5 +1,6 @@
 #include "app/controllers/lottery_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/popup_view.h"
 #include "app/views/view_registry.h"
@@ -35,8 +36,8 @@ private:
     static void fill(Node& row, int rank, const msg::lottery::RankEntry& entry) {
         row.child<Text>("txtContent1").setText(std::to_string(rank));
         row.child<Text>("txtContent2").setText(entry.nickname);
-        row.child<Text>("txtContent3").setText(std::to_string(entry.joinTimes));
-        row.child<Text>("txtContent4").setText(std::to_string(entry.award) + "Coin");
+        row.child<Text>("txtContent3").setText(countOf(entry.joinTimes));
+        row.child<Text>("txtContent4").setText(countOf(entry.award) + "Coin");
     }
 
     void show(const LotteryModel::Ranking& ranking) {

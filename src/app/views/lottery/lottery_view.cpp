@@ -91,7 +91,7 @@ private:
         child("btnRank").child<Text>("txtBtn").setText(_LANG("LOTTERY_BTN_2"));
     }
 
-    void showCards() { child<Text>("txtCardNum").setText(std::to_string(modelOf<RoleCtrl>().getTreasure())); }
+    void showCards() { child<Text>("txtCardNum").setText(countOf(modelOf<RoleCtrl>().getTreasure())); }
 
     void showTime() {
         child<Text>("txtLeftTime").setText(activityDates(ActivityConst::ActivityIds::HUNT, "ACTIVITY_END"));

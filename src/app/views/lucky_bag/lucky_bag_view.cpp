@@ -102,7 +102,7 @@ private:
 
     void showBags() {
         const int bags = bags_.getBagNum();
-        child<Text>("txtBagNum").setText(std::to_string(bags));
+        child<Text>("txtBagNum").setText(countOf(bags));
         child("pnlCost1").setVisible(bags < ONE.count);
         child("pnlCost2").setVisible(bags < TEN.count);
     }

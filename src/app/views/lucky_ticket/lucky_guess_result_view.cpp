@@ -1,3 +1,4 @@
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/popup_view.h"
 #include "app/views/lucky_ticket/lucky_guess_params.h"
@@ -52,7 +53,7 @@ private:
             item.child<Text>("txtContent1").setText(isSelf || !hasText(tier) ? row.content1 : _LANG(tier));
             item.child<Text>("txtContent2").setText(row.content2);
             auto& gold = item.child<Text>("txtContent3");
-            gold.setText(row.content3 == 0 ? "-" : std::to_string(row.content3));
+            gold.setText(row.content3 == 0 ? "-" : countOf(row.content3));
             gold.setTextColor(GOLD_COLOUR);
             gold.setVisible(thirdShown);
             auto& badge = item.child<ImageView>("imgSign");

@@ -3,6 +3,7 @@
 #include "app/controllers/lucky_ticket_ctrl.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/global.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/utils/widget_factory.h"
 #include "app/views/common_view/checked_input.h"
@@ -55,8 +56,8 @@ private:
 
     void setBets(int bets) {
         bets_ = bets;
-        child<Text>("txtGuessNum").setText(std::to_string(bets_));
-        child("pnlCost").child<Text>("txtCost").setText(std::to_string(cost()));
+        child<Text>("txtGuessNum").setText(countOf(bets_));
+        child("pnlCost").child<Text>("txtCost").setText(countOf(cost()));
     }
 
     void drawNumber() {

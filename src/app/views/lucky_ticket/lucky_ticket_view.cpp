@@ -3,6 +3,7 @@
 #include "app/controllers/login_ctrl.h"
 #include "app/controllers/lucky_ticket_ctrl.h"
 #include "app/global.h"
+#include "app/models/catalogues.h"
 #include "app/utils/display_text.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/draw_gates.h"
@@ -44,7 +45,7 @@ private:
         }
         child<Text>("txtGoldPoolTitle").setText(_LANG("LUCKY_TICKET_GOLD_POOL"));
         child("btnGuess").child<Text>("txtBtn").setText(_LANG("LUCKY_TICKET_GUESS_LABEL"));
-        child("pnlCost").child<Text>("txtCost").setText(std::to_string(Global::LUCKY_TICKET_GUESS_COST));
+        child("pnlCost").child<Text>("txtCost").setText(countOf(Global::LUCKY_TICKET_GUESS_COST));
         child("chkMyGuess").child<Text>("txtChk").setText(_LANG("LUCKY_TICKET_CHK_GUESS"));
         child("chkRecords").child<Text>("txtChk").setText(_LANG("LUCKY_TICKET_CHK_RECORDS"));
         child<Button>("btnGuess").onTap([this] { guess(); });
@@ -69,7 +70,7 @@ private:
         const PotInfo& info = *ticket_.getInfo();
         countdown_ = std::max(info.leftSec, -1);
         child<Text>("txtCurRound").setText(formatText(_LANG("LUCKY_TICKET_ROUND_TITLE"), info.curRound));
-        child<Text>("txtGoldPool").setText(std::to_string(info.goldNum));
+        child<Text>("txtGoldPool").setText(countOf(info.goldNum));
         child<Text>("txtLeftTimeTitle")
             .setText(_LANG(info.isOpen ? "LUCKY_TICKET_NEXT_ROUND" : "LUCKY_TICKET_SHOW_LEFT_TIME"));
         for (int n = 1; n <= DIGITS; ++n) {

@@ -57,7 +57,7 @@ void updateAnnexList(ListView& list, const Widget& model, const std::vector<Awar
         if (!look) continue;
         Widget& slot = list.addCopy(model);
         slot.child<ImageView>("imgIcon").setImage(iconFile(look->icon));
-        slot.child<Text>("txtAmount").setText(std::to_string(attachment.amount.value_or(0)));
+        slot.child<Text>("txtAmount").setText(countOf(attachment.amount.value_or(0)));
         slot.child("pnlAmount").setVisible(attachment.amount > 1);
     }
 }

@@ -85,7 +85,7 @@ void ActivityRechargeContent::tick() {
 }
 
 void ActivityRechargeContent::showInfo(const msg::activity::RechargeInfo& info) {
-    child<HTMLLabel>("txtLine3").setString(formatText(row_->progress, info.price));
+    child<HTMLLabel>("txtLine3").setString(formatText(row_->progress, countOf(info.price)));
     for (const RechargeRewardRow& reward : rewards_) {
         const auto index = static_cast<std::size_t>(reward.id - 1);
         const int status = index < info.status.size() ? info.status[index] : Status::NOT_RECEIVE;

@@ -1,5 +1,6 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/global.h"
+#include "app/models/catalogues.h"
 #include "app/models/login/player_status.h"
 #include "app/models/role/avatar.h"
 #include "app/utils/lang.h"
@@ -41,8 +42,8 @@ private:
     }
 
     void showBalances() {
-        child<Text>("Text_gold").setText(std::to_string(role_.getGold()));
-        child<Text>("Text_card").setText(std::to_string(role_.getTreasure()));
+        child<Text>("Text_gold").setText(countOf(role_.getGold()));
+        child<Text>("Text_card").setText(countOf(role_.getTreasure()));
     }
 
     void bindButtons() {

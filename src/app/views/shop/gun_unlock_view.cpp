@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/views/common_view/html_label.h"
@@ -72,7 +73,7 @@ private:
             card->setName("pnlLevelItem" + std::to_string(i + 1));
             card->setVisible(true);
             card->child<Text>("txtLevel").setText(std::to_string(row.power));
-            card->child<Text>("txtNeed").setText(formatText(_LANG("SHOP_GUN_UNLOCK_LABEL"), row.recharge));
+            card->child<Text>("txtNeed").setText(formatText(_LANG("SHOP_GUN_UNLOCK_LABEL"), countOf(row.recharge)));
             card->child<ImageView>("imgGun").setImage("icon/" + row.icon + ".png");
             const bool locked = recharge < row.recharge;
             card->child("imgLock").setVisible(locked);
@@ -89,8 +90,8 @@ private:
         list.setContentSize({std::max(x - CARD_GAP, list.size().width), list.size().height});
 
         const int top = rows.back().recharge;
-        child<HTMLLabel>("txtAllTip").setString(formatText(_LANG("SHOP_GUN_UNLOCK_ALL"), top));
-        child<Text>("txtProgress").setText(fmt::format("{}/{}", recharge, top));
+        child<HTMLLabel>("txtAllTip").setString(formatText(_LANG("SHOP_GUN_UNLOCK_ALL"), countOf(top)));
+        child<Text>("txtProgress").setText(countOf(recharge) + "/" + countOf(top));
         child<ProgressBar>("barRecharge").setPercent(top > 0 ? std::min(100.0F, 100.0F * recharge / top) : 100);
         if (next && *next + 1 >= FIRST_SCROLLED_LEVEL) {
             list.scrollToPercent(100.0F * static_cast<float>(*next) / static_cast<float>(rows.size()), SCROLL_SECONDS);

@@ -36,7 +36,7 @@ private:
         });
     }
 
-    void showCount() { child<Text>("txt_succeed").setText(formatText(_LANG("WEEK_GIFT_CONFIRM_OK"), count_)); }
+    void showCount() { child<Text>("txt_succeed").setText(formatText(_LANG("WEEK_GIFT_CONFIRM_OK"), countOf(count_))); }
 
     static const ShopVipRow& packOf(int shopIndex) {
         const ShopVipRow* row = WeekGiftModel::getItemInfoById(shopIndex);

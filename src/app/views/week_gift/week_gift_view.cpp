@@ -3,6 +3,7 @@
 
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/week_gift_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/models/login/player_status.h"
 #include "app/views/view_manager.h"
 #include "app/views/view_registry.h"
@@ -68,8 +69,8 @@ private:
 
     void showBalances() {
         const RoleModel& role = modelOf<RoleCtrl>();
-        child<Text>("top_gold_num").setText(std::to_string(role.getGold()));
-        child<Text>("top_card_num").setText(std::to_string(role.getTreasure()));
+        child<Text>("top_gold_num").setText(countOf(role.getGold()));
+        child<Text>("top_card_num").setText(countOf(role.getTreasure()));
     }
 
     ImageView& arrow(int index) {

@@ -84,13 +84,13 @@ private:
         child("btnMyAwards").child<Text>("txtBtn").setText(_LANG("TXT_MY_REWARD"));
     }
 
-    void showCards() { child<Text>("txtMyCard").setText(std::to_string(modelOf<RoleCtrl>().getTreasure())); }
+    void showCards() { child<Text>("txtMyCard").setText(countOf(modelOf<RoleCtrl>().getTreasure())); }
 
     void onInfo() {
         const auto& pool = *well_.getInfo();
         child<Text>("txtLeftAwards")
-            .setText(formatText(_LANG("WISHWELL_LEFT_AWARDS_NUM"), pool.leftAwardNum,
-                                pool.maxAwardNum > 0 ? pool.maxAwardNum : WishwellModel::POOL_SIZE));
+            .setText(formatText(_LANG("WISHWELL_LEFT_AWARDS_NUM"), countOf(pool.leftAwardNum),
+                                countOf(pool.maxAwardNum > 0 ? pool.maxAwardNum : WishwellModel::POOL_SIZE)));
         for (const WishWellRow& row : _CONFIG<WishWellRow>()) {
             if (row.display < 1 || row.display > PRIZE_PANELS) continue;
             int left = 0;
@@ -99,7 +99,7 @@ private:
             }
             child("pnlAward_" + std::to_string(row.display))
                 .child<Text>("txtNum")
-                .setText(formatText(_LANG("WISHWELL_LEFT_AWARD_NUM"), left));
+                .setText(formatText(_LANG("WISHWELL_LEFT_AWARD_NUM"), countOf(left)));
         }
     }
 

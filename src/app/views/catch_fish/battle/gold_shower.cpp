@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "app/models/catalogues.h"
 #include "app/utils/table.h"
 #include "engine/actions/actions.h"
 #include "engine/render/texture_cache.h"
@@ -85,7 +86,7 @@ void GoldLabel::onCreate() {
 void GoldLabel::pop(const GoldDrop& drop) {
     const bool isCritical = drop.crit > 1;
     critMark_->setVisible(isCritical);
-    amount_->setText(fmt::format("+{}", drop.gold));
+    amount_->setText("+" + countOf(drop.gold));
     amount_->setX(isCritical ? amount_->size().width / 2 : 0);
     badge_->setVisible(std::ranges::count(BADGE_MULTIPLIERS, drop.goldDrop) > 0);
     if (badge_->isVisible()) badge_->setImage(fmt::format("catch_fish_ui/{}bei.png", drop.goldDrop));

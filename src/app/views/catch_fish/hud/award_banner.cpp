@@ -1,4 +1,5 @@
 #include "app/views/catch_fish/hud/award_banner.h"
+#include "app/models/catalogues.h"
 
 #include "app/views/catch_fish/hud/notices.h"
 #include "app/views/common_view/animation_view.h"
@@ -28,7 +29,7 @@ AwardBanner::AwardBanner(Node& root)
 void AwardBanner::play(std::int64_t gold) {
     stop();
     txtGoldAward_.setRotation(0);
-    txtGoldAward_.setText(std::to_string(gold));
+    txtGoldAward_.setText(countOf(gold));
     root_.setVisible(true);
     root_.setScale(0);
     root_.runAction(

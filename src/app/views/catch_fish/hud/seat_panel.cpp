@@ -1,6 +1,7 @@
 #include "app/views/catch_fish/hud/seat_panel.h"
 
 #include "app/controllers/login_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/models/catch_fish/catch_fish_model.h"
 #include "app/utils/lang.h"
 #include "app/utils/review_mode.h"
@@ -81,11 +82,11 @@ void SeatPanel::vacate() {
 }
 
 void SeatPanel::showGold(std::int64_t gold) {
-    gold_->setText(std::to_string(gold));
+    gold_->setText(countOf(gold));
 }
 
 void SeatPanel::showCards(std::int64_t cards) {
-    info_->child<Text>("card_txt").setText(std::to_string(cards));
+    info_->child<Text>("card_txt").setText(countOf(cards));
 }
 
 void SeatPanel::setOwn(bool isOwn) {

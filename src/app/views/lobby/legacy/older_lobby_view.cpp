@@ -3,6 +3,7 @@
 #include "app/controllers/fund_ctrl.h"
 #include "app/controllers/game_ctrl.h"
 #include "app/controllers/role_ctrl.h"
+#include "app/models/catalogues.h"
 #include "app/models/role/avatar.h"
 #include "app/utils/lang.h"
 #include "app/utils/res_path.h"
@@ -102,11 +103,11 @@ void MainView::onExit() {
 }
 
 void MainView::handleUpdateRoleGold() {
-    child<Text>("Text_gold").setText(std::to_string(roleModel_->getGold()));
+    child<Text>("Text_gold").setText(countOf(roleModel_->getGold()));
 }
 
 void MainView::handleUpdateRoleTreasure() {
-    child<Text>("Text_card").setText(std::to_string(roleModel_->getTreasure()));
+    child<Text>("Text_card").setText(countOf(roleModel_->getTreasure()));
 }
 
 void MainView::handleUpdateRoleInfo() {
@@ -117,7 +118,7 @@ void MainView::handleUpdateRoleInfo() {
 }
 
 void MainView::handleUpdateOnLineInfo() {
-    child<Text>("Text_onLine").setText(std::to_string(roleModel_->getNormolCatchOnLineCount()));
+    child<Text>("Text_onLine").setText(countOf(roleModel_->getNormolCatchOnLineCount()));
 }
 
 void MainView::runBreathAction(Node& node) {
