@@ -379,6 +379,7 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
     restartServer();
     server->feature<AccountStore>().hashRounds = 1;
     server->feature<AccountStore>().create("ann", "secret");
+    server->feature<AccountStore>().create("bob", "secret");
     server->roles().create({.account = "ann"});
     server.reset();
     const std::string written = readFile(options.stateFile).value();
@@ -394,11 +395,14 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
                     "the server did not make its table extra"},
              Change{"CREATE INDEX byItem ON roles (item)", "the server did not make its index byItem"},
              Change{"CREATE VIEW everyone AS SELECT * FROM accounts", "the server did not make its view everyone"},
-             // An index that no longer matches its table, which only the whole check finds.
-             Change{"PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = (SELECT rootpage FROM "
-                    "sqlite_schema WHERE name = 'sqlite_autoindex_roles_1') WHERE name = "
-                    "'sqlite_autoindex_accounts_1'",
-                    "not a sound database"},
+             // The accounts' index swapped with one of the same keys that point at other rows: every page is sound,
+             // and only the whole check finds that the index disagrees with its table.
+             Change{"CREATE TABLE t (key TEXT PRIMARY KEY, item TEXT NOT NULL); INSERT INTO t SELECT key, item FROM "
+                    "accounts ORDER BY key DESC; CREATE TEMP TABLE roots AS SELECT name AS index_name, rootpage AS "
+                    "root FROM sqlite_schema WHERE name IN ('sqlite_autoindex_accounts_1', 'sqlite_autoindex_t_1'); "
+                    "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = (SELECT root FROM roots WHERE "
+                    "index_name <> name) WHERE name IN (SELECT index_name FROM roots)",
+                    "not a sound database (row 1 missing from index"},
          }) {
         files().save(options.stateFile, written);
         Database(options.stateFile, false).run(statements);
