@@ -80,6 +80,10 @@ std::string listDefinition() {
     return fmt::format("\"{}\" (name TEXT PRIMARY KEY)", TABLES_TABLE);
 }
 
+std::string leftOverDefinition() {
+    return fmt::format("\"{}\" (section TEXT PRIMARY KEY, item TEXT NOT NULL)", LEFT_OVER_TABLE);
+}
+
 /// Makes the list of tables if there is none, and puts the table, named as a section is, into it, within the
 /// transaction under way.
 std::optional<std::string> listTable(Database& data, std::string_view name) {
@@ -482,7 +486,8 @@ void SavedState::checkTables() {
             } else if (listed) {
                 ours = list.contains(object.name);
             } else {
-                ours = object.definition == made || object.definition == madeAsList;
+                ours = object.definition == made || object.definition == madeAsList ||
+                       (object.name == LEFT_OVER_TABLE && object.definition == "CREATE TABLE " + leftOverDefinition());
             }
         } else if (object.type == "index") {
             // The index of a table's key, which the database makes with it.
@@ -611,7 +616,7 @@ void SavedState::started() {
         Database& data = *database_;
         data.run(fmt::format("PRAGMA user_version = {}", newMark()));
         data.run("BEGIN");
-        data.run(fmt::format("CREATE TABLE \"{}\" (section TEXT PRIMARY KEY, item TEXT NOT NULL)", LEFT_OVER_TABLE));
+        data.run("CREATE TABLE " + leftOverDefinition());
         if (const auto problem = listTable(data, LEFT_OVER_TABLE)) fail("cannot write {}: {}", importing, *problem);
         Statement put = data.prepare(fmt::format("INSERT INTO \"{}\" VALUES (?1, ?2)", LEFT_OVER_TABLE));
         for (const std::string& name : earlier_->names()) {

@@ -408,6 +408,18 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
         Database(options.stateFile, false).run(statements);
         refuses(problem);
     }
+    // A state from before the server listed its tables and marked its log, with the sections that an earlier
+    // version's file had and no feature kept: it is taken, and from then on a table that goes is missed.
+    files().save(options.stateFile, written);
+    Database(options.stateFile, false)
+        .run(
+            "DROP TABLE keptTables; PRAGMA user_version = 0; CREATE TABLE \"earlierSections\" (section TEXT "
+            "PRIMARY KEY, item TEXT NOT NULL)");
+    restartServer();
+    EXPECT_NE(server->roles().findByAccount("ann"), nullptr);
+    server.reset();
+    Database(options.stateFile, false).run("DROP TABLE roles");
+    refuses("its table roles is gone");
     // A log that another state's server wrote.
     files().save(options.stateFile, written);
     files().save(options.stateFile + "-wal", readFile(otherLog).value());
