@@ -175,7 +175,8 @@ static_assert(MOST_AMOUNT == 4'611'686'018'427'387'903, "the bound as a refusal 
 
 /// How strictly a saved record is read. An earlier version's JSON is read as that version read it; a row of the
 /// database is read only as this server writes it: with every field but the optional ones, an item whose key field
-/// holds its key, and amounts within their bounds.
+/// holds its key, and amounts within their bounds. A field that a record gains is optional, so that the rows written
+/// before it are still read.
 enum class SavedBy { earlierVersion, database };
 
 /// A record may name the field that holds the key that it is kept under in a map, as
