@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "app/controllers/sdk/sdk_records.h"
 #include "app/models/fund/fund_records.h"
 #include "app/utils/markup_parser.h"
 #include "engine/base/error.h"
 #include "engine/render/image.h"
+#include "server/record_json.h"
+#include "server/role_store.h"
 #include "utils/bezier_utils.h"
 #include "utils/data_table.h"
 #include "utils/http/http_reply_reader.h"
@@ -155,10 +159,36 @@ void picture(std::string_view input) {
     require(!claimed || *claimed == size, "a picture is as large as its header says");
 }
 
+/// A row of the server's saved state, read as the database's rows are: what is taken holds its own key and amounts
+/// in range, and written again it reads back the same.
+void savedRecords(std::string_view input) {
+    using server::Role;
+    using server::RoleId;
+    const auto read = Json::parse(input);
+    if (!read) return;
+    std::map<RoleId, Role> earlier;
+    server::readSavedRecord(*read, earlier);
+    std::map<RoleId, Role> roles;
+    if (server::readSavedRecord(*read, roles, server::SavedBy::database)) return;
+    for (const auto& [id, role] : roles) {
+        require(role.id == id, "a role holds its own key");
+        require(role.gold >= 0 && role.gold <= server::MOST_AMOUNT && role.treasure >= 0 &&
+                    role.treasure <= server::MOST_AMOUNT,
+                "a role's amounts are in range");
+    }
+    std::string written;
+    server::appendRecordJson(written, roles);
+    const auto again = Json::parse(written);
+    require(again && *again == server::recordJson(roles), "a record is written as its JSON");
+    std::map<RoleId, Role> back;
+    require(!server::readSavedRecord(*again, back, server::SavedBy::database) && server::sameRecord(back, roles),
+            "what is written reads back the same");
+}
+
 }  // namespace
 
 std::span<const Target> targets() {
-    static constexpr std::array<Target, 10> ALL{{{"frames", frames},
+    static constexpr std::array<Target, 11> ALL{{{"frames", frames},
                                                  {"http_reply", httpReply},
                                                  {"markup", markup},
                                                  {"path_text", pathText},
@@ -167,7 +197,8 @@ std::span<const Target> targets() {
                                                  {"hunt_replies", huntReplies},
                                                  {"area_table", areaTable},
                                                  {"pay_records", payRecords},
-                                                 {"picture", picture}}};
+                                                 {"picture", picture},
+                                                 {"saved_records", savedRecords}}};
     return ALL;
 }
 

@@ -16,6 +16,7 @@ struct Account {
     /// A bound phone number logs in just as the name does. Empty while there is none.
     std::string phone;
 
+    static constexpr std::string_view KEY_FIELD = "name";
     static void forEachField(auto& self, auto&& visit) {
         visit("name", self.name);
         visit("password", self.password);

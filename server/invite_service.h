@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct InviteEarning {
     std::int64_t time = 0;
     bool claimed = false;
 
+    static constexpr std::array<std::string_view, 1> AMOUNTS{"cards"};
     static void forEachField(auto& self, auto&& visit) {
         visit("id", self.id);
         visit("invited", self.invited);

@@ -25,7 +25,7 @@ LocalServer::LocalServer(ServerOptions options)
     : options_(std::move(options)),
       clock_(options_.clock),
       random_(options_.seed ? Random(*options_.seed) : Random()),
-      state_(options_.stateFile),
+      state_(options_.stateFile, options_.earlierStateFile),
       roles_(state_),
       ports_(state_),
       game_(network_, timers_, state_, options_, portFrom(ports_.game)),

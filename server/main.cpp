@@ -84,6 +84,9 @@ int main(int argc, char** argv) try {
     command.add_option(
         "--state", options.stateFile,
         "The database in which accounts and balances are kept; an earlier version's JSON file there is taken in");
+    command.add_option("--earlier-state", options.earlierStateFile,
+                       "Where the state was kept before, a database or an earlier version's JSON file: while the one "
+                       "of --state is not there yet, it is taken in from here, and set aside");
     command.add_option("--content", options.contentPath, "The folder to serve under /content/");
     command.add_option("--game-port", options.gamePort, "The game server's port (default: a free one)");
     command.add_option("--web-port", options.webPort, "The web APIs' port (default: a free one)");

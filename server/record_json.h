@@ -169,24 +169,74 @@ void readRecord(const Json& json, T& value) {
     }
 }
 
+/// The most that an amount of the game (gold, cards, a count) may be: two of them always add up within 64 bits.
+constexpr std::int64_t MOST_AMOUNT = INT64_MAX / 2;
+static_assert(MOST_AMOUNT == 4'611'686'018'427'387'903, "the bound as a refusal names it");
+
+/// How strictly a saved record is read. An earlier version's JSON is read as that version read it; a row of the
+/// database is read only as this server writes it: with every field but the optional ones, an item whose key field
+/// holds its key, and amounts within their bounds. A field that a record gains is optional, so that the rows written
+/// before it are still read.
+enum class SavedBy { earlierVersion, database };
+
+/// A record may name the field that holds the key that it is kept under in a map, as
+/// `static constexpr std::string_view KEY_FIELD = "id";`. Whether the item holds that key, if it names one.
+template <class Item, class Key>
+bool holdsItsKey(const Item& item, const Key& key) {
+    bool holds = true;
+    if constexpr (Record<Item> && requires { Item::KEY_FIELD; }) {
+        Item::forEachField(item, [&](std::string_view name, const auto& field) {
+            if (name == Item::KEY_FIELD) holds = recordJson(field) == recordJson(key);
+        });
+    }
+    return holds;
+}
+
+/// A record may name its fields that hold amounts, as `static constexpr std::array AMOUNTS{"gold"};`. The first
+/// of them that is below 0 or above `MOST_AMOUNT`, if any.
+template <Record T>
+std::optional<std::string_view> amountOutOfRange(const T& record) {
+    std::optional<std::string_view> wrong;
+    if constexpr (requires { T::AMOUNTS; }) {
+        T::forEachField(record, [&](std::string_view name, const auto& field) {
+            using Field = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>) {
+                const bool amount = std::ranges::find(T::AMOUNTS, name) != T::AMOUNTS.end();
+                if (!wrong && amount && (std::cmp_less(field, 0) || std::cmp_greater(field, MOST_AMOUNT))) {
+                    wrong = name;
+                }
+            }
+        });
+    }
+    return wrong;
+}
+
 /// The same for a record that the server wrote itself, which is read only as it was written: a field of the wrong
 /// type, such as a text where a number belongs or an array where a map does, is not read. The first one met is given
 /// back, and what was read before it stays read.
 template <class T>
-std::optional<WrongField> readSavedRecord(const Json& json, T& value) {
+std::optional<WrongField> readSavedRecord(const Json& json, T& value, SavedBy by = SavedBy::earlierVersion) {
     const auto wrong = [](std::string_view expected) { return std::optional(WrongField{{}, expected}); };
     const auto within = [](std::string_view name, std::optional<WrongField> inner) {
         if (inner) inner->path = fmt::format(".{}{}", name, inner->path);
         return inner;
     };
-    if (json.isNull()) return std::nullopt;
+    if (json.isNull()) {
+        // What the database holds was written whole: only an optional field or a JSON field may be null.
+        if (by == SavedBy::database && !OptionalRecord<T> && !std::is_same_v<T, Json>) return wrong("there");
+        return std::nullopt;
+    }
     if constexpr (Record<T>) {
         if (!json.isObject()) return wrong("an object");
         std::optional<WrongField> first;
         T::forEachField(value, [&](std::string_view name, auto& field) {
-            if (!first) first = within(name, readSavedRecord(json[name], field));
+            if (!first) first = within(name, readSavedRecord(json[name], field, by));
         });
-        return first;
+        if (first || by != SavedBy::database) return first;
+        if (const auto amount = amountOutOfRange(value)) {
+            return within(*amount, wrong("an amount from 0 to 4611686018427387903"));
+        }
+        return std::nullopt;
     } else if constexpr (RecordMap<T>) {
         using Key = typename T::key_type;
         if (!json.isObject()) return wrong("an object");
@@ -202,7 +252,11 @@ std::optional<WrongField> readSavedRecord(const Json& json, T& value) {
             } else {
                 key = Json(name).as<Key>();
             }
-            if (auto inner = readSavedRecord(saved, value[key])) return within(name, std::move(inner));
+            auto& read = value[key];
+            if (auto inner = readSavedRecord(saved, read, by)) return within(name, std::move(inner));
+            if (by == SavedBy::database && !holdsItsKey(read, key)) {
+                return within(name, wrong("a record that holds its own key"));
+            }
         }
         return std::nullopt;
     } else if constexpr (RecordList<T>) {
@@ -211,13 +265,13 @@ std::optional<WrongField> readSavedRecord(const Json& json, T& value) {
         std::size_t index = 0;
         for (const Json& saved : json) {
             typename T::value_type item{};
-            if (auto inner = readSavedRecord(saved, item)) return within(std::to_string(index), std::move(inner));
+            if (auto inner = readSavedRecord(saved, item, by)) return within(std::to_string(index), std::move(inner));
             value.insert(value.end(), std::move(item));
             ++index;
         }
         return std::nullopt;
     } else if constexpr (OptionalRecord<T>) {
-        return readSavedRecord(json, value.emplace());
+        return readSavedRecord(json, value.emplace(), by);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.isBool()) return wrong("true or false");
         value = json.asBool();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -29,6 +30,8 @@ struct Role {
     int gunLevel = 10;
     std::vector<int> guns{1};
 
+    static constexpr std::string_view KEY_FIELD = "id";
+    static constexpr std::array<std::string_view, 2> AMOUNTS{"gold", "treasure"};
     static void forEachField(auto& self, auto&& visit) {
         visit("id", self.id);
         visit("account", self.account);

@@ -1,13 +1,20 @@
 #include "server/saved_state.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -26,7 +33,18 @@ constexpr const char* IMPORTING_SUFFIX = ".importing";
 constexpr const char* FOLDED = "journalFolded";
 /// The table of an earlier version's sections that no feature kept when it was taken in, by name.
 constexpr const char* LEFT_OVER_TABLE = "earlierSections";
+/// The list of the tables that the server made, kept in the state itself: a table that is gone is missed, and a later
+/// version may add one.
+constexpr const char* TABLES_TABLE = "keptTables";
+/// Held by the server that keeps the state, and naming its process.
+constexpr const char* LOCK_SUFFIX = ".lock";
+/// Where a new database is made, before it is one.
+constexpr const char* MAKING_SUFFIX = ".making";
+/// The folder of the copy that the records are read from at the start.
+constexpr const char* READING_SUFFIX = ".reading";
 constexpr std::string_view DATABASE_HEADER{"SQLite format 3\0", 16};
+/// Where the file's header holds the mark that tells this state from any other, and its log's from theirs.
+constexpr std::size_t MARK_OFFSET = 60;
 constexpr const char* IN_MEMORY = ":memory:";
 constexpr mode_t OWNER_ONLY = 0600;
 
@@ -50,6 +68,103 @@ void moveFile(const std::string& from, const std::string& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error) fail("cannot move {} to {}: {}", from, to, error.message());
+}
+
+/// The table of a section, as it is made and as the file then holds it.
+std::string tableDefinition(std::string_view name, bool list) {
+    return list ? fmt::format("\"{}\" (position INTEGER PRIMARY KEY, item TEXT NOT NULL)", name)
+                : fmt::format("\"{}\" (key TEXT PRIMARY KEY, item TEXT NOT NULL)", name);
+}
+
+std::string listDefinition() {
+    return fmt::format("\"{}\" (name TEXT PRIMARY KEY)", TABLES_TABLE);
+}
+
+std::string leftOverDefinition() {
+    return fmt::format("\"{}\" (section TEXT PRIMARY KEY, item TEXT NOT NULL)", LEFT_OVER_TABLE);
+}
+
+/// Makes the list of tables if there is none, and puts the table, named as a section is, into it, within the
+/// transaction under way.
+std::optional<std::string> listTable(Database& data, std::string_view name) {
+    return data.tryRun(fmt::format("CREATE TABLE IF NOT EXISTS {}; INSERT OR IGNORE INTO \"{}\" VALUES ('{}')",
+                                   listDefinition(), TABLES_TABLE, name));
+}
+
+/// A mark of its own for each new state, never 0, which the files of an earlier version hold.
+std::uint32_t newMark() {
+    std::random_device random;
+    return std::uniform_int_distribution<std::uint32_t>(1, INT32_MAX)(random);
+}
+
+void checkPlace(const std::string& path) {
+    const std::string folder = folderOf(path);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        fail("cannot keep the saved state in {}: there is no folder {}", path, folder);
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        fail("cannot keep the saved state in {}: the folder {} cannot be written ({})", path, folder,
+             std::strerror(errno));
+    }
+    if (std::filesystem::is_directory(path, error)) fail("cannot keep the saved state in {}: it is a folder", path);
+    if (std::filesystem::exists(path, error) && ::access(path.c_str(), R_OK | W_OK) != 0) {
+        fail("cannot keep the saved state in {}: {}", path, std::strerror(errno));
+    }
+}
+
+/// Holds the state's lock, which names this process, for as long as the descriptor that it gives is open: two
+/// servers on one state would each write over what the other confirmed.
+int holdAlone(const std::string& path) {
+    const std::string lockPath = path + LOCK_SUFFIX;
+    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (lock < 0) fail("cannot keep the saved state in {}: {} ({})", path, std::strerror(errno), lockPath);
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(lock);
+        if (error != EWOULDBLOCK)
+            fail("cannot keep the saved state in {}: {} ({})", path, std::strerror(error), lockPath);
+        std::string holder = readFile(lockPath).value_or("");
+        holder = holder.substr(0, holder.find('\n'));
+        fail("the saved state in {} is kept by another server, {}: one state is kept by one server at a time", path,
+             holder.empty() ? std::string("still starting") : "process " + holder);
+    }
+    const std::string process = fmt::format("{}\n", ::getpid());
+    if (::ftruncate(lock, 0) != 0 ||
+        ::pwrite(lock, process.data(), process.size(), 0) != static_cast<ssize_t>(process.size())) {
+        warn("cannot write the process into {}: {}", lockPath, std::strerror(errno));
+    }
+    return lock;
+}
+
+/// Whether the file begins as a database does.
+bool holdsDatabase(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string head(DATABASE_HEADER.size(), '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    return file && head == DATABASE_HEADER;
+}
+
+/// The mark that the file itself holds, without its log; 0 for none.
+std::uint32_t markOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, MARK_OFFSET + 4> head{};
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    if (!file) return 0;
+    return static_cast<std::uint32_t>(head[MARK_OFFSET]) << 24 |
+           static_cast<std::uint32_t>(head[MARK_OFFSET + 1]) << 16 |
+           static_cast<std::uint32_t>(head[MARK_OFFSET + 2]) << 8 | head[MARK_OFFSET + 3];
+}
+
+/// Makes an empty database with its mark, ready for its log, at a name of its own first: a file that is there is
+/// never an empty one, which would be damage.
+void makeDatabase(const std::string& path) {
+    const std::string making = path + MAKING_SUFFIX;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(making + suffix);
+    makeOwnerOnly(making);
+    Database(making, true).run(fmt::format("PRAGMA user_version = {}; PRAGMA journal_mode = WAL", newMark()));
+    moveFile(making, path);
+    syncFolder(path);
 }
 
 /// Whether the file holds an earlier version's JSON, rather than a database or nothing.
@@ -202,58 +317,218 @@ private:
 
 }  // namespace
 
-SavedState::SavedState(std::string path) : path_(std::move(path)) {
+SavedState::SavedState(std::string path, std::string earlierPath) : path_(std::move(path)) {
     if (path_.empty()) {
         // Tests keep even this in a database of memory, to find what changes unnoted.
         if (checksEveryChange) path_ = IN_MEMORY;
         return;
     }
     path_ = std::filesystem::absolute(path_);
+    checkPlace(path_);
+    locks_.emplace_back(holdAlone(path_));
+    const std::string given = earlierPath.empty() ? path_ : std::filesystem::absolute(earlierPath).string();
     const std::string importing = path_ + IMPORTING_SUFFIX;
-    const std::string journal = path_ + JOURNAL_SUFFIX;
     // A crash while an earlier version's files were set aside, after the database was made.
     if (!std::filesystem::exists(path_) && std::filesystem::exists(importing) &&
-        std::filesystem::exists(path_ + IMPORTED_SUFFIX)) {
-        if (std::filesystem::exists(journal)) moveFile(journal, journal + IMPORTED_SUFFIX);
+        std::filesystem::exists(given + IMPORTED_SUFFIX)) {
+        if (const std::string journal = given + JOURNAL_SUFFIX; std::filesystem::exists(journal)) {
+            moveFile(journal, journal + IMPORTED_SUFFIX);
+        }
         moveFile(importing, path_);
     }
-    // An empty file is an empty database too, but beside a journal it is what is left of an earlier version's file.
-    const bool earlier = std::filesystem::exists(path_) ? holdsJson(path_) || (std::filesystem::is_empty(path_) &&
-                                                                               std::filesystem::exists(journal))
-                                                        : std::filesystem::exists(journal);
+    earlierPath_ = path_;
+    bool earlier = false;
+    if (!std::filesystem::exists(path_) && given != path_ &&
+        (std::filesystem::exists(given) || std::filesystem::exists(given + JOURNAL_SUFFIX))) {
+        checkPlace(given);
+        locks_.emplace_back(holdAlone(given));
+        if (holdsDatabase(given)) {
+            // Its log first: a stop between the moves leaves the file where it was, and the next start goes on.
+            for (const char* suffix : {"-wal", "-shm"}) {
+                if (std::filesystem::exists(given + suffix)) moveFile(given + suffix, path_ + suffix);
+            }
+            moveFile(given, path_);
+            syncFolder(path_);
+            logInfo("server: the saved state in {} is moved to {}", given, path_);
+            letGo(locks_, given);
+        } else {
+            earlierPath_ = given;
+            earlier = true;
+        }
+    }
+    const std::string journal = earlierPath_ + JOURNAL_SUFFIX;
+    // An empty file beside a journal is what is left of an earlier version's file; alone it is damage.
+    if (!earlier) {
+        earlier = std::filesystem::exists(path_)
+                      ? holdsJson(path_) || (std::filesystem::is_empty(path_) && std::filesystem::exists(journal))
+                      : std::filesystem::exists(journal);
+    }
     if (earlier) {
         readEarlierState();
     } else if (std::filesystem::exists(path_)) {
-        openDatabase(false);
+        openToRead();
     }
 }
 
-SavedState::~SavedState() = default;
+SavedState::~SavedState() {
+    // The file is closed before its lock is given up.
+    begin_.reset();
+    commit_.reset();
+    sections_.clear();
+    database_.reset();
+}
+
+SavedState::Lock::~Lock() {
+    if (file >= 0) ::close(file);
+}
+
+void SavedState::letGo(std::vector<Lock>& locks, const std::string& path) {
+    std::filesystem::remove(path + LOCK_SUFFIX);
+    locks.pop_back();
+}
+
+void SavedState::Scratch::clear() {
+    if (path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(std::exchange(path, {}), ignored);
+}
 
 void SavedState::checkName(const std::string& section) {
     const bool plain = !section.empty() &&
                        std::ranges::all_of(section, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-    if (!plain || section == LEFT_OVER_TABLE) fail("a section cannot be named {}", section);
+    if (!plain || section == LEFT_OVER_TABLE || section == TABLES_TABLE) fail("a section cannot be named {}", section);
 }
 
 void SavedState::openDatabase(bool mayMake) {
-    if (mayMake && path_ != IN_MEMORY) makeOwnerOnly(path_);
+    if (mayMake && path_ != IN_MEMORY && !std::filesystem::exists(path_)) makeDatabase(path_);
     begin_.reset();
     commit_.reset();
-    database_ = std::make_unique<Database>(path_, mayMake);
+    database_ = std::make_unique<Database>(path_, false);
+    ++opened_;
     readyToWrite_ = false;
+}
+
+void SavedState::openToRead() {
+    const auto refuse = [&](std::string_view why) { fail("the saved state in {} cannot be read: {}", path_, why); };
+    if (std::filesystem::is_empty(path_)) refuse("the file is empty");
+    // Whatever opens the file itself may change it, the first reader after a crash too: the records are read from
+    // a copy of the file and its log, and the file is opened only once they are found sound.
+    readCopy_.path = path_ + READING_SUFFIX;
+    const std::string copy = readCopy_.path + "/state";
+    const bool logged = std::filesystem::exists(path_ + "-wal");
+    try {
+        std::filesystem::remove_all(readCopy_.path);
+        std::filesystem::create_directory(readCopy_.path);
+        std::filesystem::permissions(readCopy_.path, std::filesystem::perms::owner_all);
+        std::filesystem::copy_file(path_, copy);
+        if (logged) std::filesystem::copy_file(path_ + "-wal", copy + "-wal");
+    } catch (const std::filesystem::filesystem_error& error) {
+        fail("cannot read the saved state in {}: {}", path_, error.code().message());
+    }
+    database_ = std::make_unique<Database>(copy, false);
+    ++opened_;
     Database& data = *database_;
-    if (!mayMake) {
-        const auto checked = data.tryRun("PRAGMA quick_check");
-        const auto verdict = checked ? std::nullopt : data.firstValue("PRAGMA quick_check");
-        if (checked || verdict != "ok") {
-            // The check lists every fault it finds, under a heading; the first tells enough.
-            std::string fault = checked.value_or(verdict.value_or(""));
-            if (fault.starts_with("***") && fault.find('\n') != std::string::npos) fault.erase(0, fault.find('\n') + 1);
-            fault = fault.substr(0, fault.find('\n'));
-            fail("the saved state in {} cannot be read: it is not a sound database ({})", path_, fault);
+    std::optional<std::string> fault = data.tryRun("SELECT count(*) FROM sqlite_schema");
+    if (!fault) {
+        try {
+            const auto verdict = data.firstValue("PRAGMA integrity_check(1)");
+            if (verdict != "ok") fault = verdict.value_or("");
+        } catch (const Error&) {
+            fault = data.lastError();
         }
     }
+    if (fault) {
+        // The check lists the faults that it finds under a heading; the first tells enough.
+        if (fault->starts_with("***") && fault->find('\n') != std::string::npos) fault->erase(0, fault->find('\n') + 1);
+        refuse(fmt::format("it is not a sound database ({})", fault->substr(0, fault->find('\n'))));
+    }
+    // A log holds pages, not whose they are: one beside another state's file would be taken into it.
+    const std::uint32_t mark = markOf(path_);
+    if (logged && mark != 0 && data.firstValue("PRAGMA user_version") != std::to_string(mark)) {
+        refuse(fmt::format("its log {}-wal belongs to another database", path_));
+    }
+    checkTables();
+}
+
+void SavedState::checkTables() {
+    Database& data = *database_;
+    struct Object {
+        std::string type, name, table;
+        std::optional<std::string> definition;
+    };
+    std::vector<Object> objects;
+    std::set<std::string> tables;
+    Statement schema = data.prepare("SELECT type, name, tbl_name, sql FROM sqlite_schema");
+    while (schema.step()) {
+        const auto text = [&](int column) { return std::string(schema.text(column).value_or("")); };
+        objects.push_back({text(0), text(1), text(2), schema.text(3) ? std::optional(text(3)) : std::nullopt});
+        if (objects.back().type == "table") tables.insert(objects.back().name);
+    }
+    const auto refuse = [&](std::string_view why) { fail("the saved state in {} cannot be read: {}", path_, why); };
+    // A state from before the list has none: its tables are the server's when they are made as it makes them.
+    const bool listed = tables.contains(TABLES_TABLE);
+    std::set<std::string> list;
+    if (listed) {
+        try {
+            Statement rows = data.prepare(fmt::format("SELECT name FROM \"{}\"", TABLES_TABLE));
+            while (rows.step()) list.emplace(rows.text(0).value_or(""));
+        } catch (const Error&) {
+            refuse(fmt::format("its table {} is not a list of tables", TABLES_TABLE));
+        }
+    }
+    for (const Object& object : objects) {
+        const std::string made = "CREATE TABLE " + tableDefinition(object.name, false);
+        const std::string madeAsList = "CREATE TABLE " + tableDefinition(object.name, true);
+        bool ours = false;
+        if (object.type == "table") {
+            if (object.name == TABLES_TABLE) {
+                ours = object.definition == "CREATE TABLE " + listDefinition();
+            } else if (listed) {
+                ours = list.contains(object.name);
+            } else {
+                ours = object.definition == made || object.definition == madeAsList ||
+                       (object.name == LEFT_OVER_TABLE && object.definition == "CREATE TABLE " + leftOverDefinition());
+            }
+        } else if (object.type == "index") {
+            // The index of a table's key, which the database makes with it.
+            ours = !object.definition && tables.contains(object.table) &&
+                   object.name == fmt::format("sqlite_autoindex_{}_1", object.table);
+        }
+        if (!ours) refuse(fmt::format("the server did not make its {} {}", object.type, object.name));
+    }
+    for (const std::string& name : list) {
+        if (!tables.contains(name)) refuse(fmt::format("its table {} is gone", name));
+    }
+}
+
+void SavedState::openToWrite() {
+    begin_.reset();
+    commit_.reset();
+    database_.reset();
+    readCopy_.clear();
+    openDatabase(false);
+    // A state that a version before the list and the mark wrote gains them, now that it is found sound. Should that
+    // fail, the next start tries again.
+    Database& data = *database_;
+    const bool marked = data.firstValue("PRAGMA user_version") != "0";
+    const bool listed =
+        data.firstValue(fmt::format("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = '{}'",
+                                    TABLES_TABLE)) == "1";
+    if (marked && listed) return;
+    Database& ready = database();
+    std::optional<std::string> problem = ready.tryRun("BEGIN IMMEDIATE");
+    if (!problem && !marked) problem = ready.tryRun(fmt::format("PRAGMA user_version = {}", newMark()));
+    if (!problem && !listed) {
+        std::vector<std::string> names;
+        Statement tables = ready.prepare("SELECT name FROM sqlite_schema WHERE type = 'table'");
+        while (tables.step()) names.emplace_back(tables.text(0).value_or(""));
+        problem = ready.tryRun("CREATE TABLE " + listDefinition());
+        for (const std::string& name : names) {
+            if (!problem) problem = listTable(ready, name);
+        }
+    }
+    if (!problem) problem = ready.tryRun("COMMIT");
+    if (problem) ready.tryRun("ROLLBACK");
 }
 
 Database& SavedState::database() {
@@ -276,15 +551,15 @@ Database& SavedState::database() {
 void SavedState::readEarlierState() {
     Json document = Json::object();
     std::int64_t from = 0;
-    if (std::filesystem::exists(path_)) {
-        auto read = Json::parse(readFile(path_).value_or(""));
-        if (!read || !read->isObject()) fail("the saved state in {} cannot be read", path_);
+    if (std::filesystem::exists(earlierPath_)) {
+        auto read = Json::parse(readFile(earlierPath_).value_or(""));
+        if (!read || !read->isObject()) fail("the saved state in {} cannot be read", earlierPath_);
         document = std::move(*read);
         const Json& folded = document[FOLDED];
         if (!folded.isNull() && !folded.isInteger()) failToRead(FOLDED, "a whole number");
         from = std::max<std::int64_t>(folded.asInt64(), 1);
     }
-    if (const std::string journal = path_ + JOURNAL_SUFFIX; std::filesystem::exists(journal)) {
+    if (const std::string journal = earlierPath_ + JOURNAL_SUFFIX; std::filesystem::exists(journal)) {
         EarlierJournal(journal, document, journalLines_).apply(from);
     }
     earlier_ = std::move(document);
@@ -301,10 +576,10 @@ void SavedState::failToRead(const std::string& field, std::string_view expected)
         }
     }
     if (line) {
-        fail("the saved state in {} cannot be read: {}, as line {} of the journal {}{} sets it, should be {}", path_,
-             field, *line, path_, JOURNAL_SUFFIX, expected);
+        fail("the saved state in {} cannot be read: {}, as line {} of the journal {}{} sets it, should be {}",
+             earlierPath_, field, *line, earlierPath_, JOURNAL_SUFFIX, expected);
     }
-    fail("the saved state in {} cannot be read: {} should be {}", path_, field, expected);
+    fail("the saved state in {} cannot be read: {} should be {}", earlier_ ? earlierPath_ : path_, field, expected);
 }
 
 void SavedState::addSection(const std::string& section, std::unique_ptr<Section> content) {
@@ -323,9 +598,12 @@ std::optional<Json> SavedState::leftOver(const std::string& section) {
 }
 
 void SavedState::started() {
-    if (!earlier_) return;
+    if (!earlier_) {
+        if (!readCopy_.path.empty()) openToWrite();
+        return;
+    }
     // The database is made beside the earlier file, which is set aside only once the database holds all of it.
-    const std::string earlierPath = path_;
+    const std::string earlierPath = earlierPath_;
     const std::string importing = path_ + IMPORTING_SUFFIX;
     std::filesystem::remove(importing);
     {
@@ -333,10 +611,13 @@ void SavedState::started() {
         begin_.reset();
         commit_.reset();
         database_ = std::make_unique<Database>(importing, true);
+        ++opened_;
         readyToWrite_ = true;  // Written once and closed, it needs no log of its own.
         Database& data = *database_;
+        data.run(fmt::format("PRAGMA user_version = {}", newMark()));
         data.run("BEGIN");
-        data.run(fmt::format("CREATE TABLE \"{}\" (section TEXT PRIMARY KEY, item TEXT NOT NULL)", LEFT_OVER_TABLE));
+        data.run("CREATE TABLE " + leftOverDefinition());
+        if (const auto problem = listTable(data, LEFT_OVER_TABLE)) fail("cannot write {}: {}", importing, *problem);
         Statement put = data.prepare(fmt::format("INSERT INTO \"{}\" VALUES (?1, ?2)", LEFT_OVER_TABLE));
         for (const std::string& name : earlier_->names()) {
             if (name == FOLDED || sections_.contains(name)) continue;
@@ -359,15 +640,17 @@ void SavedState::started() {
     for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path_ + suffix);
     moveFile(importing, path_);
     syncFolder(path_);
-    logInfo("server: the saved state in {} is taken into a database; the earlier files end in {}", path_,
-            IMPORTED_SUFFIX);
+    logInfo("server: the saved state in {} is taken into the database {}; the earlier files end in {}", earlierPath,
+            path_, IMPORTED_SUFFIX);
+    if (locks_.size() > 1) letGo(locks_, earlierPath);
     earlier_.reset();
     journalLines_.clear();
-    openDatabase(false);
+    openToWrite();
 }
 
 bool SavedState::commit() {
-    if (path_.empty() || earlier_) return true;
+    // Until the start is over, what is read is all there is.
+    if (path_.empty() || earlier_ || !readCopy_.path.empty()) return true;
     if (undoing_) return false;
     Database& data = database();
     std::optional<std::string> problem = begin_->tryRun();
@@ -479,16 +762,13 @@ Statement SavedState::Table::rows() {
 
 std::optional<std::string> SavedState::Table::prepare() {
     Database& data = state_.database();
-    if (put_ && preparedFor_ == &data) return std::nullopt;
+    if (put_ && preparedFor_ == state_.opened_) return std::nullopt;
     put_.reset();
     drop_.reset();
     const bool list = shape_ == Shape::list;
     const std::string_view key = list ? "position" : "key";
-    if (auto problem =
-            data.tryRun(fmt::format("CREATE TABLE IF NOT EXISTS \"{}\" ({} {} PRIMARY KEY, item TEXT NOT NULL)", name_,
-                                    key, list ? "INTEGER" : "TEXT"))) {
-        return problem;
-    }
+    if (auto problem = data.tryRun("CREATE TABLE IF NOT EXISTS " + tableDefinition(name_, list))) return problem;
+    if (auto problem = listTable(data, name_)) return problem;
     // A changed item is written where it stands, rather than dropped and added again under a new row number: that
     // would change three pages of the file, each written to the log and synced at every commit, instead of one.
     put_.emplace(data,
@@ -496,7 +776,7 @@ std::optional<std::string> SavedState::Table::prepare() {
                              "excluded.item",
                              name_, key));
     drop_.emplace(data, fmt::format("DELETE FROM \"{}\" WHERE {} {} ?1", name_, key, list ? ">=" : "="));
-    preparedFor_ = &data;
+    preparedFor_ = state_.opened_;
     return std::nullopt;
 }
 

@@ -30,10 +30,12 @@ concept KeptRecordMap = requires(T& records) {
 /// looked at. Any other kind of section is compared whole with what was committed, which suits what stays small.
 class SavedState {
 public:
-    /// Fails on a file that is there but is not a sound database of the records, which is left as it is. No path
-    /// keeps nothing. A path that holds the JSON state of an earlier version is read as that was, with its journal,
-    /// and taken into a database in its place by `started`.
-    explicit SavedState(std::string path);
+    /// Fails on a file that is there but is not a sound database of the records, which is left as it is, with its log,
+    /// byte for byte; and on a state that another process holds. No path keeps nothing. A path that holds the JSON
+    /// state of an earlier version is read as that was, with its journal, and taken into a database in its place by
+    /// `started`. Where `path` is not there yet, what `earlierPath` holds (a database, or an earlier version's JSON)
+    /// is taken in as the state at `path`.
+    explicit SavedState(std::string path, std::string earlierPath = {});
     ~SavedState();
     SavedState(const SavedState&) = delete;
     SavedState& operator=(const SavedState&) = delete;
@@ -164,7 +166,8 @@ private:
         Shape shape_;
         std::optional<Statement> put_;
         std::optional<Statement> drop_;
-        const Database* preparedFor_ = nullptr;
+        /// The `opened_` of the database that the statements were made for.
+        std::uint64_t preparedFor_ = 0;
     };
 
     template <class Records>
@@ -179,6 +182,14 @@ private:
     void undo();
     Database& database();
     void openDatabase(bool mayMake);
+    /// Opens a copy of the file and its log, checked, to read the records from: a file refused at the start is
+    /// left as it was, log and all, for whoever mends it.
+    void openToRead();
+    /// Fails on a table, index, trigger or view that the server did not make, and on a table that it made but that
+    /// is gone.
+    void checkTables();
+    /// After the records are read: the file itself, in place of its copy.
+    void openToWrite();
     void readEarlierState();
     void takeInEarlierState();
     void startFailing(std::string_view reason);
@@ -186,7 +197,36 @@ private:
     std::optional<Json> leftOver(const std::string& section);
 
     std::string path_;
+    /// Where the earlier version's files are, if they are read: `path_`, or what the state was taken in from.
+    std::string earlierPath_;
+    /// A lock on a state, held until its end.
+    struct Lock {
+        explicit Lock(int file) : file(file) {}
+        Lock(Lock&& other) noexcept : file(std::exchange(other.file, -1)) {}
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        Lock& operator=(Lock&&) = delete;
+        ~Lock();
+        int file;
+    };
+    /// A folder that is removed with its end, or with a failed start.
+    struct Scratch {
+        Scratch() = default;
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        ~Scratch() { clear(); }
+        void clear();
+        std::string path;
+    };
+    /// Gives up the last lock, of a state taken in elsewhere, with its file, which is no longer needed.
+    static void letGo(std::vector<Lock>& locks, const std::string& path);
+    /// Held while the server runs, so that no other one keeps the same state.
+    std::vector<Lock> locks_;
+    /// The folder of the copy that the records are read from at the start.
+    Scratch readCopy_;
     std::unique_ptr<Database> database_;
+    /// How many databases were opened so far, to tell one from the one before.
+    std::uint64_t opened_ = 0;
     /// Of the database that is ready to write, made once.
     std::optional<Statement> begin_;
     std::optional<Statement> commit_;
@@ -272,7 +312,9 @@ public:
                     } else {
                         parsed = Json(std::string(*key)).as<Key>();
                     }
-                    readItem(field, item, plainOf(records_)[parsed]);
+                    auto& read = plainOf(records_)[parsed];
+                    readItem(field, item, read);
+                    if (!holdsItsKey(read, parsed)) state_.failToRead(field, "a record that holds its own key");
                 } else {
                     if (*key != table_.name()) state_.failToRead(field, "the one row, named as its section");
                     readItem(field, item, records_);
@@ -417,7 +459,9 @@ private:
         if (json->isNull() && !OptionalRecord<std::remove_cvref_t<decltype(item)>>) {
             state_.failToRead(field, "a record, not null");
         }
-        if (const auto wrong = readSavedRecord(*json, item)) state_.failToRead(field + wrong->path, wrong->expected);
+        if (const auto wrong = readSavedRecord(*json, item, SavedBy::database)) {
+            state_.failToRead(field + wrong->path, wrong->expected);
+        }
     }
 
     // For a kept map.

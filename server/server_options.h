@@ -13,6 +13,9 @@ struct ServerOptions {
     std::string packagePath;
     /// The database of accounts and balances (see `SavedState`). Without one nothing outlasts the server.
     std::string stateFile;
+    /// Where the state was kept before (a database, or an earlier version's JSON file): taken in as `stateFile` and
+    /// set aside when that is not there yet.
+    std::string earlierStateFile;
     /// The folder served under "/content/". Without one there is no content.
     std::string contentPath;
     /// The key in every web-API sign.

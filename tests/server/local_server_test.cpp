@@ -1,6 +1,10 @@
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -21,6 +25,7 @@
 #include "server/mail_service.h"
 #include "server/net/network.h"
 #include "server/payment_service.h"
+#include "server/saved_state.h"
 #include "server/wallet.h"
 #include "support/wire_test.h"
 
@@ -159,11 +164,16 @@ protected:
         return Json::parse(row.text(0).value_or(""));
     }
 
+    /// The state's file with its log and the log's index, each as it is now.
+    static std::vector<std::optional<std::string>> stateFiles(const std::string& stateFile) {
+        return {readFile(stateFile), readFile(stateFile + "-wal"), readFile(stateFile + "-shm")};
+    }
+
     /// The state's files as a crash now would leave them, copied to a folder of their own.
     std::string crashedCopy(const std::string& name) const { return crashedCopy(name, options.stateFile); }
     std::string crashedCopy(const std::string& name, const std::string& stateFile) const {
         const std::string copy = folder.path() + name + "/state.json";
-        for (const std::string suffix : {"", "-wal"}) {
+        for (const std::string suffix : {"", "-wal", "-shm"}) {
             if (const auto bytes = readFile(stateFile + suffix)) files().save(copy + suffix, *bytes);
         }
         return copy;
@@ -281,7 +291,7 @@ TEST_F(LocalServerTest, ARestartedServerListensWhereItDidOrElsewhereWhenThatIsTa
 TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone) {
     server.reset();
     const auto refuses = [&](const std::string& problem) {
-        const auto before = readFile(options.stateFile);
+        const auto before = stateFiles(options.stateFile);
         try {
             restartServer();
             ADD_FAILURE() << problem << ": the state was taken";
@@ -290,7 +300,7 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
             EXPECT_THAT(error.what(), HasSubstr(problem));
             EXPECT_THAT(error.what(), Not(HasSubstr("\n"))) << problem;
         }
-        EXPECT_EQ(readFile(options.stateFile), before) << problem;
+        EXPECT_EQ(stateFiles(options.stateFile), before) << problem;
     };
     // An earlier version's JSON file, read as strictly as it was.
     struct Case {
@@ -310,21 +320,41 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
         refuses(problem);
     }
 
-    // A database: not one at all, or one whose records are not of their sections' shape.
+    // A database: not one at all, or one whose records are not as the server writes them.
     std::filesystem::remove(options.stateFile);
     files().save(options.stateFile, "neither JSON nor a database");
     refuses("not a sound database");
     files().save(options.stateFile, std::string("SQLite format 3\0", 16) + std::string(200, 'x'));
     refuses("not a sound database");
+    files().save(options.stateFile, "");
+    refuses("the file is empty");
+    // A whole record with some of its fields changed; a null one goes.
+    const auto changed = [](Json item, const std::string& change) {
+        const Json fields = Json::parse(change).value();
+        for (const std::string& name : fields.names()) item.set(name, fields[name]);
+        return item.dump();
+    };
+    const auto role = [&](const std::string& change) {
+        return changed(recordJson(Role{.id = 100001, .account = "ann"}), change);
+    };
+    const auto account = [&](const std::string& change) { return changed(recordJson(Account{.name = "ann"}), change); };
     struct Row {
-        const char *table, *key, *item, *problem;
+        std::string table, key, item, problem;
     };
     for (const auto& [table, key, item, problem] : {
-             Row{"roles", "100001", R"({"gold":"x"})", "roles.100001.gold should be a whole number"},
-             Row{"roles", "0100001", R"({"gold":1})", "roles.0100001 should be a whole number as its key"},
+             Row{"roles", "100001", role(R"({"gold":"x"})"), "roles.100001.gold should be a whole number"},
+             Row{"roles", "0100001", role("{}"), "roles.0100001 should be a whole number as its key"},
              Row{"roles", "100001", "{\"gold\":", "roles.100001 should be a record as JSON text"},
              Row{"roles", "100001", "null", "roles.100001 should be a record, not null"},
-             Row{"accounts", "ann", R"({"password":{"rounds":"7"}})", "accounts.ann.password.rounds should be"},
+             Row{"roles", "100001", role(R"({"id":100002})"), "roles.100001 should be a record that holds its own key"},
+             Row{"roles", "100001", role(R"({"gold":null})"), "roles.100001.gold should be there"},
+             Row{"roles", "100001", role(R"({"gold":-5})"), "roles.100001.gold should be an amount from 0 to"},
+             Row{"roles", "100001", role(R"({"treasure":9000000000000000000})"),
+                 "roles.100001.treasure should be an amount"},
+             Row{"accounts", "ann", account(R"({"password":null})"), "accounts.ann.password should be there"},
+             Row{"accounts", "bob", account("{}"), "accounts.bob should be a record that holds its own key"},
+             Row{"accounts", "ann", account(R"({"password":{"rounds":"7"}})"),
+                 "accounts.ann.password.rounds should be"},
              Row{"orders", "x", "{}", "orders should be a table of positions and items"},
          }) {
         std::filesystem::remove(options.stateFile);
@@ -335,6 +365,67 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
         }
         refuses(problem);
     }
+
+    // A state that the server wrote, changed as it never would.
+    const std::string stateFile = options.stateFile;
+    options.stateFile = folder.path() + "other/state.json";
+    std::filesystem::create_directories(folder.path() + "other");
+    restartServer();
+    server->roles().create({.account = "other"});
+    ASSERT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    const std::string otherLog = crashedCopy("otherCrashed") + "-wal";
+    options.stateFile = stateFile;
+    std::filesystem::remove(options.stateFile);
+    restartServer();
+    server->feature<AccountStore>().hashRounds = 1;
+    server->feature<AccountStore>().create("ann", "secret");
+    server->feature<AccountStore>().create("bob", "secret");
+    server->roles().create({.account = "ann"});
+    server.reset();
+    const std::string written = readFile(options.stateFile).value();
+    struct Change {
+        const char *statements, *problem;
+    };
+    for (const auto& [statements, problem] : {
+             Change{"DROP TABLE accounts", "its table accounts is gone"},
+             Change{"DROP TABLE roles", "its table roles is gone"},
+             Change{"CREATE TRIGGER wipe AFTER UPDATE ON roles BEGIN DELETE FROM accounts; END",
+                    "the server did not make its trigger wipe"},
+             Change{"CREATE TABLE extra (key TEXT PRIMARY KEY, item TEXT NOT NULL)",
+                    "the server did not make its table extra"},
+             Change{"CREATE INDEX byItem ON roles (item)", "the server did not make its index byItem"},
+             Change{"CREATE VIEW everyone AS SELECT * FROM accounts", "the server did not make its view everyone"},
+             // The accounts' index swapped with one of the same keys that point at other rows: every page is sound,
+             // and only the whole check finds that the index disagrees with its table.
+             Change{"CREATE TABLE t (key TEXT PRIMARY KEY, item TEXT NOT NULL); INSERT INTO t SELECT key, item FROM "
+                    "accounts ORDER BY key DESC; CREATE TEMP TABLE roots AS SELECT name AS index_name, rootpage AS "
+                    "root FROM sqlite_schema WHERE name IN ('sqlite_autoindex_accounts_1', 'sqlite_autoindex_t_1'); "
+                    "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = (SELECT root FROM roots WHERE "
+                    "index_name <> name) WHERE name IN (SELECT index_name FROM roots)",
+                    "not a sound database (row 1 missing from index"},
+         }) {
+        files().save(options.stateFile, written);
+        Database(options.stateFile, false).run(statements);
+        refuses(problem);
+    }
+    // A state from before the server listed its tables and marked its log, with the sections that an earlier
+    // version's file had and no feature kept: it is taken, and from then on a table that goes is missed.
+    files().save(options.stateFile, written);
+    Database(options.stateFile, false)
+        .run(
+            "DROP TABLE keptTables; PRAGMA user_version = 0; CREATE TABLE \"earlierSections\" (section TEXT "
+            "PRIMARY KEY, item TEXT NOT NULL)");
+    restartServer();
+    EXPECT_NE(server->roles().findByAccount("ann"), nullptr);
+    server.reset();
+    Database(options.stateFile, false).run("DROP TABLE roles");
+    refuses("its table roles is gone");
+    // A log that another state's server wrote.
+    files().save(options.stateFile, written);
+    files().save(options.stateFile + "-wal", readFile(otherLog).value());
+    refuses("its log " + options.stateFile + "-wal belongs to another database");
+    std::filesystem::remove(options.stateFile + "-wal");
+
     // A database whose pages are spoiled.
     std::filesystem::remove(options.stateFile);
     {
@@ -352,6 +443,122 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
     std::fill_n(spoiled.begin() + static_cast<std::ptrdiff_t>(page * 2 + 8), 64, '\xff');
     files().save(options.stateFile, spoiled);
     refuses("not a sound database");
+}
+
+TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
+    pass(1);  // The log is taken into the file, which then holds the role, and the log goes on from its start.
+    const RoleId bob = server->roles().create({.account = "bob"}).id;
+    ASSERT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    const auto kill = [&](const std::string& name) {
+        const std::string stateFile = crashedCopy(name);
+        EXPECT_TRUE(std::filesystem::exists(stateFile + "-wal") && std::filesystem::exists(stateFile + "-shm"));
+        return stateFile;
+    };
+    const std::string truncated = kill("truncated");
+    std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
+    // A gold that no server keeps, committed to the log alone.
+    server->roles().at(bob).gold = -5;
+    ASSERT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    const std::string wrongGold = kill("wrongGold");
+    for (const auto& [stateFile, problem] :
+         {std::pair{truncated, "not a sound database"}, {wrongGold, ".gold should be an amount"}}) {
+        const auto before = stateFiles(stateFile);
+        try {
+            restartFrom(stateFile);
+            ADD_FAILURE() << problem << ": the state was taken";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(problem));
+        }
+        EXPECT_EQ(stateFiles(stateFile), before) << problem;
+        EXPECT_FALSE(std::filesystem::exists(stateFile + ".reading")) << "the copy that was read goes";
+    }
+    server->roles().at(bob).gold = 0;
+}
+
+TEST_F(LocalServerTest, OneStateIsKeptByOneServerAtATime) {
+    const auto refusal = [&] {
+        try {
+            restartFrom(options.stateFile);
+        } catch (const Error& error) {
+            return std::string(error.what());
+        }
+        return std::string("the second server started");
+    };
+    EXPECT_THAT(refusal(), AllOf(HasSubstr(options.stateFile), HasSubstr(fmt::format("process {}", ::getpid()))));
+
+    // Another process, which a kill stops without a word.
+    server.reset();
+    std::array<int, 2> started{};
+    ASSERT_EQ(::pipe(started.data()), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::close(started[0]);
+        try {
+            const SavedState held(options.stateFile);
+            [[maybe_unused]] const auto told = ::write(started[1], "!", 1);
+            ::pause();
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    ::close(started[1]);
+    char told = 0;
+    ASSERT_EQ(::read(started[0], &told, 1), 1);
+    ::close(started[0]);
+    EXPECT_THAT(refusal(),
+                AllOf(HasSubstr(options.stateFile), HasSubstr(fmt::format("process {}", other)), Not(HasSubstr("\n"))));
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    restartServer();
+    EXPECT_NE(server->roles().find(ann), nullptr);
+}
+
+TEST_F(LocalServerTest, AStateWhereNoneCanBeKeptStopsTheStartWithOneLine) {
+    for (const auto& [stateFile, problem] : {std::pair{folder.path() + "none/state.db", "there is no folder"},
+                                             {folder.path() + "content", "it is a folder"}}) {
+        std::filesystem::create_directories(folder.path() + "content");
+        try {
+            restartFrom(stateFile);
+            ADD_FAILURE() << stateFile;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr(stateFile), HasSubstr(problem), Not(HasSubstr("\n"))));
+        }
+    }
+}
+
+TEST_F(LocalServerTest, AStateKeptElsewhereBeforeIsTakenInOnce) {
+    server->roles().at(ann).gold = 77;
+    ASSERT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    const std::string before = crashedCopy("before");
+    server.reset();
+    const auto startFrom = [&](const std::string& stateFile, const std::string& earlier) {
+        options.stateFile = stateFile;
+        options.earlierStateFile = earlier;
+        restartServer();
+        server->feature<PiggyService>().answer(M_Piggy);
+    };
+    // The database with its log, as a kill left it.
+    startFrom(folder.path() + "before/state.db", before);
+    EXPECT_EQ(server->roles().at(ann).gold, 77);
+    for (const std::string suffix : {"", "-wal", "-shm", ".lock"})
+        EXPECT_FALSE(std::filesystem::exists(before + suffix));
+    server->roles().at(ann).gold = 78;
+    startFrom(options.stateFile, before);
+    EXPECT_EQ(server->roles().at(ann).gold, 78);
+
+    // An earlier version's file and journal.
+    std::filesystem::create_directories(folder.path() + "json");
+    const std::string json = folder.path() + "json/state.json";
+    const std::string earlier = R"({"journalFolded":1,"roles":{"100001":{"id":100001,"account":"ann","gold":5}}})";
+    files().save(json, earlier);
+    files().save(json + ".journal", "");
+    startFrom(folder.path() + "json/state.db", json);
+    EXPECT_EQ(server->roles().at(100001).gold, 5);
+    EXPECT_EQ(readFile(json + ".imported"), earlier);
+    EXPECT_TRUE(std::filesystem::exists(json + ".journal.imported"));
+    for (const std::string suffix : {"", ".journal", ".lock"}) EXPECT_FALSE(std::filesystem::exists(json + suffix));
+    startFrom(options.stateFile, json);
+    EXPECT_EQ(server->roles().at(100001).gold, 5);
 }
 
 TEST_F(LocalServerTest, AChangeIsOnDiskBeforeTheReplyOrPushThatTellsOfItLeaves) {
@@ -390,7 +597,8 @@ TEST_F(LocalServerTest, BurstsOfConfirmedChangesOutlastAKillRightAfterTheirReply
     // What every reply so far confirmed: the guests registered, and ann's deposits.
     std::vector<std::string> guests;
     std::vector<Award> deposits;
-    std::int64_t gold = 100;
+    std::int64_t gold = 1000;  // Enough for every deposit: gold is never below 0.
+    server->roles().at(ann).gold = gold;
     std::string stateFile = options.stateFile;
     constexpr int TRIALS = 60;
     for (int trial = 0; trial < TRIALS; ++trial) {

@@ -76,7 +76,9 @@ start_server() {
     (
         set -a
         source "$server_dir/keys.env"
-        exec build/play/reefshot_server --state "$server_dir/state.json" --content "$server_dir/content" "$@"
+        # The state was once kept as state.json: the first start takes it in.
+        exec build/play/reefshot_server --state "$server_dir/state.db" --earlier-state "$server_dir/state.json" \
+            --content "$server_dir/content" "$@"
     ) >>"$server_dir/ports.json" &
     server_pid=$!
     exec 9>&-
