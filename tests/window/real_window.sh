@@ -350,7 +350,7 @@ repeat_until catch_fish.enterRoom click 262 300
 
 step "the end"
 kill -0 "$client" || give_up "the client has ended"
-[[ $(sqlite3 "$XDG_DATA_HOME/reefshot-server/state.json" "SELECT count(*) FROM roles WHERE json_extract(item, '\$.nickname') = 'Nemo'") == 1 ]] ||
+[[ $(sqlite3 "$XDG_DATA_HOME/reefshot-server/state.db" "SELECT count(*) FROM roles WHERE json_extract(item, '\$.nickname') = 'Nemo'") == 1 ]] ||
     give_up "the typed nickname did not reach the server"
 ! grep -qF -e "$VIP_PASSWORD" -e "$WRONG_PASSWORD" "$trace" "$XDG_DATA_HOME/client" "$XDG_DATA_HOME/second_client" ||
     give_up "a log holds a typed VIP room password"
