@@ -167,8 +167,8 @@ TEST_F(IconBar, AReviewerGetsOnlyTheEssentials) {
     showBar();
     tick();
     player.tap("btnMenu").wait(0.3);
-    EXPECT_THAT(shown(), UnorderedElementsAre("Recharge 50,441", "Aim 50,115", "Auto 50,195", "Setting 150,25",
-                                              "Change 255,25"));
+    EXPECT_THAT(shown(), UnorderedElementsAre("Recharge 50,441", "Aim 50,115", "Auto 50,195", "Setting 150,32",
+                                              "Change 255,32"));
     EXPECT_FALSE(player.seesWidget("pnlIcons1"));
     EXPECT_EQ(bubbles(), 0);
 }
@@ -209,7 +209,7 @@ TEST_F(IconBar, TheMenuSlidesInAndClosesOnAnyTapOnceItHasArrived) {
     EXPECT_THAT(guideSteps, Not(Contains("btnMenu")));
     player.wait(0.3);
     EXPECT_THAT(guideSteps, ElementsAre("btnMenu"));
-    EXPECT_THAT(shown(), IsSupersetOf({"Fund_1 150,25", "Exchange_1 255,25", "Setting 255,25", "Customer 360,25"}));
+    EXPECT_THAT(shown(), IsSupersetOf({"Fund_1 150,32", "Exchange_1 255,32", "Setting 255,32", "Customer 360,32"}));
     EXPECT_FALSE(player.seesWidget("pnlIcons3"));
 
     player.tapAt({60, 30});
@@ -234,8 +234,8 @@ TEST_F(IconBar, AMenuWithIconsOfItsOwnFollowsTheTableAloneOnBarsThatFitThem) {
     auto& menu = viewManager->getScene().add<MenuView>();
     menu.updateIcons();
     menu.showMenu();
-    EXPECT_THAT(shown(), UnorderedElementsAre("Fund_1 150,25", "Exchange_1 255,25", "Regular 150,25", "Setting 255,25",
-                                              "Help 360,25", "Customer 465,25", "Change 570,25"));
+    EXPECT_THAT(shown(), UnorderedElementsAre("Fund_1 150,32", "Exchange_1 255,32", "Regular 150,32", "Setting 255,32",
+                                              "Help 360,32", "Customer 465,32", "Change 570,32"));
     // Each bar ends just after its last icon, and the captions stand below the discs.
     player.wait(1);
     for (const char* name : {"pnlIcons1", "pnlIcons2"}) {

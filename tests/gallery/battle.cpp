@@ -51,8 +51,9 @@ void showBomb(Game& game) {
 void showRichCatch(Game& game) {
     Battle battle(game);
     battle.enter();
-    const int fishId = battle.place(24, {340, 300});
-    const int other = battle.place(17, {720, 290});
+    const int fishId = battle.place(24, {280, 300});
+    // The cards' fish swims clear of the seat's award banner, which the cards would hide for their second.
+    const int other = battle.place(17, {520, 215});
     game.player.wait(1);
     battle.push(M_CatchFish.handleDrop, {game.role().id, {{fishId, 600000, 2}}});
     battle.push(M_CatchFish.handleDropThreasure, {game.role().id, other, 3});

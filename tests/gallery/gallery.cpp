@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "engine/text/text_display.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,11 @@ namespace {
 
 /// Long enough for a closing animation and for replies that were under way.
 constexpr double CLOSING_PATIENCE = 2;
+/// The smallest letters that the art rules allow, on the screen: a text that its box or a parent's scale makes smaller
+/// needs more room instead.
+constexpr float SMALLEST_LETTERS = 14;
+/// What is drawn smaller than that by rounding alone.
+constexpr float SIZE_SLACK = 0.25f;
 
 std::vector<const GalleryEntry*>& entries() {
     static std::vector<const GalleryEntry*> defined;
@@ -137,12 +143,19 @@ const std::vector<const GalleryEntry*>& GalleryEntry::all() {
     return entries();
 }
 
-std::vector<std::string> layoutFaults(Node& subject, Node& front) {
+std::vector<std::string> layoutFaults(Node& subject, Node& front, bool judgeLetters) {
     std::vector<std::string> faults;
     for (const Node* node : screen::shownNodes(subject)) {
         const auto* text = dynamic_cast<const TextDisplay*>(node);
-        if (!text || !text->overflows()) continue;
-        faults.push_back(fmt::format("\"{}\" overflows {}", text->shownText(), screen::pathOf(*node)));
+        if (!text) continue;
+        if (text->overflows())
+            faults.push_back(fmt::format("\"{}\" overflows {}", text->shownText(), screen::pathOf(*node)));
+        const Affine world = node->worldTransform();
+        const float shown = text->letterSize() * std::hypot(world.c, world.d);
+        if (judgeLetters && shown > 0 && shown < SMALLEST_LETTERS - SIZE_SLACK) {
+            faults.push_back(
+                fmt::format("\"{}\" is drawn at {:.1f} points in {}", text->shownText(), shown, screen::pathOf(*node)));
+        }
     }
     for (const Node* node : screen::shownNodes(front)) {
         const auto* button = dynamic_cast<const Button*>(node);

@@ -51,7 +51,9 @@ TEST_P(Gallery, Shows) {
 
     Node& subject = player.find(entry.options.subject.empty() ? entry.key : entry.options.subject);
     Node& front = entry.options.front.empty() ? subject : player.find(entry.options.front);
-    for (const std::string& fault : layoutFaults(subject, front)) ADD_FAILURE() << fault;
+    for (const std::string& fault : layoutFaults(subject, front, entry.options.smallLetters.empty())) {
+        ADD_FAILURE() << fault;
+    }
     if (GetParam().language == "English") {
         for (const std::string& fault : unseparatedAmounts(screen::shownNodes())) ADD_FAILURE() << fault;
     }

@@ -13,8 +13,10 @@
 namespace reef::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class Driver : public GameTest {
@@ -94,15 +96,31 @@ TEST_F(Driver, AnUnannouncedProblemFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(ProblemWatch().expectError("awaited"), "never came");
 }
 
-TEST_F(Driver, TheGalleryFindsOverflowsUnreachableButtonsAndLeaks) {
+TEST_F(Driver, TheGalleryFindsOverflowsSmallLettersUnreachableButtonsAndLeaks) {
     auto& caption = stage->add<Text>("Far too many words for this box");
     caption.setBox({.size = {60, 24}});
     addButton(*stage, "btnCovered", {150, 150});
     addCover();
     addButton(*stage, "btnAway", {1200, 150});
     addButton(*stage, "btnFine", {500, 150});
+    // Letters are judged at the size they are drawn at: as set, as their box shrinks them and as a parent scales them.
+    stage->add<Text>("Small print", TextStyle{.size = 12}).setPosition(SCREEN_CENTER);
+    // From 18 points, a box of 0.85 of the words' width shrinks them to about 15, one of 0.6 to about 11.
+    const auto addShrunk = [this](Node& parent, std::string_view words, float share) {
+        auto& text = parent.add<Text>(words, TextStyle{.size = 18});
+        text.setBox({.size = {text.textSize().width * share, 30}, .shrinkToFit = true});
+        text.setPosition(SCREEN_CENTER);
+    };
+    addShrunk(*stage, "A tile's long name", 0.6f);
+    addShrunk(*stage, "Just fits", 0.85f);
+    auto& scaled = stage->add<Node>();
+    scaled.setScale(0.8f);
+    addShrunk(scaled, "Just fits", 0.85f);
     EXPECT_THAT(layoutFaults(*stage, *stage),
-                ElementsAre(HasSubstr("overflows"), HasSubstr("btnCovered"), HasSubstr("btnAway")));
+                ElementsAre(HasSubstr("overflows"), HasSubstr("\"Small print\" is drawn at 12"),
+                            HasSubstr("\"A tile's long name\" is drawn at"), HasSubstr("\"Just fits\" is drawn at"),
+                            HasSubstr("btnCovered"), HasSubstr("btnAway")));
+    EXPECT_THAT(layoutFaults(*stage, *stage, /*judgeLetters=*/false), Not(Contains(HasSubstr("is drawn at"))));
 
     const Ref<Node> stillHeld = stage->ref();
     EXPECT_FALSE(goesWhenClosed(*stage, player));

@@ -37,6 +37,7 @@ public:
 
     std::string shownText() const override { return text_; }
     bool overflows() const override { return !text_.empty() && layout_.overflows(); }
+    float letterSize() const override { return text_.empty() ? 0 : layout_.fontSize; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -14,6 +14,9 @@ public:
     virtual std::string shownText() const = 0;
     /// Whether the text needs more room than it was given.
     virtual bool overflows() const { return false; }
+    /// The size that the letters are set at, in the node's own points and after any shrinking to fit its box; 0 for a
+    /// node that does not set them in one size.
+    virtual float letterSize() const { return 0; }
 };
 
 }  // namespace reef

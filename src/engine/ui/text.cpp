@@ -75,6 +75,10 @@ bool Text::overflows() const {
     return label_->overflows();
 }
 
+float Text::letterSize() const {
+    return label_->letterSize();
+}
+
 Ref<Widget> Text::createCopy() const {
     const auto copy = create<Text>(text(), style());
     copy->setBox(box());

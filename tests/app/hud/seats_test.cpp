@@ -290,6 +290,12 @@ TEST_F(Hud, AReviewerSeesNoCardsAndNoWayToTheShop) {
     player.tap(hud().getSelfPlayer().gun());
     EXPECT_EQ(player.textOf("txtInfo"), "Fishing Grounds");
     EXPECT_THAT(infoAt(3), ElementsAre("100,000", "Ace Angler"));
+    // The fixed name begins 20 points right of the count's place and stays on its plate.
+    const Rect name = player.find("Ace Angler").worldBounds();
+    Node& plate = player.find("card_bg_img");
+    const Node& count = plate.child("card_txt");
+    EXPECT_NEAR(name.x, plate.toWorld(count.position()).x + 20, 0.5);
+    EXPECT_LE(name.right(), plate.worldBounds().right());
     EXPECT_FALSE(player.seesWidget("change_gun"));
     EXPECT_FLOAT_EQ(player.find("btnChat").worldBounds().center().x, hud().toWorld(hud().getPoints()[3]).x);
     EXPECT_FALSE(player.find("btnChat").worldBounds().intersects(hud().getSelfPlayer().gun().worldBounds()))

@@ -14,8 +14,8 @@ namespace {
 
 /// Just under the disc, which it then leaves clear; the next icon of a column begins below it.
 constexpr Vec2 CAPTION_AT{35, 1};
-/// Below the disc's foot, where the caption's letters stand clear of it.
-constexpr float LOWERED_CAPTION_Y = -7;
+/// Below the disc's foot, where the caption's letters stand clear of its rim.
+constexpr float LOWERED_CAPTION_Y = -11;
 constexpr Size LEFT_TIME_SIZE{74, 22};
 constexpr Rect LEFT_TIME_SLICE{6, 6, 1, 1};
 constexpr float LEFT_TIME_FONT_SIZE = 16;

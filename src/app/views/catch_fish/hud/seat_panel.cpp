@@ -110,10 +110,12 @@ void SeatPanel::playArrival() {
 
 void SeatPanel::addReviewLabel() {
     const Node& count = info_->child("card_txt");
-    info_
-        ->add<HTMLLabel>(
-            HTMLLabelParams{.text = _LANG(REVIEW_NAME_KEY), .fontSize = REVIEW_NAME_SIZE, .color = REVIEW_NAME_COLOR})
-        .setPosition(info_->toLocal(count.parent()->toWorld(count.position())) + REVIEW_NAME_OFFSET);
+    auto& name = info_->add<HTMLLabel>(
+        HTMLLabelParams{.text = _LANG(REVIEW_NAME_KEY), .fontSize = REVIEW_NAME_SIZE, .color = REVIEW_NAME_COLOR});
+    // The name begins there, as the count does at its own position, rather than spreading both ways onto the plate's
+    // rim.
+    name.setAnchor({0, 0.5f});
+    name.setPosition(info_->toLocal(count.parent()->toWorld(count.position())) + REVIEW_NAME_OFFSET);
 }
 
 }  // namespace reef
