@@ -51,6 +51,7 @@ TEST_P(Gallery, Shows) {
     Node& subject = player.find(entry.options.subject.empty() ? entry.key : entry.options.subject);
     Node& front = entry.options.front.empty() ? subject : player.find(entry.options.front);
     for (const std::string& fault : layoutFaults(subject, front)) ADD_FAILURE() << fault;
+    for (const std::string& fault : lineBreakFaults()) ADD_FAILURE() << fault;
     // The first view is the root of all others, and is never closed.
     if (&subject != &viewManager->getScene()) {
         EXPECT_TRUE(goesWhenClosed(subject, player)) << "the view outlives its closing";

@@ -37,6 +37,7 @@ public:
 
     std::string shownText() const override { return text_; }
     bool overflows() const override { return !text_.empty() && layout_.overflows(); }
+    std::vector<std::size_t> wrapPoints() const override;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace reef {
 
@@ -14,6 +16,9 @@ public:
     virtual std::string shownText() const = 0;
     /// Whether the text needs more room than it was given.
     virtual bool overflows() const { return false; }
+    /// Where the width, not the text, made a line end: for each such line after the first, the index of its first
+    /// character among those of `shownText()`.
+    virtual std::vector<std::size_t> wrapPoints() const { return {}; }
 };
 
 }  // namespace reef

@@ -75,6 +75,10 @@ bool Text::overflows() const {
     return label_->overflows();
 }
 
+std::vector<std::size_t> Text::wrapPoints() const {
+    return label_->wrapPoints();
+}
+
 Ref<Widget> Text::createCopy() const {
     const auto copy = create<Text>(text(), style());
     copy->setBox(box());

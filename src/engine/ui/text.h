@@ -34,6 +34,7 @@ public:
 
     std::string shownText() const override { return text(); }
     bool overflows() const override;
+    std::vector<std::size_t> wrapPoints() const override;
 
 protected:
     Ref<Widget> createCopy() const override;
