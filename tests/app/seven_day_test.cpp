@@ -115,7 +115,8 @@ TEST_F(SevenDayWindow, WithoutADayOfItsOwnNothingCanBeClaimed) {
     server.game().replyTo(M_SevenDay.getInfo).refuse(SevenDayError::notOpen);
     open({{1, Login::GET, Charge::GET}});
     player.waitForText(errmsg(SevenDayError::notOpen));
-    EXPECT_FALSE(player.seesWidget("btnGet1") || player.seesWidget("btnGet2"));
+    for (const char* name : {"btnGet1", "btnGet2", "txtRechargeAward", "txtRechargeTitle"})
+        EXPECT_FALSE(player.seesWidget(name)) << name;
     player.tap("btn1");
     EXPECT_EQ(claims(), 0U);
 

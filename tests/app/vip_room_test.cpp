@@ -120,6 +120,22 @@ TEST_F(VipRooms, FromInsideAVipRoomTheOwnRoomIsRefusedAndAnotherAskedFirst) {
     EXPECT_THAT(server.game().received(M_CatchFish.createVipRoom), testing::SizeIs(1));
 }
 
+TEST_F(VipRooms, AListThatCouldNotBeHadIsNotTakenForAnEmptyOne) {
+    server.game().replyTo(M_CatchFish.getVipRoomList).refuse(SystemError::timeout);
+    player.tap("Button_vip").waitForText(_LANG("VIP_ROOM_LIST_FAILED"));
+    EXPECT_FALSE(player.sees(_LANG("VIP_ROOM_EMPTY")));
+
+    // An empty list that does come says so.
+    server.game().replyTo(M_CatchFish.getVipRoomList).restore();
+    player.tap("btnBack").waitForClosed(VIP_ROOM_VIEW).tap("Button_vip").waitForText(_LANG("VIP_ROOM_EMPTY"));
+    player.tap("btnBack").waitForClosed(VIP_ROOM_VIEW);
+
+    // Nor does a list still on its way.
+    server.game().replyTo(M_CatchFish.getVipRoomList).withhold();
+    player.tap("Button_vip").waitFor(VIP_ROOM_VIEW).wait(1);
+    EXPECT_FALSE(player.sees(_LANG("VIP_ROOM_EMPTY")));
+}
+
 TEST_F(VipRooms, EachOpeningLogsItsOwnStepsWhenTheListCloses) {
     using Step = BuriedConst::vip;
     const auto nthLog = [&](std::size_t n) {

@@ -35,6 +35,14 @@ const GalleryEntry sixRewards{AWARDS_VIEW, rewarding({.awards = {{.goodsId = 1, 
                                                                  {.currencyId = 101}}})};
 const GalleryEntry rules{RULE_VIEW, showRules};
 const GalleryEntry alert{"ALERT", showAlert, {.settleTime = 0.6}};
+const GalleryEntry disconnected{"ALERT",
+                                "disconnected",
+                                [](Game& game) {
+                                    game.logInToLobby();
+                                    game.server.game().dropConnections();
+                                    game.player.waitForText(_LANG("DISCONNECTED"));
+                                },
+                                {.subject = "disconnected", .settleTime = 0.6}};
 
 }  // namespace
 }  // namespace reef::test

@@ -53,6 +53,11 @@ std::vector<std::string> layoutFaults(Node& subject, Node& front, bool judgeLett
 /// The English texts among `nodes` that write an amount of five or more digits without setting its thousands apart.
 std::vector<std::string> unseparatedAmounts(const std::vector<Node*>& nodes);
 
+/// The lines of the Chinese texts on the screen, pop-ups included, that the width ended where a reader sees something
+/// broken: a word, a number and its unit, a date and its time, an ordinal, punctuation parted from its word, or a
+/// letter left alone on the last line. A line that had no other place to end is no fault.
+std::vector<std::string> lineBreakFaults();
+
 /// Closes the screen and tells whether it is gone, or whether something still holds on to it.
 bool goesWhenClosed(Node& subject, Player& player);
 

@@ -57,6 +57,7 @@ TEST_P(Gallery, Shows) {
     if (GetParam().language == "English") {
         for (const std::string& fault : unseparatedAmounts(screen::shownNodes())) ADD_FAILURE() << fault;
     }
+    for (const std::string& fault : lineBreakFaults()) ADD_FAILURE() << fault;
     // The first view is the root of all others, and is never closed.
     if (&subject != &viewManager->getScene()) {
         EXPECT_TRUE(goesWhenClosed(subject, player)) << "the view outlives its closing";

@@ -1,3 +1,5 @@
+#include "app/error_code.h"
+#include "app/protocol/catch_fish.h"
 #include "gallery/gallery.h"
 #include "server/room_service.h"
 
@@ -32,6 +34,11 @@ const GalleryEntry empty{VIP_ROOM_VIEW, "empty", [](Game& game) {
                              game.startConnected();
                              viewManager->showView(VIP_ROOM_VIEW);
                          }};
+const GalleryEntry failed{VIP_ROOM_VIEW, "failed", [](Game& game) {
+                              game.server.game().replyTo(M_CatchFish.getVipRoomList).refuse(SystemError::timeout);
+                              game.startConnected();
+                              viewManager->showView(VIP_ROOM_VIEW);
+                          }};
 const GalleryEntry creating{VIP_ROOM_VIEW,
                             "create",
                             [](Game& game) {

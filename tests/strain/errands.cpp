@@ -59,8 +59,8 @@ std::vector<Errand> lobbyErrands() {
             ask(&ArenaCtrl::getArenaDayInfo), ask(&ArenaCtrl::getArenaWeekInfo), ask(&ArenaCtrl::getAwardInfo),
             ask(&BlessCtrl::getInfo), ask(&BlessCtrl::bless, 1), ask(&BlessCtrl::getAward, 1),
             ask(&BlessCtrl::getGoodsRecords), ask(&BossCtrl::getKillInfo), ask(&BossCtrl::getMyKillInfo),
-            ask(&CatchFishCtrl::getVipRoomList), ask(&ChatCtrl::speak, 1), ask(&BoxCtrl::getInfo),
-            ask(&BoxCtrl::open, 1),
+            ask(&CatchFishCtrl::getVipRoomList, CatchFishCtrl::Done{}), ask(&ChatCtrl::speak, 1),
+            ask(&BoxCtrl::getInfo), ask(&BoxCtrl::open, 1),
             // Both wait for a record that a spoiled reply may not have left, so they are given a sound one.
             [] {
                 modelOf<CrazyBoxCtrl>().setInfo({.cycle = 1, .leftTimes = 1});

@@ -64,7 +64,10 @@ public:
     std::string chineseNames() const {
         std::set<std::string> names;
         for (const auto& [key, text] : chinese_.items()) {
-            if (isShortChineseName(text.get_ref<const std::string&>())) names.insert(text);
+            const std::string& chinese = text.get_ref<const std::string&>();
+            // A text that begins with 元 follows an amount ("500" + "元购物卡"): 元 is that amount's unit, not the
+            // start of a word.
+            if (isShortChineseName(chinese) && !chinese.starts_with("元")) names.insert(chinese);
         }
         std::string list = "# The names and captions of the text tables, which lines keep whole.\n";
         for (const std::string& name : names) list += name + '\n';

@@ -68,8 +68,12 @@ void CatchFishCtrl::leaveRoom(Done done) {
     });
 }
 
-void CatchFishCtrl::getVipRoomList() {
-    request(M_CatchFish.getVipRoomList, onSuccess([this](const auto& list) { getModel().setVipRoomList(list.rooms); }));
+void CatchFishCtrl::getVipRoomList(Done failed) {
+    request(M_CatchFish.getVipRoomList, [this, failed = std::move(failed)](const auto& result) {
+        if (result.ok()) return getModel().setVipRoomList(result.data.rooms);
+        viewManager->showErrorMsg(result.errorCode);
+        if (failed) failed();
+    });
 }
 
 void CatchFishCtrl::createVipRoom(const msg::catch_fish::NewVipRoom& info, Done done) {

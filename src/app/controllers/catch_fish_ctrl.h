@@ -20,7 +20,8 @@ public:
 
     void enterRoom(Done done = {});
     void leaveRoom(Done done = {});
-    void getVipRoomList();
+    /// `failed` runs after the toast of a list that could not be had.
+    void getVipRoomList(Done failed = {});
     void createVipRoom(const msg::catch_fish::NewVipRoom& info, Done done = {});
     void enterVipRoom(const msg::catch_fish::VipRoomEntry& info, Done done = {});
 

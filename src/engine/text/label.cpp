@@ -1,5 +1,6 @@
 #include "engine/text/label.h"
 
+#include "engine/base/strings.h"
 #include "engine/scene/brush.h"
 #include "engine/text/text_painter.h"
 
@@ -45,6 +46,15 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
 
 void Label::rasteriseAhead(std::string_view characters, Vec2 scale, Vec2 window) const {
     TextPainter().rasteriseAhead(layOutText(characters, style_), style_, scale, window);
+}
+
+std::vector<std::size_t> Label::wrapPoints() const {
+    const std::u32string characters = decodeUtf8(text_);
+    std::vector<std::size_t> points;
+    for (const TextLine& line : layout_.lines) {
+        if (line.begin > 0 && characters[line.begin - 1] != U'\n') points.push_back(line.begin);
+    }
+    return points;
 }
 
 void Label::layOut() {

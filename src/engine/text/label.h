@@ -38,6 +38,7 @@ public:
     std::string shownText() const override { return text_; }
     bool overflows() const override { return !text_.empty() && layout_.overflows(); }
     float letterSize() const override { return text_.empty() ? 0 : layout_.fontSize; }
+    std::vector<std::size_t> wrapPoints() const override;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::u32string_view NEVER_FIRST = U"!%),./:;?]}’”…、。〉》」』】〕！％），．：；？］｝～";
 constexpr std::u32string_view NEVER_LAST = U"([{‘“〈《「『【〔（［｛￥";
+/// No-break spaces and joiners hold the characters on both sides together.
+constexpr std::u32string_view GLUE = U"\u00A0\u2060\u202F\uFEFF";
+/// What a number may be after 第, which makes it an ordinal: 第1, 第一.
+constexpr std::u32string_view NUMERALS = U"0123456789一二三四五六七八九十百千两";
 /// Lets a text fit a width that was itself measured from that text.
 constexpr float ROUNDING_SLACK = 0.01f;
 
@@ -99,6 +103,30 @@ std::vector<std::pair<size_t, size_t>> dictionaryWords(std::u32string_view text)
     return words;
 }
 
+/// Whether the digits that end before `end` are part of a date or a time, joined to more digits by '-' or ':', as in
+/// 2025-06-11 and 21:00:00. They are not a count, and what follows them is no unit.
+bool isDateOrTime(std::u32string_view text, size_t end) {
+    size_t begin = end;
+    while (begin > 0 && isDigit(text[begin - 1])) --begin;
+    const auto joins = [](char32_t c) { return c == U'-' || c == U':'; };
+    return (begin >= 2 && joins(text[begin - 1]) && isDigit(text[begin - 2])) ||
+           (end + 1 < text.size() && joins(text[end]) && isDigit(text[end + 1]));
+}
+
+/// Whether the digits that start at `at` are a time: 21:00:00.
+bool isTimeAt(std::u32string_view text, size_t at) {
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at + 1 < text.size() && text[at] == U':' && isDigit(text[at + 1]);
+}
+
+/// Whether nothing but closing punctuation follows `at` up to the end of its paragraph.
+bool onlyClosingFollows(std::u32string_view text, size_t at) {
+    for (; at < text.size() && text[at] != U'\n'; ++at) {
+        if (NEVER_FIRST.find(text[at]) == NEVER_FIRST.npos) return false;
+    }
+    return true;
+}
+
 /// The index of the last character before `at` that is not a blank, or `at` itself when there is none.
 size_t beforeBlanks(std::u32string_view text, size_t at) {
     size_t before = at;
@@ -121,15 +149,25 @@ std::vector<Cut> insideWords(std::u32string_view text, std::span<const std::u32s
         if (!allWordLetters(text.substr(begin, end - begin)) || joined[begin] || joined[end]) continue;
         for (size_t at = begin + 1; at < end; ++at) inside[at] = Cut::WORD;
     }
+    // An ordinal is one word (第一), and the last letter of a paragraph does not stand alone on its line, even with
+    // its punctuation ("吗？").
+    for (size_t at = 1; at < text.size(); ++at) {
+        const bool ordinal = text[at - 1] == U'第' && NUMERALS.find(text[at]) != NUMERALS.npos;
+        const bool lastLetter = isWordLetter(text[at]) && onlyClosingFollows(text, at + 1);
+        if (ordinal || lastLetter) inside[at] = Cut::WORD;
+    }
     // A number keeps the unit that follows it, with or without a blank between ("1天", "500元", "100 倍炮"), and a
-    // date or a time keeps together ("2025年6月25日"), unless that would cut a word.
+    // date keeps together, and with its time ("2025年6月25日", "2025-06-11 21:00:00"), unless that would cut a word.
     for (size_t at = 1; at < text.size(); ++at) {
         if (inside[at] != Cut::NONE) continue;
         const size_t before = beforeBlanks(text, at);
-        const bool unitOfNumber = before < at && isDigit(text[before]) && isWordLetter(text[at]);
+        const bool afterNumber = before < at && isDigit(text[before]);
+        const bool unitOfNumber = afterNumber && isWordLetter(text[at]) && !isDateOrTime(text, before + 1);
         const bool numberOfDate =
             isDigit(text[at]) && DATE_UNITS.find(text[at - 1]) != DATE_UNITS.npos && at >= 2 && isDigit(text[at - 2]);
-        if (unitOfNumber || numberOfDate) inside[at] = Cut::NUMBER_FROM_UNIT;
+        const bool timeOfDate = afterNumber && isBlank(text[at - 1]) && isDigit(text[at]) &&
+                                isDateOrTime(text, before + 1) && isTimeAt(text, at);
+        if (unitOfNumber || numberOfDate || timeOfDate) inside[at] = Cut::NUMBER_FROM_UNIT;
     }
     return inside;
 }
@@ -175,6 +213,7 @@ size_t endOfLine(std::u32string_view text, std::span<const float> advances, cons
 }  // namespace
 
 bool canBreakBetween(char32_t before, char32_t after) {
+    if (GLUE.find(before) != GLUE.npos || GLUE.find(after) != GLUE.npos) return false;
     if (isBlank(after) || NEVER_FIRST.find(after) != NEVER_FIRST.npos) return false;
     if (NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
     return isBlank(before) || (before == U'-' && !isDigit(after)) || isIdeographic(before) || isIdeographic(after);

@@ -22,7 +22,7 @@ constexpr bool isControlCharacter(char32_t c) {
 }
 
 /// Whether a line may end between two characters: after a blank or a hyphen, and around Chinese characters, but never
-/// so that closing punctuation starts a line or opening punctuation ends one.
+/// beside a no-break space, nor so that closing punctuation starts a line or opening punctuation ends one.
 bool canBreakBetween(char32_t before, char32_t after);
 
 /// Cuts `text` into lines at every '\n' and, when `maxWidth` is positive, wherever it would grow wider than that.
@@ -31,8 +31,9 @@ bool canBreakBetween(char32_t before, char32_t after);
 ///
 /// Chinese and Japanese are written without blanks, so a line may end between any two of their characters; it still
 /// avoids ending inside a word, wherever the line has another place to end: a word of two to six of them that
-/// `joinedWords` names, or else one of two to four as a dictionary finds them. Less firmly, it keeps a number with
-/// the unit after it ("500元", "100 倍炮") and a date whole ("2025年6月25日").
+/// `joinedWords` names, an ordinal (第一), or else one of two to four as a dictionary finds them, and it leaves no last
+/// letter alone on its line ("吗？"). Less firmly, it keeps a number with the unit after it ("500元", "100 倍炮") and a
+/// date whole, with its time ("2025年6月25日", "2025-06-11 21:00:00"). A no-break space never ends a line.
 std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float maxWidth,
                                  std::span<const std::u32string> joinedWords = {});
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace reef {
 
@@ -17,6 +19,9 @@ public:
     /// The size that the letters are set at, in the node's own points and after any shrinking to fit its box; 0 for a
     /// node that does not set them in one size.
     virtual float letterSize() const { return 0; }
+    /// Where the width, not the text, made a line end: for each such line after the first, the index of its first
+    /// character among those of `shownText()`.
+    virtual std::vector<std::size_t> wrapPoints() const { return {}; }
 };
 
 }  // namespace reef

@@ -66,6 +66,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, const TextB
         paragraph = measure(layout, characters, style, box);
     }
     placeGlyphs(layout, characters, paragraph, box);
+    layout.lines = std::move(paragraph.lines);
     return layout;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/text/font.h"
+#include "engine/text/line_breaker.h"
 #include "engine/text/text_style.h"
 
 namespace reef {
@@ -26,6 +27,8 @@ struct TextLayout {
     /// The box, with the text's own measure on a side that was left open.
     Size size;
     int lineCount = 0;
+    /// Indices of the characters of the text.
+    std::vector<TextLine> lines;
     std::vector<PlacedGlyph> glyphs;
 
     bool overflows() const;

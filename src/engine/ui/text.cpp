@@ -79,6 +79,10 @@ float Text::letterSize() const {
     return label_->letterSize();
 }
 
+std::vector<std::size_t> Text::wrapPoints() const {
+    return label_->wrapPoints();
+}
+
 Ref<Widget> Text::createCopy() const {
     const auto copy = create<Text>(text(), style());
     copy->setBox(box());

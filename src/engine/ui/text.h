@@ -35,6 +35,7 @@ public:
     std::string shownText() const override { return text(); }
     bool overflows() const override;
     float letterSize() const override;
+    std::vector<std::size_t> wrapPoints() const override;
 
 protected:
     Ref<Widget> createCopy() const override;

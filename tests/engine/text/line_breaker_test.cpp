@@ -49,9 +49,9 @@ TEST(LineBreaker, BreaksWhereAReaderExpects) {
 }
 
 TEST(LineBreaker, KeepsShortChineseWordsWhole) {
-    const std::vector<std::u32string> joined =
-        parseJoinedWords("# the game's own\n账号\n\n 开奖 \n购物卡\n滑动\n工作日\n狂暴烈焰\n微信公众号\n倍炮\n");
-    ASSERT_EQ(joined.size(), 8u);
+    const std::vector<std::u32string> joined = parseJoinedWords(
+        "# the game's own\n账号\n\n 开奖 \n购物卡\n滑动\n工作日\n狂暴烈焰\n微信公众号\n倍炮\n一门\n话费卡\n");
+    ASSERT_EQ(joined.size(), 10u);
     const Case cases[] = {
         // Closing punctuation takes the word before it along to the next line.
         {"连接后游戏会自动继续。", 20, "连接后游戏会自动|继续。"},
@@ -67,6 +67,14 @@ TEST(LineBreaker, KeepsShortChineseWordsWhole) {
         // A date stays whole, and a range of them parts after its slash.
         {"活动时间：2025年6月11日/2025年6月25日", 30, "活动时间：2025年6月11日/|2025年6月25日"},
         {"截止2025年6月25日", 16, "截止|2025年6月25日"},
+        {"本期于2025-06-11 21:00:00开奖。请先绑定", 30, "本期于2025-06-11 21:00:00|开奖。请先绑定"},
+        {"开奖于2025-06-11 21:00:00", 20, "开奖于|2025-06-11 21:00:00"},
+        // An ordinal is one word, even where a listed word begins at its number.
+        {"每位渔夫的第一门炮", 16, "每位渔夫的|第一门炮"},
+        // The last letter takes a word along rather than stand alone with its punctuation.
+        {"确定兑换话费卡吗？", 14, "确定兑换|话费卡吗？"},
+        // A no-break space holds a name together.
+        {"兑换话费卡\u00a050元吗？", 16, "兑换|话费卡\u00a050元吗？"},
         {"预计开服时间：14点30分", 16, "预计开服时间：|14点30分"},
         // The game's words win over the dictionary's reading, even the longer ones.
         {"按住不放，滑动手指可以调整方向", 12, "按住不放，|滑动手指可以|调整方向"},

@@ -48,8 +48,6 @@ private:
             button.child("imgRedPoint").setVisible(false);
             button.onTap([this, day = row.id] { chooseDay(day); });
         }
-        // No day is chosen yet, so the threshold stays out of the caption.
-        child<HTMLLabel>("txtRechargeAward").setString(formatText(_LANG("SEVEN_DAY_RECHARGE_AWARD_LABEL")));
         child<Button>("btnGet1").onTap([this] { claimLoginAward(); });
         child<Button>("btnGet2").onTap([this] { claimChargeAward(); });
         child<Button>("btnClose").onTap([this] {
@@ -137,10 +135,12 @@ private:
         login.child<ImageView>("imgIcon").setImage(iconFile(award.loginAwardIcon));
     }
 
-    /// Without an entry for the chosen day, as before the first info, the day has no state and nothing to claim.
+    /// Without an entry for the chosen day, as before the first info, the day has no state and nothing to claim. Nor
+    /// has it a threshold or an amount paid: their captions would read "Recharge  yuan today" and "Paid today:".
     void showState() {
         const auto* entry = selectedEntry();
-        for (const char* name : {"txtRecharge", "btnGet1", "btnGet2", "txtLeftTimeTitle", "txtLeftTime"})
+        for (const char* name : {"txtRechargeAward", "txtRechargeTitle", "txtRecharge", "btnGet1", "btnGet2",
+                                 "txtLeftTimeTitle", "txtLeftTime"})
             child(name).setVisible(entry != nullptr);
         if (entry == nullptr) return;
         child<Text>("txtRecharge").setText(countOf(entry->chargeMoney) + _LANG("SEVEN_DAY_RECHARGE_UNIT"));

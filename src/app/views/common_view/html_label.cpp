@@ -92,7 +92,9 @@ void HTMLLabel::buildElements() {
     shownText_ = plainTextOf(runs, wraps());
 
     const float space = wraps() ? params_.space : 0;
-    for (const MarkupLine& pieces : wraps() ? wrapRuns(runs, box_.width) : std::vector<MarkupLine>{singleRow(runs)}) {
+    wrapPoints_.clear();
+    for (const MarkupLine& pieces :
+         wraps() ? wrapRuns(runs, box_.width, &wrapPoints_) : std::vector<MarkupLine>{singleRow(runs)}) {
         Line& line = elements_.emplace_back();
         for (const RunPiece& piece : pieces) line.push_back({makeNode(*piece.run, piece.text), piece.run->zOrder});
         const Size extent = extentOf(line);

@@ -68,6 +68,7 @@ public:
     /// Without tags, and with '\n' where the markup, not the width, ends a line.
     std::string shownText() const override { return shownText_; }
     bool overflows() const override;
+    std::vector<std::size_t> wrapPoints() const override { return wrapPoints_; }
 
 protected:
     void onCreate() override { rebuild(); }
@@ -89,6 +90,7 @@ private:
     Size contentSize_;
     std::vector<Line> elements_;
     std::string shownText_;
+    std::vector<std::size_t> wrapPoints_;
     ActionHandler actionHandler_;
 };
 

@@ -51,12 +51,17 @@ MarkupLine singleRow(std::span<const MarkupRun> runs) {
     return row;
 }
 
-std::vector<MarkupLine> wrapRuns(std::span<const MarkupRun> runs, float width) {
+std::vector<MarkupLine> wrapRuns(std::span<const MarkupRun> runs, float width, std::vector<size_t>* wrapPoints) {
     JoinedText joined;
     for (const MarkupRun& run : runs) joined.append(run);
     std::vector<MarkupLine> lines;
+    size_t pictures = 0, counted = 0;
     for (const TextLine& line : breakLines(joined.characters, joined.advances, width, fonts().joinedWords())) {
         lines.push_back(piecesOf(joined, line));
+        if (!wrapPoints || line.begin == 0 || joined.characters[line.begin - 1] == U'\n') continue;
+        // A picture has no characters of its own.
+        for (; counted < line.begin; ++counted) pictures += joined.owners[counted]->kind == MarkupRun::Kind::picture;
+        wrapPoints->push_back(line.begin - pictures);
     }
     return lines;
 }

@@ -21,6 +21,9 @@ MarkupLine singleRow(std::span<const MarkupRun> runs);
 
 /// The runs in lines no wider than `width`. They are broken as one text, so that a word stays whole, and a comma stays
 /// with its word, where the colour changes. The widths come from the font; no label is made to measure.
-std::vector<MarkupLine> wrapRuns(std::span<const MarkupRun> runs, float width);
+/// `wrapPoints`, where given, gets the index of the first character of each line that the width began, among the
+/// characters of the runs' texts with one for each line break.
+std::vector<MarkupLine> wrapRuns(std::span<const MarkupRun> runs, float width,
+                                 std::vector<size_t>* wrapPoints = nullptr);
 
 }  // namespace reef

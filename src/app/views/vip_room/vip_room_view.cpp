@@ -167,7 +167,12 @@ private:
         setModel(room());
         addModelEvent(CatchFishModel::EVENT_VIP_ROOM_DATA, &VipRoomView::updateRoomList);
         addModelEvent(CatchFishModel::EVENT_CREATE_VIP_ROOM, [this] { record(Step::CREATE_ROOM_CONFIRM); });
-        ctrl_->getVipRoomList();
+        // Until the list has come, nothing is known of the rooms, and none may be said to be missing.
+        child("pnlEmpty").setVisible(false);
+        ctrl_->getVipRoomList(guard([this] {
+            child<Text>("txtEmpty").setText(_LANG("VIP_ROOM_LIST_FAILED"));
+            child("pnlEmpty").setVisible(true);
+        }));
     }
 
     void onExit() override { steps_->behaviorRecord(); }

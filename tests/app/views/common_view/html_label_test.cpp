@@ -91,9 +91,9 @@ TEST_F(RichText, InALayoutItWrapsToItsPlaceAndKeepsToItsEdge) {
         <richText name="body" left="10" right="10" top="0" fontSize="20" align="center"/></panel></layout>)",
                                       "test");
     auto& label = root->child<HTMLLabel>("body");
-    label.setString("一二三四五六");
-    EXPECT_EQ(linesOf(label), "[一二三四五]|[六]|");
-    EXPECT_EQ(label.getElements()[1][0].node->position().x, 40);
+    label.setString("一二三四五六七");
+    EXPECT_EQ(linesOf(label), "[一二三四五]|[六七]|");
+    EXPECT_EQ(label.getElements()[1][0].node->position().x, 30);
     EXPECT_EQ(label.bounds().top(), 200);
 }
 
