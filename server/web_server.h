@@ -83,6 +83,8 @@ private:
     void closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming);
     void answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request);
     HttpResponse respond(const HttpRequest& request, const ReplyRule& rule) const;
+    /// The answer to a request whose change could not be saved.
+    HttpResponse unsaved(const HttpRequest& request) const;
     HttpResponse runRoute(const HttpRequest& request) const;
     ApiReply runMethod(const HttpRequest& request) const;
 
