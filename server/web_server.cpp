@@ -111,19 +111,20 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     const SavedState::Turn turn(state_);
     const bool runs = !rule.status && !rule.refusal;
     HttpResponse response = respond(request, rule);
-    state_.whenSaved([this, socket, request, rule, runs, response = std::move(response)](bool saved) mutable {
-        if (runs && !saved) response = unsaved(request);
-        if (runs && rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
-        if (rule.body) response.body = *rule.body;
-        if (rule.rewriting) response.body = (*rule.rewriting)(response.body);
+    state_.whenSaved(
+        [this, socket, api = request.path == API_PATH, rule, runs, response = std::move(response)](bool saved) mutable {
+            if (runs && !saved) response = unsaved(api);
+            if (runs && rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
+            if (rule.body) response.body = *rule.body;
+            if (rule.rewriting) response.body = (*rule.rewriting)(response.body);
 
-        const bool closes = rule.ending != ReplyRule::Ending::StayOpen;
-        std::string bytes = rule.bytesToSend(response.head() + response.body, response.body.size());
-        rule.whenDue(timers_, [socket, closes, bytes = std::move(bytes)] {
-            socket->send(bytes);
-            if (closes) socket->close();
+            const bool closes = rule.ending != ReplyRule::Ending::StayOpen;
+            std::string bytes = rule.bytesToSend(response.head() + response.body, response.body.size());
+            rule.whenDue(timers_, [socket, closes, bytes = std::move(bytes)] {
+                socket->send(bytes);
+                if (closes) socket->close();
+            });
         });
-    });
 }
 
 HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule) const {
@@ -134,8 +135,8 @@ HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rul
     return response;
 }
 
-HttpResponse WebServer::unsaved(const HttpRequest& request) const {
-    if (request.path == API_PATH) return ApiReply::error(CANNOT_SAVE).response();
+HttpResponse WebServer::unsaved(bool api) const {
+    if (api) return ApiReply::error(CANNOT_SAVE).response();
     // A page is read by a person, who is told that nothing happened and why.
     return {.status = HTTP_SERVER_ERROR,
             .body = fmt::format("This could not be saved, so nothing was done: {}. Please try again later.\n",
