@@ -91,8 +91,7 @@ void measureAt(int roleCount) {
         const std::string order = payments.open(role, ITEM, "wxPrepay");
         const double cpuBefore = cpuMilliseconds();
         confirmed.push_back(millisecondsOf([&] {
-            const server::SavedState::Mark mark = state.mark();
-            if (!payments.settle(order) || !state.isSaved(mark)) fail("the purchase was not saved");
+            if (!payments.settle(order) || !state.saveChanges()) fail("the purchase was not saved");
         }));
         confirmedCpu.push_back(cpuMilliseconds() - cpuBefore);
         // A shot in a room: its gold moves within a batch, which leaves it for the next commit.

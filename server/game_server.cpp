@@ -82,6 +82,11 @@ void GameServer::sendBytes(std::string_view bytes) {
     for (const auto& connection : connections_) send(*connection, bytes);
 }
 
+void GameServer::pushBytes(const MessageDef& proto, std::string_view body) {
+    if (tracing_) fmt::print(stderr, "push {}\n", proto.fullname);
+    sendBytes(frameOf(proto, body));
+}
+
 void GameServer::dropIdleConnections() {
     for (const auto& connection : std::vector(connections_)) {
         if (timers_.time() - connection->lastHeard_ >= IDLE_TIMEOUT) {
@@ -95,14 +100,19 @@ void GameServer::dropConnections() {
     for (const auto& connection : std::vector(connections_)) drop(*connection);
 }
 
-bool GameServer::isSaved(const MessageDef& push) {
-    if (state_.isSaved(state_.mark())) return true;
-    if (tracing_) fmt::print(stderr, "held back push {}, whose change is not saved\n", push.fullname);
-    return false;
+void GameServer::sendWhenSaved(std::vector<std::shared_ptr<Socket>> to, const MessageDef& proto,
+                               std::string_view body) {
+    state_.whenSaved([this, to = std::move(to), name = proto.fullname, frame = frameOf(proto, body)](bool saved) {
+        if (!saved) {
+            if (tracing_) fmt::print(stderr, "held back push {}, whose change is not saved\n", name);
+            return;
+        }
+        if (tracing_) fmt::print(stderr, "push {}\n", name);
+        for (const auto& socket : to) socket->send(frame);
+    });
 }
 
 std::string GameServer::frameOf(const MessageDef& proto, std::string_view body) const {
-    if (tracing_) fmt::print(stderr, "push {}\n", proto.fullname);
     auto frame = pushFrame(proto.id, body);
     if (!frame) fail("a push of {} with {} bytes is too long for a frame", proto.fullname, body.size());
     return std::move(*frame);
@@ -125,7 +135,11 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
             answer(connection, *frame);
         }
     };
-    socket->start({onData, [this, connection] { drop(*connection); }});
+    socket->start({onData, [this, connection] {
+                       // Leaving a room changes what its other players are told.
+                       const SavedState::Turn turn(state_);
+                       drop(*connection);
+                   }});
 }
 
 void GameServer::answer(const std::shared_ptr<Connection>& connection, const Frame& frame) {
@@ -135,24 +149,27 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
     if (recording_) received_.push_back({frame.id, std::string(request->body)});
 
     const ReplyRule rule = rules_.take(nameOf(frame.id));
-    // A change that could not be saved must not be made at all, since the first save that works would keep it.
-    if (!rule.refusal && !state_.canChange()) {
-        return sendReply(connection, frame.id, request->requestId, rule, {SystemError::db});
-    }
+    // Whatever the handler changes, through whatever reference, is committed once it has returned, and only then do its
+    // pushes and its reply leave.
+    const SavedState::Turn turn(state_);
     if (const auto later = laterHandlers_.find(frame.id); later != laterHandlers_.end() && !rule.refusal) {
         const std::weak_ptr<Connection> weak = connection;
         const auto send = [this, weak, id = frame.id, requestId = request->requestId, rule](EncodedReply reply) {
-            if (!state_.isSaved(state_.mark())) reply = {SystemError::db};
-            if (const auto open = weak.lock(); open && open->open_) sendReply(open, id, requestId, rule, reply);
+            state_.whenSaved([this, weak, id, requestId, rule, reply = std::move(reply)](bool saved) mutable {
+                if (!saved) reply = {SystemError::db};
+                if (const auto open = weak.lock(); open && open->open_) sendReply(open, id, requestId, rule, reply);
+            });
         };
         guarded([&] { later->second(*connection, send); });
         return;
     }
-    const SavedState::Mark mark = state_.mark();
     EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}
                                       : runHandler(*connection, frame.id, request->body);
-    if (!state_.isSaved(mark)) reply = {SystemError::db};
-    sendReply(connection, frame.id, request->requestId, rule, std::move(reply));
+    state_.whenSaved([this, connection, id = frame.id, requestId = request->requestId, rule,
+                      reply = std::move(reply)](bool saved) mutable {
+        if (!saved) reply = {SystemError::db};
+        sendReply(connection, id, requestId, rule, std::move(reply));
+    });
 }
 
 void GameServer::sendReply(const std::shared_ptr<Connection>& connection, MessageId id, std::uint16_t requestId,

@@ -23,8 +23,9 @@ struct ServerOptions;
 /// The game port: it keeps the connections, hands each request to its handler and sends pushes. Every request is
 /// answered, since the client would wait for ever: `notImplement` without a handler, `notLogin` before the login,
 /// `serialize` for a bad body, and `unknown` when the handler throws. A push made inside a handler goes out before
-/// the reply; one made from `after(0, ...)` follows it. Neither leaves before what changed on its way is saved: a reply
-/// whose change cannot be saved is a `db` error, and such a push stays back.
+/// the reply; one made from `after(0, ...)` follows it. Each request is a turn of the saved state: its pushes and its
+/// reply leave after its one commit, and a reply whose change cannot be saved is a `db` error, and such a push stays
+/// back.
 class GameServer {
 public:
     /// A connection on which no whole frame arrives for this long is dropped. A client sends at least a heartbeat every
@@ -80,16 +81,15 @@ public:
     /// Does nothing while the role is offline.
     template <class Data>
     void push(RoleId to, const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
-        Connection* connection = connectionOf(to);
-        if (connection && isSaved(proto)) send(*connection, frameOf(proto, codec_.encode(body)));
+        if (Connection* connection = connectionOf(to)) sendWhenSaved({connection->socket_}, proto, codec_.encode(body));
     }
 
     /// To every logged-in client.
     template <class Data>
     void broadcast(const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
-        if (!isSaved(proto)) return;
-        const std::string frame = frameOf(proto, codec_.encode(body));
-        for (const RoleId role : onlineRoles()) send(*connectionOf(role), frame);
+        std::vector<std::shared_ptr<Socket>> to;
+        for (const RoleId role : onlineRoles()) to.push_back(connectionOf(role)->socket_);
+        sendWhenSaved(std::move(to), proto, codec_.encode(body));
     }
 
     /// Lets the role play on this connection, and drops any other on which it was playing.
@@ -132,7 +132,7 @@ public:
     void pushToAll(const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
         pushBytes(proto, codec_.encode(body));
     }
-    void pushBytes(const MessageDef& proto, std::string_view body) { sendBytes(frameOf(proto, body)); }
+    void pushBytes(const MessageDef& proto, std::string_view body);
     void sendBytes(std::string_view bytes);
     void dropConnections();
 
@@ -153,8 +153,8 @@ private:
         }
     }
 
-    /// Whether a push may leave, since all that has changed is saved.
-    bool isSaved(const MessageDef& push);
+    /// A push leaves once all that has changed on its way is saved, and stays back when it cannot be.
+    void sendWhenSaved(std::vector<std::shared_ptr<Socket>> to, const MessageDef& proto, std::string_view body);
     std::string frameOf(const MessageDef& proto, std::string_view body) const;
     static void send(Connection& connection, std::string_view bytes);
     void accept(const std::shared_ptr<Socket>& socket);

@@ -49,14 +49,18 @@ bool LocalServer::stop() {
 }
 
 void LocalServer::step(double seconds) {
-    // A change refused in a step is undone at its end, when no handler holds on to what it added.
-    const SavedState::Step saving(state_);
     clock_.advance(seconds);
-    timers_.advance(seconds);
+    runTimers(seconds);
     network_.poll();
     // What the handlers have left for after their replies.
-    timers_.advance(0);
+    runTimers(0);
     network_.poll();
+}
+
+void LocalServer::runTimers(double seconds) {
+    // The timers that are due change what they change in one turn, and what they push leaves after its commit.
+    const SavedState::Turn turn(state_);
+    timers_.advance(seconds);
 }
 
 void LocalServer::setLanguage(const std::string& language) {

@@ -75,6 +75,7 @@ public:
     Random& random() { return random_; }
 
 private:
+    void runTimers(double seconds);
     std::string tableText(const std::string& name) const;
 
     ServerOptions options_;

@@ -15,6 +15,7 @@
 #include "server/lucky_bag.h"
 #include "server/operator_service.h"
 #include "server/room_service.h"
+#include "server/saved_state.h"
 #include "server/version_service.h"
 
 namespace {
@@ -102,6 +103,9 @@ int main(int argc, char** argv) try {
     command.add_flag("--running-match,!--no-running-match", offersRunningMatch,
                      "Holds back the client's question about a running match until it sits in a room, and then "
                      "answers with one (the default)");
+    command.add_flag("--check-saves", reef::server::SavedState::checksEveryChange,
+                     "After every commit, compares what is committed with what a clean stop would write, and reports "
+                     "an item that differs by its section and key; slow, for tests");
     bool guidesOff = false;
     command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
     command.add_option("--language", options.language, "The language of every text that players are sent")

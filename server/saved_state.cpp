@@ -47,6 +47,9 @@ constexpr std::string_view DATABASE_HEADER{"SQLite format 3\0", 16};
 constexpr std::size_t MARK_OFFSET = 60;
 constexpr const char* IN_MEMORY = ":memory:";
 constexpr mode_t OWNER_ONLY = 0600;
+/// How long a commit waits for another program's write lock: long enough for a quick transaction, short enough that
+/// the players whom the server keeps waiting meanwhile hardly notice.
+constexpr int LOCK_WAIT_MILLISECONDS = 200;
 
 /// A folder's entries reach the disk; not every file system can do that, which is no failure.
 void syncFolder(const std::string& path) {
@@ -540,7 +543,12 @@ Database& SavedState::database() {
         }
         // Each commit reaches the disk before it returns; a crash keeps what was committed.
         // The log is taken into the file by `save`, away from the replies, rather than by the commit that fills it.
-        database_->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+        // Another program that holds the write lock, such as the sqlite3 command in a transaction, is waited for a
+        // little, and then the change is refused.
+        database_->run(
+            fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0; "
+                        "PRAGMA busy_timeout = {}",
+                        LOCK_WAIT_MILLISECONDS));
         begin_.emplace(*database_, "BEGIN IMMEDIATE");
         commit_.emplace(*database_, "COMMIT");
         readyToWrite_ = true;
@@ -626,6 +634,7 @@ void SavedState::started() {
             put.reset();
         }
         for (const auto& [name, section] : sections_) {
+            section->collect();
             if (const auto problem = section->write()) fail("cannot write {}: {}", importing, *problem);
         }
         data.run("COMMIT");
@@ -648,10 +657,18 @@ void SavedState::started() {
     openToWrite();
 }
 
-bool SavedState::commit() {
+SavedState::Outcome SavedState::commit(bool held) {
     // Until the start is over, what is read is all there is.
-    if (path_.empty() || earlier_ || !readCopy_.path.empty()) return true;
-    if (undoing_) return false;
+    if (path_.empty() || earlier_ || !readCopy_.path.empty()) return {};
+    Outcome outcome;
+    bool holds = false;
+    for (auto& [name, section] : sections_) {
+        outcome.own = section->collect() || outcome.own;
+        holds = holds || section->holds();
+    }
+    // Nothing to write, as for a request that only reads: the database is not touched, so that neither a full disk
+    // nor another program's lock can refuse it.
+    if (!outcome.own && !(held && holds)) return outcome;
     Database& data = database();
     std::optional<std::string> problem = begin_->tryRun();
     for (auto& [name, section] : sections_) {
@@ -661,46 +678,81 @@ bool SavedState::commit() {
     if (!problem) problem = commit_->tryRun();
     if (!problem) {
         for (auto& [name, section] : sections_) section->committed();
-        if (std::exchange(failing_, false)) logInfo("server: {} is saved again, and changes are taken again", path_);
-        if (checksEveryChange) {
-            for (auto& [name, section] : sections_) {
-                if (const auto key = section->unnoted()) {
-                    reportError(fmt::format("the change to {}.{} was not noted", name, *key), {});
-                }
-            }
-        }
-        return true;
+        wroteSinceSave_ = true;
+        return outcome;
     }
     data.tryRun("ROLLBACK");
-    startFailing(*problem);
-    if (stepping_ > 0) {
-        undoing_ = true;
-    } else {
-        undo();
+    outcome.failed = true;
+    failedSinceSave_ = true;
+    lastProblem_ = *problem;
+    if (!std::exchange(failing_, true)) {
+        warn("cannot save {}: {}; changes are refused until it can be saved again", path_, *problem);
     }
-    return false;
-}
-
-void SavedState::undo() {
-    // What changed after the failed commit is found as a write would find it.
-    for (auto& [name, section] : sections_) section->collect();
     for (auto& [name, section] : sections_) section->undo();
+    return outcome;
 }
 
-SavedState::Step::~Step() {
-    if (--state_.stepping_ > 0) return;
-    if (std::exchange(state_.undoing_, false)) state_.undo();
-    for (auto& [name, section] : state_.sections_) section->stepEnded();
+void SavedState::checkNoted() {
+    if (!checksEveryChange || path_.empty() || earlier_) return;
+    for (auto& [name, section] : sections_) {
+        if (const auto key = section->unnoted()) {
+            reportError(fmt::format("the change to {}.{} was not noted", name, *key), {});
+        }
+    }
 }
 
-bool SavedState::isSaved(Mark since) {
-    if (path_.empty() || batching_ > 0) return refused_ == since;
-    if (!commit()) ++refused_;
-    return refused_ == since;
+void SavedState::saved(bool failed) {
+    if (failing_ && !failed && wroteSinceSave_ && !failedSinceSave_) {
+        failing_ = false;
+        logInfo("server: {} is saved again, and changes are taken again", path_);
+    }
+    wroteSinceSave_ = false;
+    failedSinceSave_ = false;
+    // What the log holds reaches the file, and the log begins again from its start. This waits for nobody, and a
+    // failure only leaves the log as it is, to be tried again.
+    if (!failed && database_ && readyToWrite_) database_->tryRun("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
-bool SavedState::canChange() {
-    return path_.empty() || !failing_ || save();
+void SavedState::endTurn() {
+    const bool saving = std::exchange(saving_, false);
+    if (!saving && waiting_.empty()) {
+        // A turn that tells nobody, as most runs of the timers: what it changed waits for the next commit, as a
+        // batch's does, and is not taken for a change of the request that comes next.
+        for (auto& [name, section] : sections_) section->holdNoted();
+        return;
+    }
+    if (saving) {
+        for (auto& [name, section] : sections_) section->hold();
+    }
+    // While saving fails, what batches left is tried again by the save alone, so that a request that only reads
+    // waits for no lock and fails on no full disk.
+    const Outcome outcome = commit(saving || !failing_);
+    if (saving) saved(outcome.failed);
+    checkNoted();
+    if (waiting_.empty()) return;
+    const bool isSaved = !(outcome.own && outcome.failed);
+    // What these change in turn, as a reply that closes its connection does, is a turn of its own.
+    const Turn next(*this);
+    for (auto& tell : std::exchange(waiting_, {})) guarded([&] { tell(isSaved); });
+}
+
+SavedState::Turn::~Turn() {
+    if (--state_.turns_ == 0) guarded([this] { state_.endTurn(); });
+}
+
+void SavedState::whenSaved(std::function<void(bool saved)> tell) {
+    if (turns_ > 0) {
+        waiting_.push_back(std::move(tell));
+    } else {
+        tell(saveChanges());
+    }
+}
+
+bool SavedState::saveChanges() {
+    if (turns_ > 0) fail("changes are saved at the end of the turn");
+    const Outcome outcome = commit(!failing_);
+    checkNoted();
+    return !(outcome.own && outcome.failed);
 }
 
 SavedState::Batch::~Batch() {
@@ -708,22 +760,33 @@ SavedState::Batch::~Batch() {
     for (auto& [name, section] : state_.sections_) section->hold();
 }
 
+SavedState::Claim::~Claim() {
+    // What changed while it lived is the turn's, whatever batch ends later.
+    if (!state_.path_.empty()) {
+        for (auto& [name, section] : state_.sections_) section->collect();
+    }
+    state_.batching_ = batching_;
+}
+
 bool SavedState::save() {
     if (path_.empty()) return true;
+    if (turns_ > 0) {
+        saving_ = true;
+        return !failing_;
+    }
     // What batches changed is all that may wait; anything else was committed with its reply.
     for (auto& [name, section] : sections_) section->hold();
-    if (!commit()) return false;
-    // What the log holds reaches the file, and the log begins again from its start. This waits for nobody, and a
-    // failure only leaves the log as it is, to be tried again.
-    if (database_) database_->tryRun("PRAGMA wal_checkpoint(PASSIVE)");
-    return true;
+    const Outcome outcome = commit(true);
+    saved(outcome.failed);
+    checkNoted();
+    return !outcome.failed;
 }
 
 bool SavedState::saveLast() {
     if (path_.empty()) return true;
     for (auto& [name, section] : sections_) section->changedWhole();
     for (auto& [name, section] : sections_) section->hold();
-    if (!commit()) return false;
+    if (commit(true).failed) return false;
     if (database_) database_->tryRun("PRAGMA wal_checkpoint(TRUNCATE)");
     return true;
 }
@@ -736,11 +799,6 @@ void SavedState::limitToCurrentSize() {
 
 void SavedState::lift() {
     database().run("PRAGMA max_page_count = 4294967294");
-}
-
-void SavedState::startFailing(std::string_view reason) {
-    if (std::exchange(failing_, true)) return;
-    warn("cannot save {}: {}; changes are refused until it can be saved again", path_, reason);
 }
 
 bool SavedState::Table::exists() {

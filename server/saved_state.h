@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,8 +24,10 @@ concept KeptRecordMap = requires(T& records) {
 };
 
 /// What the server remembers across restarts: a database file with a table for each set of records, a map's items
-/// by key and a list's by position, each as JSON. The owners of the records just change them. Before a reply or push
-/// that tells of a change leaves, the change is committed; a change whose commit fails is undone.
+/// by key and a list's by position, each as JSON. The owners of the records just change them. All that a request
+/// changes, however it changes it, is committed once as the request ends (a `Turn`), and only then do the reply and
+/// pushes that tell of it leave; a change whose commit fails is undone. A request that changes nothing touches no
+/// database, so that a full disk or another program's lock refuses only changes.
 ///
 /// What changed is found where it changes: a `KeptMap` notes the keys that it hands out for change, and only those are
 /// looked at. Any other kind of section is compared whole with what was committed, which suits what stays small.
@@ -61,14 +64,28 @@ public:
     /// Once every section is kept: an earlier version's state becomes a database here.
     void started();
 
-    /// How many changes could not be saved so far.
-    using Mark = std::uint64_t;
-    Mark mark() const { return refused_; }
-    /// Commits what has changed since it last looked, so that whatever tells of it may leave. True when every change
-    /// made since the mark is saved; a change that could not be is undone.
-    bool isSaved(Mark since);
-    /// False when saving fails, as tried now.
-    bool canChange();
+    /// While one lives, nothing is committed: a change made in it, through whatever reference, waits for the one
+    /// commit at the end of the outermost, and so does all that tells of it (`whenSaved`). A change whose commit fails
+    /// is undone then, when no handler holds on to what it added. The servers open one for each request that they
+    /// answer, and for each run of the timers.
+    class Turn {
+    public:
+        explicit Turn(SavedState& state) : state_(state) { ++state_.turns_; }
+        ~Turn();
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+    private:
+        SavedState& state_;
+    };
+
+    /// Tells whether every change of the turn is saved, once it is committed at the turn's end, in the order asked;
+    /// outside a turn at once, after committing. A reply or push goes out through it.
+    void whenSaved(std::function<void(bool saved)> tell);
+    /// Outside a turn: commits what has changed. True when every change is saved; one that could not be is undone.
+    bool saveChanges();
+    /// What the database said when saving last failed.
+    const std::string& lastProblem() const { return lastProblem_; }
 
     /// While one lives, changes are left for the next `save`, or for the next change that is committed: for balances
     /// that move with every shot.
@@ -83,12 +100,12 @@ public:
         SavedState& state_;
     };
 
-    /// While one lives, a batch leaves nothing for later: for what a shot wins besides gold, such as a card or a prize,
-    /// whose push must find it saved.
+    /// While one lives, a batch leaves nothing for later: what changes is the turn's, committed at its end, for what a
+    /// shot wins besides gold, such as a card or a prize, whose push must find it saved.
     class Claim {
     public:
         explicit Claim(SavedState& state) : state_(state), batching_(std::exchange(state.batching_, 0)) {}
-        ~Claim() { state_.batching_ = batching_; }
+        ~Claim();
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;
 
@@ -97,25 +114,15 @@ public:
         int batching_;
     };
 
-    /// While one lives, a change whose commit fails is undone only at its end, and nothing is committed until then:
-    /// for a step of the server, whose handlers may hold references to what an undo would drop.
-    class Step {
-    public:
-        explicit Step(SavedState& state) : state_(state) { ++state_.stepping_; }
-        ~Step();
-        Step(const Step&) = delete;
-        Step& operator=(const Step&) = delete;
-
-    private:
-        SavedState& state_;
-    };
-
-    /// Commits whatever batches left. False when not every change is saved now.
+    /// Commits whatever batches left, at once or, inside a turn, at its end. False when not every change is saved now.
+    /// A spell of failing saves ends with one between which and the one before every commit worked.
     bool save();
     /// The same at the end, which also compares every kept map whole, and leaves the file whole without its log.
     bool saveLast();
 
-    /// For tests: every commit compares each kept map whole, and an error names an item that changed unnoted.
+    /// For tests: after every commit, as at the end of every turn that tells of its changes, what is committed (with
+    /// what batches left) is compared with what a last save would write, and an error names the section and key of an
+    /// item that changed unnoted.
     static inline bool checksEveryChange = false;
     /// For tests: the file may not grow beyond its pages now, as if the disk were full.
     void limitToCurrentSize();
@@ -127,21 +134,24 @@ private:
 
     struct Section {
         virtual ~Section() = default;
-        /// Finds what changed since the last look, to be written or undone.
-        virtual void collect() = 0;
-        /// Writes what changed since the last commit; the reason when the database refuses.
+        /// Notes what changed since the last look as changed by the turn. True when the turn changed anything.
+        virtual bool collect() = 0;
+        /// Whether batches left changes to be written.
+        virtual bool holds() const = 0;
+        /// Writes what the turn and batches changed; the reason when the database refuses.
         virtual std::optional<std::string> write() = 0;
         /// After the commit: what was written is what was committed.
         virtual void committed() = 0;
-        /// After a failed commit: what changed since the last commit, other than in a batch, is undone.
+        /// After a failed commit: what the turn changed is undone.
         virtual void undo() = 0;
         /// At a batch's end: what changed is left for the next commit.
         virtual void hold() = 0;
-        /// For a kept map: the first key whose item differs from the committed one.
+        /// The same for what a map noted, at the end of a turn that tells nobody; any other section is looked at whole
+        /// by the next commit.
+        virtual void holdNoted() = 0;
+        /// The first key, or position, whose record differs from what was committed or left by batches.
         virtual std::optional<std::string> unnoted() = 0;
         virtual void changedWhole() = 0;
-        /// At the end of the server's step.
-        virtual void stepEnded() = 0;
     };
 
     /// The statements of a section's table, made at its first write.
@@ -176,10 +186,20 @@ private:
     static void checkName(const std::string& section);
     [[noreturn]] void failToRead(const std::string& field, std::string_view expected) const;
     void addSection(const std::string& section, std::unique_ptr<Section> content);
-    /// Commits what changed; on failure undoes it and counts it refused.
-    bool commit();
-    /// Finds what changed, and undoes it.
-    void undo();
+    /// What a commit did.
+    struct Outcome {
+        /// Whether there was a change of the turn's own, rather than only what batches left.
+        bool own = false;
+        bool failed = false;
+    };
+    /// Commits what the turn changed, with what batches left; only what batches left when `held`. On failure it
+    /// undoes what the turn changed.
+    Outcome commit(bool held);
+    void endTurn();
+    /// After a save: a spell of failing saves ends.
+    void saved(bool failed);
+    /// For tests: every record is what it was saved as, or what a batch left.
+    void checkNoted();
     Database& database();
     void openDatabase(bool mayMake);
     /// Opens a copy of the file and its log, checked, to read the records from: a file refused at the start is
@@ -192,7 +212,6 @@ private:
     void openToWrite();
     void readEarlierState();
     void takeInEarlierState();
-    void startFailing(std::string_view reason);
     /// The JSON of the earlier version's section that this version keeps none of, to be kept until one does.
     std::optional<Json> leftOver(const std::string& section);
 
@@ -236,12 +255,17 @@ private:
     /// Where the earlier journal set each section, and each item of a map, by line.
     std::map<std::string, std::size_t> journalLines_;
     std::map<std::string, std::unique_ptr<Section>> sections_;
-    Mark refused_ = 0;
     int batching_ = 0;
-    int stepping_ = 0;
-    /// Since a commit failed within a step, which undoes all since the last commit at its end.
-    bool undoing_ = false;
+    int turns_ = 0;
+    /// What tells of the turn's changes, to be told whether they are saved.
+    std::vector<std::function<void(bool saved)>> waiting_;
+    /// Whether the turn ends with a save.
+    bool saving_ = false;
+    /// Since saving failed; since the save before, whether a commit wrote and whether one failed.
     bool failing_ = false;
+    bool wroteSinceSave_ = false;
+    bool failedSinceSave_ = false;
+    std::string lastProblem_;
 
     template <class Records>
     friend class KeptSection;
@@ -325,61 +349,58 @@ public:
         if constexpr (KeptRecordMap<Records>) records_.forgetTouched();
     }
 
-    void collect() override {
+    bool collect() override {
         if constexpr (KeptRecordMap<Records>) {
-            // A handler may change an item again after a push that committed it, through the reference that it
-            // took: what a step touched is looked at by each commit until the step's end, and by the next one. A
-            // walk over the map may have handed out any of them.
-            if (state_.stepping_ > 0 && records_.touchedAll()) recentAll_ = true;
-            const std::vector<KeyOf> keys = touchedKeys();
-            if (state_.stepping_ > 0 && !recentAll_) recent_.insert(keys.begin(), keys.end());
-            for (const auto& key : keys) {
-                const auto* now = itemOf(records_.plain(), key);
-                if (sameItem(now, baseOf(key))) {
-                    if (!held_.contains(key)) pending_.erase(key);
-                    continue;
+            for (const auto& key : touchedKeys()) {
+                if (sameItem(itemOf(records_.plain(), key), baseOf(key))) {
+                    changed_.erase(key);
+                } else {
+                    changed_.insert(key);
                 }
-                pending_.insert_or_assign(key, now ? std::optional(*now) : std::nullopt);
-                changedByRequest_.insert(key);
             }
             records_.forgetTouched();
-            for (const auto& [key, item] : held_) pending_.try_emplace(key, item);
+            return !changed_.empty();
         } else {
-            changedByRequest_ = changedByRequest_ || whole_ || !sameRecord(records_, held_ ? *held_ : seen_);
+            changed_ = changed_ || whole_ || !sameRecord(records_, base());
+            return changed_;
+        }
+    }
+
+    bool holds() const override {
+        if constexpr (KeptRecordMap<Records>) {
+            return !held_.empty();
+        } else {
+            return held_.has_value();
         }
     }
 
     std::optional<std::string> write() override {
-        collect();
         if constexpr (KeptRecordMap<Records>) {
-            for (const auto& [key, item] : pending_) {
-                const Item* committed = itemOf(seen_, key);
-                if (sameItem(item ? &*item : nullptr, committed)) continue;
-                const std::string keyText = recordJson(key).asString();
-                auto problem = item ? table_.put(keyText, 0, textOf(*item)) : table_.drop(keyText);
-                if (problem) return problem;
+            // What the turn changed is written as it stands now, however it was changed since its key was noted.
+            for (const auto& key : changed_) {
+                if (auto problem = put(key, itemOf(records_.plain(), key))) return problem;
+            }
+            for (const auto& [key, item] : held_) {
+                if (changed_.contains(key)) continue;
+                if (auto problem = put(key, item ? &*item : nullptr)) return problem;
             }
             return std::nullopt;
         } else {
-            if (!changedByRequest_ && !held_) return std::nullopt;
+            if (!changed_ && !held_) return std::nullopt;
             return writeWhole();
         }
     }
 
     void committed() override {
         if constexpr (KeptRecordMap<Records>) {
-            for (auto& [key, item] : pending_) {
-                if (item) {
-                    seen_.insert_or_assign(key, std::move(*item));
-                } else {
-                    seen_.erase(key);
-                }
+            for (const auto& key : changed_) settle(key, itemOf(records_.plain(), key));
+            for (auto& [key, item] : held_) {
+                if (!changed_.contains(key)) settle(key, item ? &*item : nullptr);
             }
-            pending_.clear();
-            changedByRequest_.clear();
-        } else if (changedByRequest_ || held_) {
+            changed_.clear();
+        } else if (changed_ || held_) {
             seen_ = records_;
-            changedByRequest_ = false;
+            changed_ = false;
         }
         held_ = {};
         whole_ = false;
@@ -388,49 +409,57 @@ public:
     void undo() override {
         if constexpr (KeptRecordMap<Records>) {
             auto& items = records_.untouched();
-            for (const auto& key : changedByRequest_) {
+            for (const auto& key : changed_) {
                 if (const Item* before = baseOf(key)) {
                     items.insert_or_assign(key, *before);
                 } else if (records_.keepsAddedItems) {
-                    records_.touch(key);
+                    // Saved with the next change that is, as a batch's would be.
+                    held_.insert_or_assign(key, items.at(key));
                 } else {
                     items.erase(key);
                 }
             }
-            pending_.clear();
-            changedByRequest_.clear();
-        } else if (changedByRequest_) {
-            records_ = held_ ? *held_ : seen_;
-            changedByRequest_ = false;
+            changed_.clear();
+        } else if (changed_) {
+            records_ = base();
+            changed_ = false;
         }
     }
 
     void hold() override {
         if constexpr (KeptRecordMap<Records>) {
             for (const auto& key : touchedKeys()) {
+                if (changed_.contains(key)) continue;  // It is the turn's, and committed with it.
                 const auto* now = itemOf(records_.plain(), key);
-                if (!sameItem(now, baseOf(key))) {
-                    held_.insert_or_assign(key, now ? std::optional(*now) : std::nullopt);
-                }
+                if (!sameItem(now, baseOf(key))) held_.insert_or_assign(key, now ? std::optional(*now) : std::nullopt);
             }
             records_.forgetTouched();
-        } else if (!sameRecord(records_, held_ ? *held_ : seen_)) {
+        } else if (!changed_ && !sameRecord(records_, base())) {
             held_ = records_;
         }
     }
 
-    void stepEnded() override {
-        if constexpr (KeptRecordMap<Records>) {
-            for (const auto& key : recent_) records_.touch(key);
-            recent_.clear();
-            if (std::exchange(recentAll_, false)) changedWhole();
-        }
+    void holdNoted() override {
+        if constexpr (KeptRecordMap<Records>) hold();
     }
 
     std::optional<std::string> unnoted() override {
         if constexpr (KeptRecordMap<Records>) {
-            if (!held_.empty()) return std::nullopt;
-            for (const auto& key : differingKeys()) return recordJson(key).asString();
+            for (const auto& key : differingKeys()) {
+                if (!changed_.contains(key)) return recordJson(key).asString();
+            }
+        } else if (!changed_ && !sameRecord(records_, base())) {
+            if constexpr (shapeOf() == Shape::list) {
+                const auto& before = base();
+                auto now = records_.begin();
+                std::size_t position = 0;
+                for (auto earlier = before.begin(); now != records_.end() && earlier != before.end();
+                     ++now, ++earlier, ++position) {
+                    if (!sameRecord(*now, *earlier)) break;
+                }
+                return std::to_string(position);
+            }
+            return table_.name();
         }
         return std::nullopt;
     }
@@ -483,12 +512,22 @@ private:
     }
     /// The keys that may have changed since the last look.
     std::vector<KeyOf> touchedKeys() const {
-        if (records_.touchedAll() || recentAll_) return differingKeys();
-        std::vector<KeyOf> keys(records_.touched().begin(), records_.touched().end());
-        for (const auto& key : recent_) {
-            if (!records_.touched().contains(key)) keys.push_back(key);
+        if (records_.touchedAll()) return differingKeys();
+        return {records_.touched().begin(), records_.touched().end()};
+    }
+    /// Writes an item, or drops it where there is none, unless it is as committed.
+    std::optional<std::string> put(const KeyOf& key, const Item* item) {
+        if (sameItem(item, itemOf(seen_, key))) return std::nullopt;
+        const std::string keyText = recordJson(key).asString();
+        return item ? table_.put(keyText, 0, textOf(*item)) : table_.drop(keyText);
+    }
+    /// After the commit: the item, or none, is what was committed.
+    void settle(const KeyOf& key, const Item* item) {
+        if (item) {
+            seen_.insert_or_assign(key, *item);
+        } else {
+            seen_.erase(key);
         }
-        return keys;
     }
     /// Every key whose item differs from the one of the last look, found by walking both.
     std::vector<KeyOf> differingKeys() const {
@@ -514,6 +553,8 @@ private:
         return text_;
     }
 
+    /// Of a section that is not a kept map: as a batch left it, or as committed.
+    const Plain& base() const { return held_ ? *held_ : seen_; }
     /// Of a section that is not a kept map: what differs from the committed records.
     std::optional<std::string> writeWhole() {
         if constexpr (shapeOf() == Shape::map) {
@@ -557,13 +598,9 @@ private:
     Plain seen_;
     /// What batches changed, not yet committed: kept when a commit fails.
     Held held_{};
-    /// What the commit under way writes, of a kept map.
-    std::map<KeyOf, std::optional<Item>, Compare> pending_;
-    /// What the commit under way may have to undo.
-    Changed changedByRequest_{};
-    /// What the step under way touched, of a kept map.
-    std::set<KeyOf, Compare> recent_;
-    bool recentAll_ = false;
+    /// What the turn changed, to be committed at its end or undone: of a kept map its keys, whose items are written as
+    /// they stand then.
+    Changed changed_{};
     /// Whether the whole section is to be written, as after it came from an earlier version.
     bool whole_ = false;
     std::string text_;

@@ -106,33 +106,42 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     if (recording_) received_.push_back(request);
     if (tracing_) fmt::print(stderr, "web {}\n", nameOf(request));
     const ReplyRule rule = rules_.take(nameOf(request));
+    // What the request changes is committed once its route has returned, and only then does its answer leave, after
+    // what it pushed to the players.
+    const SavedState::Turn turn(state_);
+    const bool runs = !rule.status && !rule.refusal;
     HttpResponse response = respond(request, rule);
-    if (rule.body) response.body = *rule.body;
-    if (rule.rewriting) response.body = (*rule.rewriting)(response.body);
+    state_.whenSaved(
+        [this, socket, api = request.path == API_PATH, rule, runs, response = std::move(response)](bool saved) mutable {
+            if (runs && !saved) response = unsaved(api);
+            if (runs && rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
+            if (rule.body) response.body = *rule.body;
+            if (rule.rewriting) response.body = (*rule.rewriting)(response.body);
 
-    const bool closes = rule.ending != ReplyRule::Ending::StayOpen;
-    std::string bytes = rule.bytesToSend(response.head() + response.body, response.body.size());
-    rule.whenDue(timers_, [socket, closes, bytes = std::move(bytes)] {
-        socket->send(bytes);
-        if (closes) socket->close();
-    });
+            const bool closes = rule.ending != ReplyRule::Ending::StayOpen;
+            std::string bytes = rule.bytesToSend(response.head() + response.body, response.body.size());
+            rule.whenDue(timers_, [socket, closes, bytes = std::move(bytes)] {
+                socket->send(bytes);
+                if (closes) socket->close();
+            });
+        });
 }
 
 HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule) const {
     if (rule.status) return {*rule.status};
     if (rule.refusal) return ApiReply::error(*rule.refusal).response();
-    const HttpResponse unsaved =
-        request.path == API_PATH ? ApiReply::error(CANNOT_SAVE).response() : HttpResponse{HTTP_SERVER_ERROR};
-    HttpResponse response = unsaved;
-    // A change that could not be saved must not be made at all, since the first save that works would keep it.
-    if (state_.canChange()) {
-        const SavedState::Mark mark = state_.mark();
-        response = HttpResponse{HTTP_SERVER_ERROR};
-        guarded([&] { response = runRoute(request); });
-        if (!state_.isSaved(mark)) response = unsaved;
-    }
-    if (rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
+    HttpResponse response{HTTP_SERVER_ERROR};
+    guarded([&] { response = runRoute(request); });
     return response;
+}
+
+HttpResponse WebServer::unsaved(bool api) const {
+    if (api) return ApiReply::error(CANNOT_SAVE).response();
+    // A page is read by a person, who is told that nothing happened and why.
+    return {.status = HTTP_SERVER_ERROR,
+            .body = fmt::format("This could not be saved, so nothing was done: {}. Please try again later.\n",
+                                state_.lastProblem()),
+            .headers = {{"Content-Type", "text/plain; charset=utf-8"}}};
 }
 
 HttpResponse WebServer::runRoute(const HttpRequest& request) const {

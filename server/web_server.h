@@ -32,7 +32,8 @@ struct ApiReply {
 
 /// The web port: the account and shop APIs, which share "/api.php", and whatever other paths the features serve.
 /// An API call reaches its method only when it is a POST with a valid sign. No answer leaves before what changed on its
-/// way is saved; where that cannot be, an API call is answered with `CANNOT_SAVE` and a path with a server error.
+/// way is saved; where that cannot be, an API call is answered with `CANNOT_SAVE` and a path with a server error that
+/// says why.
 class WebServer {
 public:
     /// A connection whose request is not whole this long after its first byte, or that sends nothing for this long
@@ -83,6 +84,8 @@ private:
     void closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming);
     void answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request);
     HttpResponse respond(const HttpRequest& request, const ReplyRule& rule) const;
+    /// The answer to a web-API call, or to a request for another path, whose change could not be saved.
+    HttpResponse unsaved(bool api) const;
     HttpResponse runRoute(const HttpRequest& request) const;
     ApiReply runMethod(const HttpRequest& request) const;
 

@@ -5,28 +5,39 @@
 
 #include <array>
 #include <csignal>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <set>
 
 #include "app/protocol/auth.h"
+#include "app/protocol/bless.h"
+#include "app/protocol/crazy_box.h"
+#include "app/protocol/lucky_bag.h"
+#include "app/protocol/mail.h"
+#include "app/protocol/misc.h"
 #include "app/protocol/modules.h"
 #include "app/protocol/role.h"
+#include "app/protocol/sign.h"
 #include "engine/net/tcp_socket.h"
 #include "engine/system/crypto.h"
 #include "engine/system/temporary_directory.h"
 #include "engine/system/url.h"
 #include "msg/common.h"
 #include "server/account_store.h"
+#include "server/blessing.h"
 #include "server/database.h"
 #include "server/draws.h"
 #include "server/feature.h"
+#include "server/lucky_bag.h"
 #include "server/mail_service.h"
 #include "server/net/network.h"
 #include "server/payment_service.h"
 #include "server/saved_state.h"
+#include "server/role_service.h"
 #include "server/wallet.h"
+#include "server/welfare_service.h"
 #include "support/wire_test.h"
 
 namespace reef::test {
@@ -131,16 +142,17 @@ protected:
     }
 
     /// A signed call of a web-API method, as a client sends it.
-    static std::string apiCall(const std::string& method, const std::string& key = "246810") {
-        const std::string form =
-            encodeForm({{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + key)}, {"value", "a&b=c 中文"}});
+    static std::string apiCall(const std::string& method, const std::string& key = "246810", FormFields fields = {}) {
+        fields.insert(fields.end(),
+                      {{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + key)}, {"value", "a&b=c 中文"}});
+        const std::string form = encodeForm(fields);
         return fmt::format(
             "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
             form.size(), form);
     }
 
-    std::string call(const std::string& method, const std::string& key = "246810") {
-        return exchange(apiCall(method, key));
+    std::string call(const std::string& method, const std::string& key = "246810", FormFields fields = {}) {
+        return exchange(apiCall(method, key, std::move(fields)));
     }
 
     std::string post(const std::string& path, const std::string& form) {
@@ -184,6 +196,34 @@ protected:
         ServerOptions restarted = options;
         restarted.stateFile = stateFile;
         return std::make_unique<LocalServer>(restarted);
+    }
+
+    /// Where a state's file differs from another's: the first table and key whose items differ, or nothing.
+    static std::optional<std::string> differenceOf(const std::string& stateFile, const std::string& otherFile) {
+        const auto rowsOf = [](const std::string& file) {
+            std::map<std::string, std::string> rows;
+            Database data(file, false);
+            Statement tables = data.prepare("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+            while (tables.step()) {
+                const std::string table(tables.text(0).value());
+                Statement items = data.prepare(fmt::format("SELECT * FROM \"{}\"", table));
+                while (items.step()) {
+                    const std::string key =
+                        items.isWhole(0) ? std::to_string(items.number(0)) : std::string(items.text(0).value_or(""));
+                    rows[table + "." + key] = items.text(1).value_or("");
+                }
+            }
+            return rows;
+        };
+        const auto one = rowsOf(stateFile);
+        const auto other = rowsOf(otherFile);
+        for (const auto& [key, item] : one) {
+            if (const auto found = other.find(key); found == other.end() || found->second != item) return key;
+        }
+        for (const auto& [key, item] : other) {
+            if (!one.contains(key)) return key;
+        }
+        return std::nullopt;
     }
 
     const PiggyMessages M_Piggy{ServerModule{"piggy", 0xf0}};
@@ -372,7 +412,7 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
     std::filesystem::create_directories(folder.path() + "other");
     restartServer();
     server->roles().create({.account = "other"});
-    ASSERT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    ASSERT_TRUE(server->savedState().saveChanges());
     const std::string otherLog = crashedCopy("otherCrashed") + "-wal";
     options.stateFile = stateFile;
     std::filesystem::remove(options.stateFile);
@@ -448,7 +488,7 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
 TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
     pass(1);  // The log is taken into the file, which then holds the role, and the log goes on from its start.
     const RoleId bob = server->roles().create({.account = "bob"}).id;
-    ASSERT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    ASSERT_TRUE(server->savedState().saveChanges());
     const auto kill = [&](const std::string& name) {
         const std::string stateFile = crashedCopy(name);
         EXPECT_TRUE(std::filesystem::exists(stateFile + "-wal") && std::filesystem::exists(stateFile + "-shm"));
@@ -458,7 +498,7 @@ TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
     std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
     // A gold that no server keeps, committed to the log alone.
     server->roles().at(bob).gold = -5;
-    ASSERT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    ASSERT_TRUE(server->savedState().saveChanges());
     const std::string wrongGold = kill("wrongGold");
     for (const auto& [stateFile, problem] :
          {std::pair{truncated, "not a sound database"}, {wrongGold, ".gold should be an amount"}}) {
@@ -528,7 +568,7 @@ TEST_F(LocalServerTest, AStateWhereNoneCanBeKeptStopsTheStartWithOneLine) {
 
 TEST_F(LocalServerTest, AStateKeptElsewhereBeforeIsTakenInOnce) {
     server->roles().at(ann).gold = 77;
-    ASSERT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    ASSERT_TRUE(server->savedState().saveChanges());
     const std::string before = crashedCopy("before");
     server.reset();
     const auto startFrom = [&](const std::string& stateFile, const std::string& earlier) {
@@ -700,6 +740,191 @@ TEST_F(LocalServerTest, AChangeThatCannotBeCommittedIsUndoneAndRefused) {
     EXPECT_TRUE(server->stop());
 }
 
+TEST_F(LocalServerTest, AClaimIsTakenOnceWhateverTheKillThatFollowsItsReply) {
+    // Each claim is made as a client makes it, then the server is killed: what it committed must be what a clean stop
+    // would write, and the restarted server must not give the claim again.
+    struct Claim {
+        std::string name;
+        std::function<void(LocalServer&, Session&, RoleId)> prepare;
+        std::function<ErrorCode(Session&)> take;
+        /// Whether taking it again must give nothing, as it does for all but a bag, of which there are more.
+        bool once = true;
+    };
+    constexpr int BLESSED = 2;
+    constexpr int CODE_RUN = 4;
+    constexpr int QB_RUN = 1;
+    const std::vector<Claim> claims{
+        {"a mail's attachments, all",
+         [](LocalServer& at, Session&, RoleId role) {
+             at.feature<MailService>().send(role, {.title = "Gift", .attach = {{.goodsId = 1, .amount = 5000}}});
+         },
+         [&](Session& client) { return ask(client, M_Mail.recvAllAttach, 1).errorCode; }},
+        {"a mail's attachment",
+         [](LocalServer& at, Session&, RoleId role) {
+             at.feature<MailService>().send(role, {.title = "Gift", .attach = {{.goodsId = 2, .amount = 3}}});
+         },
+         [&](Session& client) {
+             return ask(client, M_Mail.getAttachment, server->feature<MailService>().mailsOf(ann).front().mailId)
+                 .errorCode;
+         }},
+        {"a lucky bag", [](LocalServer& at, Session&, RoleId role) { at.feature<LuckyBagGame>().giveBags(role, 3); },
+         [&](Session& client) { return ask(client, M_LuckyBag.open, 1).errorCode; }, false},
+        {"the bless award",
+         [](LocalServer& at, Session&, RoleId role) {
+             at.feature<BlessingGame>().setLuck(role, BLESSED, BlessingGame::FULL_LUCK);
+         },
+         [&](Session& client) { return ask(client, M_Bless.getAward, BLESSED).errorCode; }},
+        {"a crazy box",
+         [](LocalServer& at, Session&, RoleId role) { at.feature<RoleService>().profileOf(role).chargeNum = 20; },
+         [&](Session& client) { return ask(client, M_CrazyBox.openBox, 1).errorCode; }},
+        {"the third crazy box",
+         [&](LocalServer& at, Session& client, RoleId role) {
+             at.feature<RoleService>().profileOf(role).chargeNum = 100;
+             for (const int box : {1, 2}) ASSERT_TRUE(ask(client, M_CrazyBox.openBox, box).ok());
+         },
+         [&](Session& client) { return ask(client, M_CrazyBox.openBox, 3).errorCode; }},
+        {"a gift code's daily award",
+         [](LocalServer& at, Session&, RoleId role) {
+             at.feature<WelfareService>().startCouponRun(at.roles().at(role), CODE_RUN);
+         },
+         [&](Session& client) {
+             return ask(client, M_Misc.getMiscOnlineAward, msg::misc::SignClaim{.type = CODE_RUN, .day = 1}).errorCode;
+         }},
+        {"the sign run's first day after a code",
+         [](LocalServer& at, Session&, RoleId role) {
+             at.feature<WelfareService>().startCouponRun(at.roles().at(role), QB_RUN);
+         },
+         [&](Session& client) { return ask(client, M_Sign.getDayAward, 1).errorCode; }},
+    };
+    int run = 0;
+    for (const Claim& claim : claims) {
+        for (const double quiet : {0.0, 1.5}) {
+            SCOPED_TRACE(fmt::format("{}, killed {} s after", claim.name, quiet));
+            const std::string runFolder = fmt::format("claim{}", run++);
+            server.reset();
+            std::filesystem::create_directories(folder.path() + runFolder);
+            options.stateFile = folder.path() + runFolder + "/state.json";
+            restartServer();
+            server->feature<PiggyService>().answer(M_Piggy);
+            ann = server->roles().create({.account = "ann"}).id;
+            {
+                const auto client = playAs(ann);
+                claim.prepare(*server, *client, ann);
+                // As an earlier clean stop leaves it, with every section in its table.
+                ASSERT_TRUE(server->savedState().saveLast());
+                pass(1.5);
+                EXPECT_EQ(claim.take(*client), SystemError::success);
+                if (quiet > 0) pass(quiet);
+            }
+            const Role took = server->roles().at(ann);
+            const std::string killed = crashedCopy(runFolder + "killed");
+            ASSERT_TRUE(server->savedState().saveLast());
+            EXPECT_EQ(differenceOf(killed, crashedCopy(runFolder + "stopped")), std::nullopt)
+                << "committed otherwise than a clean stop writes";
+
+            server.reset();
+            options.stateFile = killed;
+            restartServer();
+            server->feature<PiggyService>().answer(M_Piggy);
+            EXPECT_EQ(server->roles().at(ann).gold, took.gold);
+            EXPECT_EQ(server->roles().at(ann).treasure, took.treasure);
+            if (!claim.once) continue;
+            const auto client = playAs(ann);
+            claim.take(*client);
+            EXPECT_EQ(server->roles().at(ann).gold, took.gold) << "given again";
+            EXPECT_EQ(server->roles().at(ann).treasure, took.treasure) << "given again";
+        }
+    }
+}
+
+TEST_F(LocalServerTest, AFullDiskOrAnotherProgramsLockRefusesChangesAndNothingElse) {
+    server->feature<AccountStore>().hashRounds = 1;
+    server->feature<AccountStore>().create("ann", "secret");
+    const std::string order = server->feature<PaymentService>().open(ann, 101, "aliPrepay");
+    SavedState& state = server->savedState();
+    std::int64_t gold = server->roles().at(ann).gold;
+
+    const auto reads = [&](Session* player) {
+        EXPECT_THAT(call("login", "246810", {{"accountName", "ann"}, {"pwd", "secret"}}),
+                    HasSubstr(R"({"errorCode":0,)"));
+        EXPECT_THAT(call("getOrderStatus", "246810", {{"cpOrderId", order}}), HasSubstr(R"({"errorCode":0,)"));
+        if (player == nullptr) return;
+        EXPECT_EQ(ask(*player, M_Role.getRoleInfo, ann).errorCode, SystemError::success);
+        EXPECT_EQ(ask(*player, M_Auth.heartbeat).errorCode, SystemError::success);
+    };
+    const auto registerRefused = [&] {
+        return call("fastRegister").ends_with(fmt::format(R"({{"errorCode":{}}})", WebServer::CANNOT_SAVE));
+    };
+    const auto depositRefused = [&](Session& player) {
+        const auto deposit = ask(player, M_Piggy.deposit, Award{.goodsId = 1, .amount = 1});
+        if (deposit.errorCode == SystemError::success) gold = deposit.data;
+        return deposit.errorCode == SystemError::db;
+    };
+    // A change that finds room in the file's free pages is saved still; the next that needs a new page is not.
+    const auto soonerOrLater = [](const std::function<bool()>& refused) {
+        bool was = false;
+        for (int tries = 0; tries < 200 && !was; ++tries) was = refused();
+        EXPECT_TRUE(was);
+    };
+
+    // The disk is full while the role plays, as every second changes its online time; and after it has gone.
+    {
+        const auto player = playAs(ann);
+        reads(player.get());  // Its first look makes what it looks at.
+        pass(1.5);
+        state.limitToCurrentSize();
+        for (int round = 0; round < 3; ++round) {
+            reads(player.get());
+            soonerOrLater(registerRefused);
+            soonerOrLater([&] { return depositRefused(*player); });
+            pass(1);
+        }
+    }
+    pass(1.5);
+    reads(nullptr);
+    soonerOrLater(registerRefused);
+    pass(1.5);
+    reads(nullptr);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)))
+        << "said once, however often saving fails";
+    EXPECT_EQ(server->roles().at(ann).gold, gold);
+    state.lift();
+
+    // Another program holds the write lock: a change waits a little for it, and is refused; reads go on.
+    std::size_t savedAgain = 0;
+    diagnostics().logging = true;
+    diagnostics().sink = [&](std::string_view line) {
+        if (line.find(options.stateFile + " is saved again") != std::string_view::npos) ++savedAgain;
+    };
+    {
+        const auto player = playAs(ann);
+        pass(2.5);
+        EXPECT_EQ(savedAgain, 1U) << "said once";
+        Database holder(options.stateFile, false);
+        holder.run("BEGIN IMMEDIATE");
+        reads(player.get());
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_TRUE(registerRefused());
+        EXPECT_GT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100)) << "waited for the lock";
+        EXPECT_TRUE(depositRefused(*player));
+        // The checkout page tells the player why nothing was paid.
+        const std::string checkout = post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}}));
+        EXPECT_THAT(checkout, StartsWith("HTTP/1.1 500"));
+        EXPECT_THAT(checkout, EndsWith("This could not be saved, so nothing was done: database is locked. Please try "
+                                       "again later.\n"));
+        reads(player.get());
+        holder.run("ROLLBACK");
+        EXPECT_FALSE(depositRefused(*player));
+    }
+    diagnostics().sink = {};
+    diagnostics().logging = false;
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)));
+    EXPECT_EQ(server->feature<PaymentService>().find(order)->status, PaymentService::UNPAID);
+    EXPECT_THAT(post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})), HasSubstr("Paid"));
+    gold = server->roles().at(ann).gold;
+    EXPECT_EQ(restartFrom(crashedCopy("unlocked"))->roles().at(ann).gold, gold);
+}
+
 TEST_F(LocalServerTest, AnEarlierVersionsStateIsTakenInOnceAndSetAside) {
     server.reset();
     // As the earlier version left them: three guests in the file, two in its journal.
@@ -800,11 +1025,12 @@ TEST_F(LocalServerTest, AnEarlierVersionsStateIsTakenInOnceAndSetAside) {
 }
 
 TEST_F(LocalServerTest, EveryChangeToAKeptMapIsNotedWhereItIsMade) {
+    SavedState& state = server->savedState();
     Role& held = server->roles().at(ann);
-    EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    EXPECT_TRUE(state.saveChanges());
     // A reference kept past a commit, as a room keeps its players', changes what no map noted.
     held.gold = 5;
-    EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    EXPECT_TRUE(state.saveChanges());
     EXPECT_THAT(std::exchange(errors, {}), ElementsAre(fmt::format("the change to roles.{} was not noted", ann)));
     // The last save looks at everything.
     EXPECT_TRUE(server->stop());
@@ -814,36 +1040,39 @@ TEST_F(LocalServerTest, EveryChangeToAKeptMapIsNotedWhereItIsMade) {
     restartServer();
     server->feature<PiggyService>().answer(M_Piggy);
     const auto client = playAs(ann);
+    SavedState& restarted = server->savedState();
     Role& playing = server->roles().at(ann);
-    EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    EXPECT_TRUE(restarted.saveChanges());
     playing.gold = 6;
-    EXPECT_TRUE(server->savedState().isSaved(server->savedState().mark()));
+    EXPECT_TRUE(restarted.saveChanges());
     EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(ann)).value()["gold"].asInt64(), 6);
 
-    // A handler that changes an item again after a push committed it, through the reference that it took, and once
-    // more after its reply: each commit of its step looks at the item, and so does the first one after.
+    // A handler that changes an item again after its push, through the reference that it took, and once more after
+    // its reply: both leave after the one commit at the end of its turn, which holds the last change.
     const RoleId bob = server->roles().create({.account = "bob"}).id;
-    SavedState& state = server->savedState();
-    EXPECT_TRUE(state.isSaved(state.mark()));
+    EXPECT_TRUE(restarted.saveChanges());
+    std::vector<std::int64_t> toldOf;
+    const auto tell = [&](bool saved) {
+        EXPECT_TRUE(saved);
+        toldOf.push_back(savedItem(options.stateFile, "roles", std::to_string(bob)).value()["gold"].asInt64());
+    };
     {
-        const SavedState::Step step(state);
+        const SavedState::Turn turn(restarted);
         Role& handled = server->roles().at(bob);
         handled.gold = 1;
-        EXPECT_TRUE(state.isSaved(state.mark()));  // the push
+        restarted.whenSaved(tell);  // the push
         handled.gold = 2;
-        EXPECT_TRUE(state.isSaved(state.mark()));  // the reply
-        EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(bob)).value()["gold"].asInt64(), 2);
+        restarted.whenSaved(tell);  // the reply
         handled.gold = 3;
+        EXPECT_THAT(toldOf, IsEmpty());
     }
-    EXPECT_TRUE(state.isSaved(state.mark()));
-    EXPECT_EQ(savedItem(options.stateFile, "roles", std::to_string(bob)).value()["gold"].asInt64(), 3);
+    EXPECT_THAT(toldOf, ElementsAre(3, 3));
 
-    // A walk over a map, which changes each item after a push that commits: a lent gun whose time is up.
+    // A walk over a map, which changes each item after a push: a lent gun whose time is up.
     server->feature<Wallet>().addGun(playing, 5, 1, Wallet::GunNews::CALLER_TELLS);
-    EXPECT_TRUE(state.isSaved(state.mark()));
+    EXPECT_TRUE(restarted.saveChanges());
     EXPECT_EQ(savedItem(options.stateFile, "timedGuns", std::to_string(ann)).value().size(), 1U);
     pass(2);
-    EXPECT_TRUE(state.isSaved(state.mark()));
     EXPECT_EQ(savedItem(options.stateFile, "timedGuns", std::to_string(ann)).value().size(), 0U);
 }
 

@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::uint64_t CLIENT_SEED = 1;
 constexpr std::uint64_t SERVER_SEED = 2;
+/// How long the server waits for something to answer in each frame: no longer than takes it to look.
+constexpr double SERVER_WAIT = 1e-6;
 
 DeviceClock clockAtStart() {
     DeviceClock clock;
@@ -157,6 +159,8 @@ void Game::writeSettings(const std::string& name, Json settings, const Json& cha
 }
 
 void Game::runFrame(double seconds) {
+    // As the server's own loop does: what has arrived is answered while it waits, and then in its step.
+    server.wait(SERVER_WAIT);
     server.step(seconds);
     if (!engine_) return clock_.advance(seconds);
 

@@ -23,6 +23,8 @@ protected:
     static constexpr double START_TIME = 1'700'000'000;
     static constexpr double FRAME = 1.0 / 50;
     static constexpr int MAX_WAIT_FRAMES = 5000;
+    /// How long the server waits for something to answer in each frame: no longer than takes it to look.
+    static constexpr double WAIT = 1e-6;
 
     WireTest() {
         deviceClock().set(START_TIME);
@@ -45,7 +47,9 @@ protected:
 
     server::GameServer& game() { return server->game(); }
 
+    /// As the server's own loop does: what has arrived is answered while it waits, and then in its step.
     void step() {
+        server->wait(WAIT);
         server->step(FRAME);
         engine.step(FRAME);
     }

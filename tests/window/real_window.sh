@@ -147,7 +147,7 @@ as_second() {
 
 # Without robots, every catch is the player's; without guides, a treasure card from the daily wheel leaves the sea
 # open to shots. Its new roles get cards for the treasure hunt, the wishing well and an exchange, and bags to open.
-./dev server --trace --robots 0 --guides-off --language "$language" --new-role-cards 150 --new-role-bags 3 \
+./dev server --trace --check-saves --robots 0 --guides-off --language "$language" --new-role-cards 150 --new-role-bags 3 \
     >"$trace" 2>&1 &
 timeout $PATIENCE bash -c "until grep -q listens '$trace'; do sleep 0.2; done" || give_up "no server"
 ./dev play --language "$language" >"$XDG_DATA_HOME/client" 2>&1 &
@@ -350,6 +350,8 @@ repeat_until catch_fish.enterRoom click 262 300
 
 step "the end"
 kill -0 "$client" || give_up "the client has ended"
+# After every commit the server compared what it committed with what a clean stop would write.
+! grep -q "was not noted" "$trace" || give_up "the server committed otherwise than a clean stop: $(grep -m1 "was not noted" "$trace")"
 [[ $(sqlite3 "$XDG_DATA_HOME/reefshot-server/state.db" "SELECT count(*) FROM roles WHERE json_extract(item, '\$.nickname') = 'Nemo'") == 1 ]] ||
     give_up "the typed nickname did not reach the server"
 ! grep -qF -e "$VIP_PASSWORD" -e "$WRONG_PASSWORD" "$trace" "$XDG_DATA_HOME/client" "$XDG_DATA_HOME/second_client" ||
