@@ -407,7 +407,7 @@ void SavedState::openDatabase(bool mayMake) {
     begin_.reset();
     commit_.reset();
     database_ = std::make_unique<Database>(path_, false);
-    ++opened_;
+    ++generation_;
     readyToWrite_ = false;
 }
 
@@ -429,7 +429,7 @@ void SavedState::openToRead() {
         fail("cannot read the saved state in {}: {}", path_, error.code().message());
     }
     database_ = std::make_unique<Database>(copy, false);
-    ++opened_;
+    ++generation_;
     Database& data = *database_;
     std::optional<std::string> fault = data.tryRun("SELECT count(*) FROM sqlite_schema");
     if (!fault) {
@@ -619,7 +619,7 @@ void SavedState::started() {
         begin_.reset();
         commit_.reset();
         database_ = std::make_unique<Database>(importing, true);
-        ++opened_;
+        ++generation_;
         readyToWrite_ = true;  // Written once and closed, it needs no log of its own.
         Database& data = *database_;
         data.run(fmt::format("PRAGMA user_version = {}", newMark()));
@@ -682,6 +682,8 @@ SavedState::Outcome SavedState::commit(bool held) {
         return outcome;
     }
     data.tryRun("ROLLBACK");
+    // The rollback takes away the tables that the commit made, so every table's statements are made again.
+    ++generation_;
     outcome.failed = true;
     failedSinceSave_ = true;
     lastProblem_ = *problem;
@@ -820,7 +822,7 @@ Statement SavedState::Table::rows() {
 
 std::optional<std::string> SavedState::Table::prepare() {
     Database& data = state_.database();
-    if (put_ && preparedFor_ == state_.opened_) return std::nullopt;
+    if (put_ && preparedFor_ == state_.generation_) return std::nullopt;
     put_.reset();
     drop_.reset();
     const bool list = shape_ == Shape::list;
@@ -834,7 +836,7 @@ std::optional<std::string> SavedState::Table::prepare() {
                              "excluded.item",
                              name_, key));
     drop_.emplace(data, fmt::format("DELETE FROM \"{}\" WHERE {} {} ?1", name_, key, list ? ">=" : "="));
-    preparedFor_ = state_.opened_;
+    preparedFor_ = state_.generation_;
     return std::nullopt;
 }
 

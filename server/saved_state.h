@@ -176,7 +176,7 @@ private:
         Shape shape_;
         std::optional<Statement> put_;
         std::optional<Statement> drop_;
-        /// The `opened_` of the database that the statements were made for.
+        /// The `generation_` of the database that the statements were made for.
         std::uint64_t preparedFor_ = 0;
     };
 
@@ -244,8 +244,9 @@ private:
     /// The folder of the copy that the records are read from at the start.
     Scratch readCopy_;
     std::unique_ptr<Database> database_;
-    /// How many databases were opened so far, to tell one from the one before.
-    std::uint64_t opened_ = 0;
+    /// Counts the databases opened and the commits rolled back, whose tables may be gone: the statements made before
+    /// it last changed are made again.
+    std::uint64_t generation_ = 0;
     /// Of the database that is ready to write, made once.
     std::optional<Statement> begin_;
     std::optional<Statement> commit_;

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -28,14 +28,15 @@
 #include "server/account_store.h"
 #include "server/blessing.h"
 #include "server/database.h"
+#include "server/delivery_addresses.h"
 #include "server/draws.h"
 #include "server/feature.h"
 #include "server/lucky_bag.h"
 #include "server/mail_service.h"
 #include "server/net/network.h"
 #include "server/payment_service.h"
-#include "server/saved_state.h"
 #include "server/role_service.h"
+#include "server/saved_state.h"
 #include "server/wallet.h"
 #include "server/welfare_service.h"
 #include "support/wire_test.h"
@@ -738,6 +739,31 @@ TEST_F(LocalServerTest, AChangeThatCannotBeCommittedIsUndoneAndRefused) {
     holds(*server);
     holds(*restartFrom(crashedCopy("full")));
     EXPECT_TRUE(server->stop());
+}
+
+// The first change of a section makes its table in the commit that fails, whose rollback takes the table away again:
+// the next commit makes it anew rather than writing to a table that is gone.
+TEST_F(LocalServerTest, ATableMadeInACommitThatFailedIsMadeAgainByTheNext) {
+    const RoleId cid = server->roles().create({.account = "cid"}).id;
+    SavedState& state = server->savedState();
+    // Free pages within the file, for the new table to take while the disk is full.
+    server->roles().at(cid).nickname = std::string(400'000, 'n');
+    ASSERT_TRUE(state.saveChanges());
+    server->roles().at(cid).nickname = "cid";
+    ASSERT_TRUE(state.saveChanges());
+    state.limitToCurrentSize();
+    auto& addresses = server->feature<DeliveryAddresses>();
+    addresses.set(cid, {{"street", std::string(1'000'000, 's')}});
+    EXPECT_FALSE(state.saveChanges());
+    state.lift();
+    addresses.set(cid, {{"street", "Reef Road 1"}});
+    EXPECT_TRUE(state.saveChanges()) << state.lastProblem();
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)));
+    server.reset();
+    Database saved(options.stateFile, false);
+    EXPECT_EQ(
+        saved.firstValue(fmt::format("SELECT json_extract(item, '$.street') FROM addresses WHERE key = '{}'", cid)),
+        "Reef Road 1");
 }
 
 TEST_F(LocalServerTest, AClaimIsTakenOnceWhateverTheKillThatFollowsItsReply) {
