@@ -99,6 +99,8 @@ int main(int argc, char** argv) try {
     command.add_flag("--running-match,!--no-running-match", offersRunningMatch,
                      "Holds back the client's question about a running match until it sits in a room, and then "
                      "answers with one (the default)");
+    command.add_flag("--test-purchases", options.testPurchases,
+                     "Lets any logged-in client have the shop's items without paying (shopTest), for testing a client");
     bool guidesOff = false;
     command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
     command.add_option("--language", options.language, "The language of every text that players are sent")
