@@ -106,16 +106,33 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     if (recording_) received_.push_back(request);
     if (tracing_) fmt::print(stderr, "web {}\n", nameOf(request));
     const ReplyRule rule = rules_.take(nameOf(request));
-    HttpResponse response = respond(request, rule);
-    if (rule.body) response.body = *rule.body;
-    if (rule.rewriting) response.body = (*rule.rewriting)(response.body);
-
-    const bool closes = rule.ending != ReplyRule::Ending::StayOpen;
-    std::string bytes = rule.bytesToSend(response.head() + response.body, response.body.size());
-    rule.whenDue(timers_, [socket, closes, bytes = std::move(bytes)] {
-        socket->send(bytes);
-        if (closes) socket->close();
+    const auto send = [this, socket, rule](HttpResponse response) {
+        if (rule.body) response.body = *rule.body;
+        if (rule.rewriting) response.body = (*rule.rewriting)(response.body);
+        const bool closes = rule.ending != ReplyRule::Ending::StayOpen;
+        std::string bytes = rule.bytesToSend(response.head() + response.body, response.body.size());
+        rule.whenDue(timers_, [socket, closes, bytes = std::move(bytes)] {
+            socket->send(bytes);
+            if (closes) socket->close();
+        });
+    };
+    const LaterMethod* later = laterMethodOf(request);
+    // A change that could not be saved must not be made at all, since the first save that works would keep it.
+    if (later == nullptr || rule.status || rule.refusal || !state_.canChange()) return send(respond(request, rule));
+    guarded([&] {
+        (*later)(request, [this, send, hasBody = rule.body.has_value()](const ApiReply& reply) {
+            HttpResponse response =
+                state_.isSaved(state_.mark()) ? reply.response() : ApiReply::error(CANNOT_SAVE).response();
+            if (hasBody && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
+            send(std::move(response));
+        });
     });
+}
+
+const WebServer::LaterMethod* WebServer::laterMethodOf(const HttpRequest& request) const {
+    if (request.path != API_PATH || request.verb != "POST" || !hasValidSign(request)) return nullptr;
+    const auto method = laterMethods_.find(request.text("method"));
+    return method != laterMethods_.end() ? &method->second : nullptr;
 }
 
 HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule) const {
@@ -147,6 +164,8 @@ HttpResponse WebServer::runRoute(const HttpRequest& request) const {
 std::vector<std::string> WebServer::methods() const {
     std::vector<std::string> names;
     for (const auto& [name, handler] : methods_) names.push_back(name);
+    for (const auto& [name, handler] : laterMethods_) names.push_back(name);
+    std::ranges::sort(names);
     return names;
 }
 

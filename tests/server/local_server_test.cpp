@@ -36,6 +36,7 @@ using ::testing::AllOf;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::Gt;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Key;
@@ -911,6 +912,59 @@ TEST_F(LocalServerTest, WithoutAFreeDescriptorTheConnectionIdleLongestGivesWayOr
     EXPECT_THAT(opened, ElementsAre(false, true, true, false, false, true));
     EXPECT_EQ(game().connectionCount(), 1U) << "the quiet game connection was dropped";
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 80) << "the player's stays";
+}
+
+TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCallsDoNotWaitBehindThem) {
+    // As the server runs on its own: on the real clock, answering as its loop waits.
+    options.clock = DeviceClock();
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    server->feature<AccountStore>().create("diver", "Coral-reef-8");
+    const auto apiPost = [](const std::string& method, FormFields fields) {
+        fields.insert(fields.end(), {{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + "246810")}});
+        const std::string form = encodeForm(fields);
+        return fmt::format(
+            "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            form.size(), form);
+    };
+    const std::vector<std::string> calls{
+        apiPost("register", {{"accountName", "reefer1"}, {"pwd", "Coral-reef-1"}}),
+        apiPost("register", {{"accountName", "reefer2"}, {"pwd", "Coral-reef-2"}}),
+        apiPost("login", {{"accountName", "diver"}, {"pwd", "Coral-reef-8"}}),
+        apiPost("login", {{"accountName", "diver"}, {"pwd", "Coral-reef-9"}}),
+        apiPost("fastRegister", {}),
+        apiCall("echo"),
+    };
+    std::vector<std::unique_ptr<TcpSocket>> callers;
+    for (const std::string& call : calls) {
+        callers.push_back(std::make_unique<TcpSocket>("127.0.0.1", server->web().port()));
+        callers.back()->send(call);
+    }
+    std::vector<std::string> replies(calls.size());
+    std::vector<int> answeredAt(calls.size(), -1);
+    for (int turn = 0; turn < 2000 && std::ranges::count(answeredAt, -1) > 0; ++turn) {
+        server->wait(0.01);
+        server->step(0.01);
+        for (std::size_t at = 0; at < callers.size(); ++at) {
+            callers[at]->poll();
+            replies[at] += callers[at]->receive();
+            if (answeredAt[at] < 0 && callers[at]->state() != TcpSocket::State::Connecting &&
+                callers[at]->state() != TcpSocket::State::Connected) {
+                answeredAt[at] = turn;
+            }
+        }
+    }
+    const int echoAt = answeredAt.back();
+    answeredAt.pop_back();
+    EXPECT_THAT(answeredAt, Each(Gt(echoAt))) << "the call that hashes nothing is answered first";
+    const auto codeOf = [&](std::size_t at) {
+        return Json::parse(replies[at].substr(replies[at].find("\r\n\r\n") + 4)).value_or(Json())["errorCode"];
+    };
+    for (const std::size_t at : {0U, 1U, 2U, 4U}) EXPECT_EQ(codeOf(at), Json(0)) << at;
+    EXPECT_EQ(codeOf(3), Json(LoginConst::ErrorCode::EC_PWD_IS_ERROR));
+    auto& accounts = server->feature<AccountStore>();
+    for (const char* name : {"reefer1", "reefer2"}) ASSERT_NE(accounts.find(name), nullptr) << name;
+    EXPECT_TRUE(accounts.find("reefer2")->password.matches("Coral-reef-2"));
 }
 
 TEST_F(LocalServerTest, AnAnswerToTheCheckoutThatComesAgainIsToldHowTheOrderStands) {
