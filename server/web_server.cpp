@@ -119,14 +119,18 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     const LaterMethod* later = laterMethodOf(request);
     // A change that could not be saved must not be made at all, since the first save that works would keep it.
     if (later == nullptr || rule.status || rule.refusal || !state_.canChange()) return send(respond(request, rule));
-    guarded([&] {
-        (*later)(request, [this, send, hasBody = rule.body.has_value()](const ApiReply& reply) {
+    const auto answered = std::make_shared<bool>(false);
+    const bool ran = guarded([&] {
+        (*later)(request, [this, send, answered, hasBody = rule.body.has_value()](const ApiReply& reply) {
+            if (std::exchange(*answered, true)) return;
             HttpResponse response =
                 state_.isSaved(state_.mark()) ? reply.response() : ApiReply::error(CANNOT_SAVE).response();
             if (hasBody && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
             send(std::move(response));
         });
     });
+    // A method that failed before it could answer is answered as any other that fails.
+    if (!ran && !std::exchange(*answered, true)) send(HttpResponse{HTTP_SERVER_ERROR});
 }
 
 const WebServer::LaterMethod* WebServer::laterMethodOf(const HttpRequest& request) const {
