@@ -1,22 +1,34 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "bench/bench.h"
 #include "engine/base/error.h"
+#include "engine/system/crypto.h"
 #include "engine/system/temporary_directory.h"
+#include "engine/system/url.h"
+#include "server/database.h"
 #include "server/local_server.h"
 #include "server/payment_service.h"
 #include "support/game.h"
 
-// What saving costs the server: a change that a reply confirms, a shot's batch and the save of every second, in states
-// of a thousand and of fifty thousand roles, beside the least that one fsync'd write costs on the same disk; a start
-// from each, and one that takes in an earlier version's long journal.
+// What saving costs the server: a read, a change that a reply confirms, a shot's batch and the save of every second, in
+// states of a thousand and of fifty thousand roles, and of fifty thousand with many unpaid orders beside them, set
+// against the least that one fsync'd write costs on the same disk and against what SQLite alone takes to commit the
+// records of a confirmed change; a start from each, and one that takes in an earlier version's long journal.
 namespace reef::bench {
 namespace {
 
@@ -29,6 +41,8 @@ constexpr int CHANGES_BETWEEN_SAVES = 50;
 constexpr int ITEM = 101;
 /// The records of an earlier version's journal taken in at a start: an account each.
 constexpr int JOURNAL_RECORDS = 20000;
+/// The unpaid orders that stand beside the largest state, a few for each role.
+constexpr int UNPAID_ORDERS = 200000;
 
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
@@ -69,18 +83,107 @@ server::ServerOptions optionsIn(const std::string& folder) {
             .recordRequests = false};
 }
 
-void measureAt(int roleCount) {
+/// Every item of every table, by table and key, as text.
+using Contents = std::map<std::pair<std::string, std::string>, std::string>;
+
+Contents contentsOf(const std::string& path) {
+    server::Database data(path, false);
+    Contents contents;
+    server::Statement tables = data.prepare("SELECT name FROM sqlite_schema WHERE type = 'table'");
+    while (tables.step()) {
+        const std::string table(tables.text(0).value_or(""));
+        server::Statement rows = data.prepare(fmt::format("SELECT * FROM \"{}\"", table));
+        while (rows.step()) {
+            const std::string key = rows.isText(0) ? std::string(*rows.text(0)) : std::to_string(rows.number(0));
+            contents[{table, key}] = std::string(rows.text(1).value_or(""));
+        }
+    }
+    return contents;
+}
+
+/// What SQLite alone takes to commit the records that one confirmed change commits: their UPDATEs, prepared, in one
+/// transaction, on a copy of the state in the same folder, written as the server writes it.
+std::vector<double> sqliteAlone(const std::string& folder, const std::string& stateFile,
+                                const std::function<void()>& change) {
+    const Contents before = contentsOf(stateFile);
+    change();
+    const Contents after = contentsOf(stateFile);
+    std::vector<std::pair<std::pair<std::string, std::string>, std::string>> changed;
+    for (const auto& [at, item] : after) {
+        const auto was = before.find(at);
+        if (was == before.end() || was->second != item) changed.emplace_back(at, item);
+    }
+    if (changed.empty()) fail("the change committed nothing");
+    report("server.confirmed_change_records", static_cast<double>(changed.size()));
+    const std::string copy = folder + "alone.db";
+    server::Database(stateFile, false).run(fmt::format("VACUUM INTO '{}'", copy));
+    server::Database data(copy, false);
+    data.run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+    std::vector<server::Statement> updates;
+    std::vector<bool> isList;
+    for (const auto& [at, item] : changed) {
+        isList.push_back(
+            data.prepare(fmt::format("SELECT 1 FROM pragma_table_info('{}') WHERE name = 'position'", at.first))
+                .step());
+        updates.push_back(data.prepare(
+            fmt::format("UPDATE \"{}\" SET item = ?1 WHERE {} = ?2", at.first, isList.back() ? "position" : "key")));
+    }
+    server::Statement begin = data.prepare("BEGIN IMMEDIATE");
+    server::Statement commit = data.prepare("COMMIT");
+    std::vector<double> times(CHANGES);
+    for (std::size_t round = 0; round < times.size(); ++round) {
+        times[round] = millisecondsOf([&] {
+            if (begin.tryRun()) fail("cannot begin");
+            for (std::size_t record = 0; record < changed.size(); ++record) {
+                const auto& [at, item] = changed[record];
+                // Each round writes a text of its own, as each payment does.
+                updates[record].bind(1, round % 2 == 0 ? item : item + " ");
+                if (isList[record]) {
+                    updates[record].bind(2, std::int64_t{std::stoll(at.second)});
+                } else {
+                    updates[record].bind(2, at.second);
+                }
+                if (updates[record].tryRun()) fail("cannot update {}", at.first);
+            }
+            if (commit.tryRun()) fail("cannot commit");
+        });
+        if (round % CHANGES_BETWEEN_SAVES == 0) data.tryRun("PRAGMA wal_checkpoint(PASSIVE)");
+    }
+    return times;
+}
+
+void measureAt(int roleCount, int unpaidOrders = 0) {
     const TemporaryDirectory folder;
     auto server = std::make_unique<server::LocalServer>(optionsIn(folder.path()));
     std::vector<server::RoleId> roles;
     for (int made = 0; made < roleCount; ++made) {
         roles.push_back(server->roles().create({.account = fmt::format("player{}", made)}).id);
     }
+    auto& payments = server->feature<server::PaymentService>();
+    for (int order = 0; order < unpaidOrders; ++order) {
+        if (payments.open(roles[static_cast<std::size_t>(order) % roles.size()], ITEM, "wxPrepay").empty()) {
+            fail("cannot open an order");
+        }
+    }
+    const std::string label = unpaidOrders > 0 ? fmt::format("{}_roles_{}_orders", roleCount, unpaidOrders)
+                                               : fmt::format("{}_roles", roleCount);
     server::SavedState& state = server->savedState();
     if (!state.save()) fail("cannot save the state");
 
+    // A read, which changes nothing, as an order's status is asked for: what is looked at to know that is all it costs.
+    std::vector<double> reads(CHANGES);
+    for (std::size_t read = 0; read < reads.size(); ++read) {
+        const server::RoleId role = roles[read * 97 % roles.size()];
+        reads[read] = millisecondsOf([&] {
+            if (payments.find(std::to_string(read)) != nullptr || server->roles().find(role) == nullptr ||
+                !state.saveChanges()) {
+                fail("the read went wrong");
+            }
+        });
+    }
+    reportSpread(fmt::format("read_{}", label), reads);
+
     // A purchase: an order paid, its gold, goods and totals granted, committed before its reply may leave.
-    auto& payments = server->feature<server::PaymentService>();
     std::vector<double> confirmed;
     std::vector<double> shots;
     std::vector<double> saves;
@@ -106,13 +209,21 @@ void measureAt(int roleCount) {
             }));
         }
     }
-    reportSpread(fmt::format("save_{}_roles", roleCount), saves);
-    reportSpread(fmt::format("confirmed_change_{}_roles", roleCount), confirmed);
-    reportSpread(fmt::format("shot_{}_roles", roleCount), shots);
-    reportSpread(fmt::format("confirmed_change_cpu_{}_roles", roleCount), confirmedCpu);
+    reportSpread(fmt::format("save_{}", label), saves);
+    reportSpread(fmt::format("confirmed_change_{}", label), confirmed);
+    reportSpread(fmt::format("shot_{}", label), shots);
+    reportSpread(fmt::format("confirmed_change_cpu_{}", label), confirmedCpu);
+    if (unpaidOrders == 0 && roleCount == ROLE_COUNTS.back()) {
+        const server::RoleId role = roles.front();
+        reportSpread(fmt::format("sqlite_alone_confirmed_change_{}", label),
+                     sqliteAlone(folder.path(), optionsIn(folder.path()).stateFile, [&] {
+                         const std::string order = payments.open(role, ITEM, "wxPrepay");
+                         if (!payments.settle(order) || !state.saveChanges()) fail("the purchase was not saved");
+                     }));
+    }
     if (!server->stop()) fail("cannot save the state");
     server.reset();
-    report(fmt::format("server.start_{}_roles_ms", roleCount),
+    report(fmt::format("server.start_{}_ms", label),
            millisecondsOf([&] { server = std::make_unique<server::LocalServer>(optionsIn(folder.path())); }));
 }
 
@@ -134,11 +245,84 @@ void measureImport() {
            millisecondsOf([&] { server = std::make_unique<server::LocalServer>(options); }));
 }
 
+/// The clients that register and log in at once, each on a thread of its own.
+constexpr int CLIENTS = 50;
+
+/// A signed call of the web API over a blocking socket of its own, as a client makes it; its time in milliseconds.
+double timedCall(std::uint16_t port, const std::string& method, FormFields fields) {
+    fields.insert(fields.end(), {{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + "246810")}});
+    const std::string form = encodeForm(fields);
+    const std::string request = fmt::format(
+        "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        form.size(), form);
+    return millisecondsOf([&] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+            fail("cannot call {}", method);
+        }
+        std::array<char, 4096> buffer{};
+        std::string reply;
+        for (ssize_t read = 0; (read = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
+            reply.append(buffer.data(), read);
+        ::close(socket);
+        if (reply.find("\"errorCode\":") == std::string::npos) fail("{} was not answered", method);
+    });
+}
+
+/// Fifty clients register and log in at once, on the real clock, while another asks what changes nothing; the
+/// server runs its loop as it does on its own.
+void measureManyClients() {
+    const TemporaryDirectory folder;
+    server::LocalServer server(optionsIn(folder.path()));
+    const std::uint16_t port = server.web().port();
+    std::mutex lock;
+    std::vector<double> registers;
+    std::vector<double> logins;
+    std::vector<double> reads;
+    std::atomic<int> done = 0;
+    std::vector<std::thread> clients;
+    for (int client = 0; client < CLIENTS; ++client) {
+        clients.emplace_back([&, client] {
+            const std::string name = fmt::format("reefer{}", client);
+            const double registered = timedCall(port, "register", {{"accountName", name}, {"pwd", "Coral-reef-8"}});
+            const double loggedIn = timedCall(port, "login", {{"accountName", name}, {"pwd", "Coral-reef-8"}});
+            const std::lock_guard held(lock);
+            registers.push_back(registered);
+            logins.push_back(loggedIn);
+            ++done;
+        });
+    }
+    std::atomic<bool> readerDone = false;
+    std::thread reader([&] {
+        while (done < CLIENTS) {
+            const double read = timedCall(port, "getOrderStatus", {{"cpOrderId", "1"}});
+            const std::lock_guard held(lock);
+            reads.push_back(read);
+        }
+        readerDone = true;
+    });
+    auto last = std::chrono::steady_clock::now();
+    while (done < CLIENTS || !readerDone) {
+        server.wait(0.02);
+        const auto now = std::chrono::steady_clock::now();
+        server.step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    }
+    for (std::thread& client : clients) client.join();
+    reader.join();
+    reportSpread(fmt::format("register_of_{}_clients_at_once", CLIENTS), registers);
+    reportSpread(fmt::format("login_of_{}_clients_at_once", CLIENTS), logins);
+    reportSpread(fmt::format("read_beside_{}_clients_at_once", CLIENTS), reads);
+}
+
 void measureSaves(Mode mode) {
     if (mode != Mode::cpuOnly) return;
     const TemporaryDirectory folder;
     reportSpread("fsync_floor", fsyncFloor(folder.path()));
     for (const int roleCount : ROLE_COUNTS) measureAt(roleCount);
+    measureAt(ROLE_COUNTS.back(), UNPAID_ORDERS);
+    measureManyClients();
     measureImport();
 }
 

@@ -24,10 +24,10 @@ int checkPresence(const HttpRequest& request) {
 
 AccountService::AccountService(LocalServer& server) : Feature(server), accounts_(feature<AccountStore>()) {
     keepWorded([this] { servers = {{.name = say(SERVER_NAME)}}; });
-    onWeb("fastRegister", &AccountService::fastRegister);
-    onWeb("register", &AccountService::registerAccount);
-    onWeb("login", &AccountService::login);
-    onWeb("modifyPwd", &AccountService::modifyPwd);
+    onWebLater("fastRegister", &AccountService::fastRegister);
+    onWebLater("register", &AccountService::registerAccount);
+    onWebLater("login", &AccountService::login);
+    onWebLater("modifyPwd", &AccountService::modifyPwd);
 }
 
 AccountService::Grant AccountService::issueToken(const std::string& account) {
@@ -43,41 +43,55 @@ ErrorCode AccountService::checkToken(const std::string& account, const Grant& gr
 }
 
 // A device's identifier is no secret, so it never leads back to an earlier guest account.
-ApiReply AccountService::fastRegister(const HttpRequest&) {
-    const std::string name = accounts_.unusedName("guest");
-    const std::string password = toHex(secureRandomBytes(GUEST_PASSWORD_SIZE));
-    accounts_.create(name, password);
-    return Json::object({{"accountName", name}, {"pwd", password}});
+void AccountService::fastRegister(const HttpRequest&, const WebServer::Answer& answer) {
+    std::string password = toHex(secureRandomBytes(GUEST_PASSWORD_SIZE));
+    accounts_.hashThen(password, [this, password, answer](PasswordHash hash) {
+        // Named only now, so that no other account can take the name meanwhile.
+        const std::string name = accounts_.unusedName("guest");
+        accounts_.create(name, std::move(hash));
+        answer(Json::object({{"accountName", name}, {"pwd", password}}));
+    });
 }
 
-ApiReply AccountService::registerAccount(const HttpRequest& request) {
-    if (const int problem = checkPresence(request)) return ApiReply::error(problem);
+void AccountService::registerAccount(const HttpRequest& request, const WebServer::Answer& answer) {
+    if (const int problem = checkPresence(request)) return answer(ApiReply::error(problem));
     const std::string name = request.text("accountName");
-    if (!AccountStore::isValidName(name)) return ApiReply::error(EC_PARAM_INVILD);
-    if (accounts_.find(name) != nullptr) return ApiReply::error(EC_HTTP_USER_IS_EXIST);
-    return admit(accounts_.create(name, request.text("pwd")));
+    if (!AccountStore::isValidName(name)) return answer(ApiReply::error(EC_PARAM_INVILD));
+    if (accounts_.find(name) != nullptr) return answer(ApiReply::error(EC_HTTP_USER_IS_EXIST));
+    accounts_.hashThen(request.text("pwd"), [this, name, answer](PasswordHash hash) {
+        // Another may have registered the name meanwhile.
+        if (accounts_.find(name) != nullptr) return answer(ApiReply::error(EC_HTTP_USER_IS_EXIST));
+        answer(admit(accounts_.create(name, std::move(hash))));
+    });
 }
 
-ApiReply AccountService::login(const HttpRequest& request) {
-    if (const int problem = checkPresence(request)) return ApiReply::error(problem);
+void AccountService::login(const HttpRequest& request, const WebServer::Answer& answer) {
+    if (const int problem = checkPresence(request)) return answer(ApiReply::error(problem));
     const Account* account = accounts_.find(request.text("accountName"));
-    if (account == nullptr) return ApiReply::error(EC_USER_NOT_EXIST);
-    if (!account->password.matches(request.text("pwd"))) return ApiReply::error(EC_PWD_IS_ERROR);
-    return admit(*account);
+    if (account == nullptr) return answer(ApiReply::error(EC_USER_NOT_EXIST));
+    accounts_.checkThen(*account, request.text("pwd"), [this, answer](const Account* checked) {
+        answer(checked != nullptr ? admit(*checked) : ApiReply::error(EC_PWD_IS_ERROR));
+    });
 }
 
-ApiReply AccountService::modifyPwd(const HttpRequest& request) {
+void AccountService::modifyPwd(const HttpRequest& request, const WebServer::Answer& answer) {
     const std::string name = request.text("accountName");
     const std::string oldPwd = request.text("oldPwd");
-    const std::string newPwd = request.text("newPwd");
+    std::string newPwd = request.text("newPwd");
     if (newPwd.empty() || request.text("originStr") != md5(name + options().apiKey + oldPwd + newPwd)) {
-        return ApiReply::error(EC_PARAM_INVILD);
+        return answer(ApiReply::error(EC_PARAM_INVILD));
     }
-    Account* account = accounts_.find(name);
-    if (account == nullptr) return ApiReply::error(EC_PWD_CHANGE_FAIL);
-    if (!account->password.matches(oldPwd)) return ApiReply::error(EC_OLD_PWD_IS_WRONG);
-    accounts_.setPassword(*account, newPwd);
-    return {};
+    const Account* account = accounts_.find(name);
+    if (account == nullptr) return answer(ApiReply::error(EC_PWD_CHANGE_FAIL));
+    accounts_.checkThen(*account, oldPwd, [this, newPwd = std::move(newPwd), answer](const Account* checked) {
+        if (checked == nullptr) return answer(ApiReply::error(EC_OLD_PWD_IS_WRONG));
+        accounts_.hashThen(newPwd, [this, name = checked->name, answer](PasswordHash hash) {
+            Account* changed = accounts_.find(name);
+            if (changed == nullptr) return answer(ApiReply::error(EC_PWD_CHANGE_FAIL));
+            accounts_.setPassword(*changed, std::move(hash));
+            answer({});
+        });
+    });
 }
 
 ApiReply AccountService::admit(const Account& account) {

@@ -39,10 +39,11 @@ public:
     std::vector<ListedServer> servers;
 
 private:
-    ApiReply fastRegister(const HttpRequest& request);
-    ApiReply registerAccount(const HttpRequest& request);
-    ApiReply login(const HttpRequest& request);
-    ApiReply modifyPwd(const HttpRequest& request);
+    // Each answers once its passwords are hashed, off the server's thread.
+    void fastRegister(const HttpRequest& request, const WebServer::Answer& answer);
+    void registerAccount(const HttpRequest& request, const WebServer::Answer& answer);
+    void login(const HttpRequest& request, const WebServer::Answer& answer);
+    void modifyPwd(const HttpRequest& request, const WebServer::Answer& answer);
     ApiReply admit(const Account& account);
 
     AccountStore& accounts_;

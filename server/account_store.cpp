@@ -29,8 +29,12 @@ std::string AccountStore::unusedName(const std::string& prefix) {
 }
 
 Account& AccountStore::create(const std::string& name, std::string_view password) {
+    return create(name, PasswordHash::of(password, hashRounds));
+}
+
+Account& AccountStore::create(const std::string& name, PasswordHash password) {
     if (find(name) != nullptr) fail("the account {} exists already", name);
-    return accounts_[name] = {.name = name, .password = PasswordHash::of(password, hashRounds)};
+    return accounts_[name] = {.name = name, .password = std::move(password)};
 }
 
 Account* AccountStore::find(std::string_view nameOrPhone) {
@@ -47,8 +51,32 @@ Account* AccountStore::findByPhone(std::string_view phone) {
 }
 
 void AccountStore::setPassword(Account& account, std::string_view password) {
+    setPassword(account, PasswordHash::of(password, hashRounds));
+}
+
+void AccountStore::setPassword(Account& account, PasswordHash password) {
     accounts_.touch(account.name);  // A reference may be kept from long before.
-    account.password = PasswordHash::of(password, hashRounds);
+    account.password = std::move(password);
+}
+
+void AccountStore::hashThen(std::string password, std::function<void(PasswordHash)> then) {
+    workers().run([password = std::move(password), rounds = hashRounds, then = std::move(then)]() -> Workers::Done {
+        return [hash = PasswordHash::of(password, rounds), then] { then(hash); };
+    });
+}
+
+void AccountStore::checkThen(const Account& account, std::string password, std::function<void(Account*)> then) {
+    workers().run([this, name = account.name, record = account.password, password = std::move(password),
+                   then = std::move(then)]() -> Workers::Done {
+        const bool matches = record.matches(password);
+        // The rest on the server's thread, where the accounts may be looked at.
+        return [this, name, record, password, matches, then] {
+            Account* now = find(name);
+            // A password changed meanwhile is the one to check.
+            if (now != nullptr && now->password != record) return checkThen(*now, password, then);
+            then(matches ? now : nullptr);
+        };
+    });
 }
 
 }  // namespace reef::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,10 +37,18 @@ public:
 
     /// A name that `find` knows already is an error.
     Account& create(const std::string& name, std::string_view password);
+    Account& create(const std::string& name, PasswordHash password);
     /// By name, or else by bound phone number. Both give null when there is no such account.
     Account* find(std::string_view nameOrPhone);
     Account* findByPhone(std::string_view phone);
     void setPassword(Account& account, std::string_view password);
+    void setPassword(Account& account, PasswordHash password);
+
+    /// Hashing takes long enough to hold up every other client, so it is done by the workers, and the result is
+    /// handed on later.
+    void hashThen(std::string password, std::function<void(PasswordHash)> then);
+    /// Hands on the account, or null when the password is not its own, as it stands once the check is done.
+    void checkThen(const Account& account, std::string password, std::function<void(Account*)> then);
     std::size_t count() const { return accounts_.size(); }
 
     /// The work that hashing a new password takes. Tests lower it.

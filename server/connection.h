@@ -28,6 +28,8 @@ private:
     FrameReader frames_;
     /// When the client last sent anything, by the server's timers.
     double lastHeard_ = 0;
+    /// How many frames it sent that could not be read as requests.
+    int unreadable_ = 0;
     Role* role_ = nullptr;
     bool open_ = true;
 };

@@ -34,6 +34,7 @@ protected:
     void on(const auto& proto, auto handler) { game().on(proto, bound(handler)); }
     void onConnection(const auto& proto, auto handler) { game().onConnection(proto, bound(handler)); }
     void onWeb(const std::string& method, auto handler) { web().on(method, bound(handler)); }
+    void onWebLater(const std::string& method, auto handler) { web().onLater(method, bound(handler)); }
     void route(const std::string& path, auto handler) { web().route(path, bound(handler)); }
 
     /// Does nothing while the role is offline.
@@ -45,6 +46,8 @@ protected:
     /// Loads a member from the saved state, and saves it from now on.
     void keep(const std::string& section, auto& records) { server_.savedState().keep(section, records); }
 
+    /// For work that is not to hold up the other clients.
+    Workers& workers() const { return server_.workers(); }
     TimerHandle after(double seconds, std::function<void()> call) { return timers().after(seconds, std::move(call)); }
     TimerHandle every(double seconds, std::function<void()> call) { return timers().every(seconds, std::move(call)); }
     /// Unix seconds; `clock()` has fractions and the calendar.

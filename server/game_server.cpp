@@ -16,6 +16,8 @@ namespace {
 
 /// How often the connections are looked over for idle ones.
 constexpr double IDLE_CHECK_INTERVAL = 5;
+/// How many frames that cannot be read a connection may send before it is closed.
+constexpr int UNREADABLE_FRAMES = 3;
 
 }  // namespace
 
@@ -130,8 +132,6 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
         while (connection->open_) {
             const auto frame = connection->frames_.next();
             if (!frame) break;
-            // Only a whole frame counts: bytes that trickle in, however many, keep no connection.
-            connection->lastHeard_ = timers_.time();
             answer(connection, *frame);
         }
     };
@@ -144,7 +144,17 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
 
 void GameServer::answer(const std::shared_ptr<Connection>& connection, const Frame& frame) {
     const auto request = readRequest(frame.payload);
-    if (!request) return logInfo("server: dropped a request {} without a request id", nameOf(frame.id));
+    if (!request) {
+        // No client sends these: a peer that keeps sending them is no client, and neither keeps its connection nor
+        // fills the log.
+        if (++connection->unreadable_ == UNREADABLE_FRAMES) {
+            logInfo("server: closed a connection that sent {} frames without a request id", UNREADABLE_FRAMES);
+            drop(*connection);
+        }
+        return;
+    }
+    // Only a whole frame that can be read counts: bytes that trickle in, however many, keep no connection.
+    connection->lastHeard_ = timers_.time();
     if (tracing_) fmt::print(stderr, "request {}\n", nameOf(frame.id));
     if (recording_) received_.push_back({frame.id, std::string(request->body)});
 

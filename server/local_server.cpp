@@ -8,6 +8,15 @@ namespace reef::server {
 namespace {
 
 constexpr double SAVE_INTERVAL = 1;
+/// Enough that a burst of logins is hashed a few at once, few enough to leave the machine's other work its share.
+constexpr unsigned WORKER_THREADS = 4;
+
+/// Whether the clock was set by hand, and so moves only when it is moved.
+bool isHandDriven(const DeviceClock& clock) {
+    DeviceClock moved = clock;
+    moved.advance(1);
+    return moved.now() - clock.now() > 0.5;
+}
 
 /// A port from the saved state, or 0 for any when the file holds none that could be.
 std::uint16_t portFrom(int saved) {
@@ -25,6 +34,13 @@ LocalServer::LocalServer(ServerOptions options)
     : options_(std::move(options)),
       clock_(options_.clock),
       random_(options_.seed ? Random(*options_.seed) : Random()),
+      workers_(network_, WORKER_THREADS,
+               [this](const Workers::Done& done) {
+                   // What a job's result changes is committed before what it answers leaves, as for a request.
+                   const SavedState::Turn turn(state_);
+                   done();
+               }),
+      handDriven_(isHandDriven(clock_)),
       state_(options_.stateFile, options_.earlierStateFile),
       roles_(state_),
       ports_(state_),
@@ -52,6 +68,8 @@ void LocalServer::step(double seconds) {
     clock_.advance(seconds);
     runTimers(seconds);
     network_.poll();
+    // A server driven by hand answers within the step what arrived in it, as it did when all its work was its own.
+    while (handDriven_ && workers_.finish()) network_.poll();
     // What the handlers have left for after their replies.
     runTimers(0);
     network_.poll();

@@ -17,6 +17,7 @@
 #include "server/server_options.h"
 #include "server/web_server.h"
 #include "server/words.h"
+#include "server/workers.h"
 #include "utils/data_table.h"
 
 namespace reef::server {
@@ -72,6 +73,8 @@ public:
     /// The server's own wall clock and calendar; a test may set it apart from the client's.
     DeviceClock& clock() { return clock_; }
     Scheduler& timers() { return timers_; }
+    /// For work that would hold up the other clients, such as hashing passwords.
+    Workers& workers() { return workers_; }
     Random& random() { return random_; }
 
 private:
@@ -83,6 +86,8 @@ private:
     Random random_;
     /// Before all that hold its sockets, which must go first.
     Network network_;
+    Workers workers_;
+    bool handDriven_;
     Scheduler timers_;
     SavedState state_;
     RoleStore roles_;

@@ -106,6 +106,8 @@ int main(int argc, char** argv) try {
     command.add_flag("--check-saves", reef::server::SavedState::checksEveryChange,
                      "After every commit, compares what is committed with what a clean stop would write, and reports "
                      "an item that differs by its section and key; slow, for tests");
+    command.add_flag("--test-purchases", options.testPurchases,
+                     "Lets any logged-in client have the shop's items without paying (shopTest), for testing a client");
     bool guidesOff = false;
     command.add_flag("--guides-off", guidesOff, "Switches the step guides off for every client");
     command.add_option("--language", options.language, "The language of every text that players are sent")

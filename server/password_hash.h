@@ -15,6 +15,7 @@ struct PasswordHash {
     static PasswordHash of(std::string_view password, int rounds);
     /// An empty record matches nothing.
     bool matches(std::string_view password) const;
+    bool operator==(const PasswordHash&) const = default;
 
     static void forEachField(auto& self, auto&& visit) {
         visit("rounds", self.rounds);

@@ -67,7 +67,20 @@ std::string PaymentService::appStoreProductOf(int itemId) const {
 }
 
 PaymentService::PaymentService(LocalServer& server) : Feature(server) {
-    keep("orders", orders_);
+    // Each order is saved as its own record, so that a commit writes the orders that changed and looks at no other.
+    keep("paymentOrders", orders_);
+    // Orders were once saved as one list; they move over with the first commit, and the list stays empty.
+    keep("orders", earlierOrders_);
+    keep("orderSerial", serial_);
+    for (Order& order : earlierOrders_) orders_.insert_or_assign(order.id, std::move(order));
+    earlierOrders_.clear();
+    std::vector<const Order*> unpaid;
+    for (const auto& [id, order] : orders_.plain()) {
+        if (!isPaid(order)) unpaid.push_back(&order);
+    }
+    std::ranges::stable_sort(unpaid, {}, &Order::created);
+    for (const Order* order : unpaid) noteUnpaid(*order);
+    every(60, [this] { closeExpired(); });
     onWeb("wxPrepay", [this](const HttpRequest& request) {
         return openFor(request, "wxPrepay", [this](const Order& order) {
             const std::string nonce = md5(std::to_string(random().next())).substr(0, 16);
@@ -112,24 +125,68 @@ PaymentService::PaymentService(LocalServer& server) : Feature(server) {
 
 std::string PaymentService::open(RoleId roleId, int itemId, const std::string& method) {
     if (roles().find(roleId) == nullptr || !feature<ShopService>().canBuy(roleId, itemId)) return {};
+    closeOldestOf(roleId);
+    // The id of an order that has closed is not given again, since whoever still holds it would be told of another's
+    // order; its random part keeps anyone from naming another's order.
     std::string id;
     do {
-        id = std::to_string(random().between(100000000, 999999999));
+        id = fmt::format("{}{:06}", ++serial_.next, random().between(0, 999999));
     } while (find(id) != nullptr);
-    orders_.push_back({.id = id, .roleId = roleId, .itemId = itemId, .method = method, .created = now()});
+    noteUnpaid(orders_[id] = {.id = id, .roleId = roleId, .itemId = itemId, .method = method, .created = now()});
+    latest_ = id;
     return id;
+}
+
+void PaymentService::noteUnpaid(const Order& order) {
+    unpaidOf_[order.roleId].push_back(order.id);
+    unpaidByAge_.emplace_back(order.created, order.id);
+}
+
+void PaymentService::closeOldestOf(RoleId roleId) {
+    const auto found = unpaidOf_.find(roleId);
+    if (found == unpaidOf_.end()) return;
+    std::deque<std::string>& ids = found->second;
+    std::erase_if(ids, [this](const std::string& id) {
+        const Order* order = find(id);
+        return order == nullptr || isPaid(*order);
+    });
+    while (ids.size() >= unpaidOrdersPerRole && !ids.empty()) {
+        orders_.erase(ids.front());
+        ids.pop_front();
+    }
+    if (ids.empty()) unpaidOf_.erase(found);
+}
+
+void PaymentService::closeExpired() {
+    while (!unpaidByAge_.empty() && unpaidByAge_.front().first + ORDER_LIFETIME <= now()) {
+        const std::string id = std::move(unpaidByAge_.front().second);
+        unpaidByAge_.pop_front();
+        const Order* order = find(id);
+        if (order == nullptr || !hasExpired(*order)) continue;
+        const RoleId roleId = order->roleId;
+        orders_.erase(id);
+        if (const auto ids = unpaidOf_.find(roleId); ids != unpaidOf_.end()) {
+            std::erase(ids->second, id);
+            if (ids->second.empty()) unpaidOf_.erase(ids);
+        }
+    }
 }
 
 bool PaymentService::settle(const std::string& orderId) {
     Order* order = findOrder(orderId);
-    if (order == nullptr || order->status != UNPAID) return false;
+    // An order past its time has closed, though it has not been taken away yet.
+    if (order == nullptr || order->status != UNPAID || hasExpired(*order)) return false;
     // Of two orders for this week's pack, the one paid second takes no money and grants nothing.
     if (!feature<ShopService>().canBuy(order->roleId, order->itemId)) {
         order->status = FAILED;
         return false;
     }
+    // Paid before the charge's pushes, which commit it. A charge that the role's balance cannot hold is declined
+    // before it changes anything, rather than paid with nothing granted.
     order->status = PAID;
-    return feature<ShopService>().charge(roles().at(order->roleId), order->itemId);
+    if (feature<ShopService>().charge(roles().at(order->roleId), order->itemId)) return true;
+    findOrder(orderId)->status = FAILED;
+    return false;
 }
 
 bool PaymentService::refuse(const std::string& orderId) {
@@ -144,12 +201,13 @@ void PaymentService::setStatus(const std::string& orderId, int status) {
 }
 
 const PaymentService::Order* PaymentService::find(const std::string& orderId) const {
-    const auto order = std::ranges::find(orders_, orderId, &Order::id);
-    return order != orders_.end() ? &*order : nullptr;
+    const auto order = orders_.find(orderId);
+    return order != orders_.end() ? &order->second : nullptr;
 }
 
 PaymentService::Order* PaymentService::findOrder(const std::string& orderId) {
-    return const_cast<Order*>(std::as_const(*this).find(orderId));
+    const auto order = orders_.find(orderId);
+    return order != orders_.end() ? &order->second : nullptr;
 }
 
 ApiReply PaymentService::openFor(const HttpRequest& request, const std::string& method,

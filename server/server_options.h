@@ -34,6 +34,8 @@ struct ServerOptions {
     DeviceClock clock;
     /// Whether every request is kept for `received`. A server that runs for long turns this off.
     bool recordRequests = true;
+    /// Whether a client may have the shop's items granted without paying ("shopTest"), as when testing a client.
+    bool testPurchases = false;
     /// Whether the name of every request and push is printed on standard error.
     bool trace = false;
     /// The language ("cn" or "English") of every text that the server sends (prizes, records, notices, mail), as a

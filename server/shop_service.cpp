@@ -39,15 +39,18 @@ const FeatureRegistration<ShopService> registration;
 
 }  // namespace
 
-ShopService::ShopService(LocalServer& server) : Feature(server) {
+ShopService::ShopService(LocalServer& server) : Feature(server), allowsTestPurchases(options().testPurchases) {
     keep("purchases", bought_);
     keep("monthCards", monthCardEnds_);
     keep("weeklyPacks", weeklyEnds_);
     on(M_Shop.getGiftShopInfo, &ShopService::packState);
     on(M_Shop.getMonthCardDays, &ShopService::monthCardDays);
     on(M_Shop.getGiftInfoList, [this](Role& role, int) { return weeklyPacks(role); });
-    on(M_Role.shopTest,
-       [this](Role& role, int id) { return charge(role, id) ? SystemError::success : ChargeError::shopIndexError; });
+    // A purchase without payment: for a server that tests the client's road after a charge, never for players.
+    on(M_Role.shopTest, [this](Role& role, int id) {
+        if (!allowsTestPurchases) return SystemError::illegalOperation;
+        return charge(role, id) ? SystemError::success : ChargeError::shopIndexError;
+    });
 }
 
 const Json* ShopService::itemOf(int itemId) {
@@ -68,14 +71,21 @@ bool ShopService::canBuy(RoleId role, int itemId) {
 
 bool ShopService::charge(Role& role, int itemId) {
     if (const Json* item = itemOf(itemId)) {
+        const Json& goods = (*item)["goods"];
+        const Json goodsList = goods.isArray() ? goods : Json::array({goods});
+        // A balance that cannot hold the goods refuses the charge whole, before anything of it is granted.
+        Json everything = goodsList;
+        if (!hasBought(role.id, itemId)) {
+            for (const Json& award : (*item)["firstBuy"]) everything.push(award);
+        }
+        if (!feature<Wallet>().canGrant(role, everything)) return false;
         const bool isFirst = bought_[role.id].insert(itemId).second;
         // The client knows the first charge by a charge total above 0, which the small first charge never makes.
         const bool isFirstCharge =
             itemId != SMALL_FIRST_CHARGE_PACK && feature<RoleService>().profileOf(role.id).chargeNum == 0;
-        const Json& goods = (*item)["goods"];
         // The charge's own push tells the client of the guns it buys.
         constexpr auto news = Wallet::GunNews::CALLER_TELLS;
-        feature<Wallet>().grant(role, goods.isArray() ? goods : Json::array({goods}), news);
+        feature<Wallet>().grant(role, goodsList, news);
         if (isFirst) feature<Wallet>().grant(role, (*item)["firstBuy"], news);
         if ((*item)["goodId"] == Json("card")) {
             monthCardEnds_[role.id] = std::max(monthCardEnds_[role.id], now()) + MONTH_CARD_DAYS * DAY;

@@ -30,6 +30,9 @@ public:
         return bought != bought_.end() && bought->second.contains(itemId);
     }
 
+    /// Whether "shopTest" grants an item without payment, as the server's options say; refused otherwise.
+    bool allowsTestPurchases;
+
 private:
     msg::shop::PackState packState(Role& role);
     /// The weekly packs that are running, in the order of the chain.

@@ -1,9 +1,11 @@
 #include "server/wallet.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/models/catalogues.h"
 #include "app/protocol/role.h"
+#include "server/record_json.h"
 
 namespace reef::server {
 namespace {
@@ -13,6 +15,15 @@ constexpr int GOLD_GUN = 7;
 
 const FeatureRegistration<Wallet> registration;
 
+/// A balance with an amount added, or none when it would fall below 0 or beyond what a balance can hold: a sum
+/// that wrapped round would read as a debit, or as a grant of nothing, and one beyond the saved records' bound would
+/// make the state unreadable at the next start.
+std::optional<std::int64_t> sumOf(std::int64_t balance, std::int64_t amount) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(balance, amount, &sum) || sum < 0 || sum > MOST_AMOUNT) return std::nullopt;
+    return sum;
+}
+
 }  // namespace
 
 Wallet::Wallet(LocalServer& server) : Feature(server) {
@@ -21,16 +32,30 @@ Wallet::Wallet(LocalServer& server) : Feature(server) {
 }
 
 bool Wallet::addGold(Role& role, std::int64_t amount) {
-    if (role.gold + amount < 0) return false;
-    push(role.id, M_Role.handleGoldUpdate, role.gold += amount);
+    const auto sum = sumOf(role.gold, amount);
+    if (!sum) return false;
+    push(role.id, M_Role.handleGoldUpdate, role.gold = *sum);
     goldChanged(role);
     return true;
 }
 
 bool Wallet::addTreasure(Role& role, std::int64_t amount) {
-    if (role.treasure + amount < 0) return false;
-    push(role.id, M_Role.handleTreasureUpdate, role.treasure += amount);
+    const auto sum = sumOf(role.treasure, amount);
+    if (!sum) return false;
+    push(role.id, M_Role.handleTreasureUpdate, role.treasure = *sum);
     return true;
+}
+
+bool Wallet::canGrant(const Role& role, const Json& awards) const {
+    Awards list;
+    readRecord(awards, list);
+    std::optional<std::int64_t> gold = role.gold;
+    std::optional<std::int64_t> treasure = role.treasure;
+    for (const auto& award : list) {
+        if (award.goodsId == GoodsId::GOLD && gold) gold = sumOf(*gold, award.amount);
+        if (award.goodsId == GoodsId::TREASURE && treasure) treasure = sumOf(*treasure, award.amount);
+    }
+    return gold && treasure;
 }
 
 void Wallet::addGun(Role& role, int gunId, std::int64_t seconds, GunNews news) {

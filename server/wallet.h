@@ -21,7 +21,8 @@ public:
 
     explicit Wallet(LocalServer& server);
 
-    /// A negative amount debits. False, and no change, when the role has too little.
+    /// A negative amount debits. False, and no change, when the role has too little, or the balance cannot hold
+    /// that much more.
     bool addGold(Role& role, std::int64_t amount);
     bool addTreasure(Role& role, std::int64_t amount);
     /// For `seconds`, which add to any that are left, or for good when that is 0.
@@ -29,6 +30,8 @@ public:
     void grant(Role& role, const Awards& awards, GunNews news = GunNews::PUSH);
     /// The same for a list of awards in a table.
     void grant(Role& role, const Json& awards, GunNews news = GunNews::PUSH);
+    /// Whether the role's balances can hold all the gold and cards of those awards.
+    bool canGrant(const Role& role, const Json& awards) const;
 
     const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) { return timedGuns_[role]; }
 

@@ -107,12 +107,12 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     if (tracing_) fmt::print(stderr, "web {}\n", nameOf(request));
     const ReplyRule rule = rules_.take(nameOf(request));
     // What the request changes is committed once its route has returned, and only then does its answer leave, after
-    // what it pushed to the players.
+    // what it pushed to the players. A method that answers later, once its workers are done, answers in the turn in
+    // which their result comes back.
     const SavedState::Turn turn(state_);
     const bool runs = !rule.status && !rule.refusal;
-    HttpResponse response = respond(request, rule);
-    state_.whenSaved(
-        [this, socket, api = request.path == API_PATH, rule, runs, response = std::move(response)](bool saved) mutable {
+    const auto send = [this, socket, api = request.path == API_PATH, rule, runs](HttpResponse response) {
+        state_.whenSaved([this, socket, api, rule, runs, response = std::move(response)](bool saved) mutable {
             if (runs && !saved) response = unsaved(api);
             if (runs && rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
             if (rule.body) response.body = *rule.body;
@@ -125,6 +125,23 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
                 if (closes) socket->close();
             });
         });
+    };
+    const LaterMethod* later = laterMethodOf(request);
+    if (later == nullptr || !runs) return send(respond(request, rule));
+    const auto answered = std::make_shared<bool>(false);
+    const bool ran = guarded([&] {
+        (*later)(request, [send, answered](const ApiReply& reply) {
+            if (!std::exchange(*answered, true)) send(reply.response());
+        });
+    });
+    // A method that failed before it could answer is answered as any other that fails.
+    if (!ran && !std::exchange(*answered, true)) send(HttpResponse{HTTP_SERVER_ERROR});
+}
+
+const WebServer::LaterMethod* WebServer::laterMethodOf(const HttpRequest& request) const {
+    if (request.path != API_PATH || request.verb != "POST" || !hasValidSign(request)) return nullptr;
+    const auto method = laterMethods_.find(request.text("method"));
+    return method != laterMethods_.end() ? &method->second : nullptr;
 }
 
 HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule) const {
@@ -156,6 +173,8 @@ HttpResponse WebServer::runRoute(const HttpRequest& request) const {
 std::vector<std::string> WebServer::methods() const {
     std::vector<std::string> names;
     for (const auto& [name, handler] : methods_) names.push_back(name);
+    for (const auto& [name, handler] : laterMethods_) names.push_back(name);
+    std::ranges::sort(names);
     return names;
 }
 

@@ -8,6 +8,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include "engine/base/error.h"
@@ -24,17 +25,25 @@ constexpr std::size_t READ_SIZE = 16 * 1024;
 /// How long a port rests after a failed accept, most often for want of a free descriptor, before it tries again.
 constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
+class AsioSocket;
+
+/// The open sockets, the one that was used longest ago first.
+using ByLastUse = std::list<AsioSocket*>;
+
 class AsioSocket final : public Socket, public std::enable_shared_from_this<AsioSocket> {
 public:
-    explicit AsioSocket(tcp::socket socket) : socket_(std::move(socket)) {
+    AsioSocket(tcp::socket socket, ByLastUse& byLastUse)
+        : socket_(std::move(socket)), byLastUse_(byLastUse), place_(byLastUse.insert(byLastUse.end(), this)) {
         Failure ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
     }
+    ~AsioSocket() override { unlist(); }
 
     void start(Listener listener) override { read(std::move(listener)); }
 
     void send(std::string_view bytes) override {
         if (closed_) return;
+        used();
         queued_.append(bytes);
         if (writing_.empty()) write();
     }
@@ -44,7 +53,24 @@ public:
         if (writing_.empty()) shutDown();
     }
 
+    /// Gives up its descriptor at once, for a connection that needs one more: its owner is told that the peer has
+    /// gone, as when the peer hangs up.
+    void giveWay() {
+        unlist();
+        Failure ignored;
+        socket_.close(ignored);
+    }
+
 private:
+    void used() {
+        if (place_ != byLastUse_.end()) byLastUse_.splice(byLastUse_.end(), byLastUse_, place_);
+    }
+    void unlist() {
+        if (place_ == byLastUse_.end()) return;
+        byLastUse_.erase(place_);
+        place_ = byLastUse_.end();
+    }
+
     /// The pending read owns the listener, so a listener that holds this socket makes no cycle.
     void read(Listener listener) {
         socket_.async_read_some(asio::buffer(buffer_),
@@ -56,6 +82,7 @@ private:
                                         if (listener.onClosed) guarded(listener.onClosed);
                                         return;
                                     }
+                                    used();
                                     guarded([&] { listener.onData({buffer_.data(), size}); });
                                     if (!closed_) read(std::move(listener));
                                 });
@@ -75,51 +102,88 @@ private:
     }
 
     void shutDown() {
+        unlist();
         Failure ignored;
         socket_.shutdown(tcp::socket::shutdown_send, ignored);
         socket_.close(ignored);
     }
 
     tcp::socket socket_;
+    ByLastUse& byLastUse_;
+    /// Its place among the open sockets; the list's end once its descriptor is closed.
+    ByLastUse::iterator place_;
     std::array<char, READ_SIZE> buffer_{};
     std::string writing_;
     std::string queued_;
     bool closed_ = false;
 };
 
-/// A listening port. A failed accept is tried again after a pause: at once, it would fail again at once for as long as
-/// no descriptor is free, and the loop would spin rather than serve the connections that it has.
+/// A listening port. When no descriptor is free for a new connection, the connection of any port that was used
+/// longest ago gives way to it, so that idle connections cannot keep out those that have something to ask. Any other
+/// failed accept is tried again after a pause: at once, it would fail again at once, and the loop would spin rather
+/// than serve the connections that it has.
 struct Port {
-    Port(tcp::acceptor opened, Network::Acceptor onAccept)
-        : listener(std::move(opened)), pause(listener.get_executor()), acceptor(std::move(onAccept)) {}
+    Port(tcp::acceptor opened, Network::Acceptor onAccept, ByLastUse& sockets)
+        : listener(std::move(opened)), pause(listener.get_executor()), acceptor(std::move(onAccept)), open(sockets) {}
 
     tcp::acceptor listener;
     asio::steady_timer pause;
     Network::Acceptor acceptor;
+    ByLastUse& open;
     bool failing = false;
+    /// Said once, the first time.
+    bool gaveWay = false;
 };
 
-void acceptForever(Port& port) {
-    port.listener.async_accept([&port](Failure failure, tcp::socket socket) {
-        if (failure == asio::error::operation_aborted) return;
-        if (failure) {
-            if (!std::exchange(port.failing, true))
-                logInfo("server: cannot accept a connection: {}", failure.message());
-            port.pause.expires_after(ACCEPT_PAUSE);
-            port.pause.async_wait([&port](Failure waited) {
-                if (waited != asio::error::operation_aborted) acceptForever(port);
-            });
-            return;
+bool isOutOfDescriptors(const Failure& failure) {
+    return failure == asio::error::no_descriptors || failure == boost::system::errc::too_many_files_open_in_system;
+}
+
+void acceptForever(Port& port);
+
+void pauseAccepting(Port& port) {
+    port.pause.expires_after(ACCEPT_PAUSE);
+    port.pause.async_wait([&port](Failure waited) {
+        if (waited != asio::error::operation_aborted) acceptForever(port);
+    });
+}
+
+/// Takes the connection that is waiting. The system refuses a new descriptor before it looks for a connection, so
+/// only one that is known to wait may make another give way.
+void acceptWaiting(Port& port) {
+    Failure failure;
+    tcp::socket socket(port.listener.get_executor());
+    port.listener.accept(socket, failure);
+    while (isOutOfDescriptors(failure) && !port.open.empty()) {
+        if (!std::exchange(port.gaveWay, true)) {
+            logInfo("server: no descriptor is free, so the connection idle longest gives way to a new one");
         }
-        port.failing = false;
-        guarded([&] { port.acceptor(std::make_shared<AsioSocket>(std::move(socket))); });
-        acceptForever(port);
+        port.open.front()->giveWay();
+        port.listener.accept(socket, failure);
+    }
+    if (failure == asio::error::would_block || failure == asio::error::try_again) return acceptForever(port);
+    if (failure) {
+        if (!std::exchange(port.failing, true)) logInfo("server: cannot accept a connection: {}", failure.message());
+        return pauseAccepting(port);
+    }
+    port.failing = false;
+    guarded([&] { port.acceptor(std::make_shared<AsioSocket>(std::move(socket), port.open)); });
+    acceptForever(port);
+}
+
+void acceptForever(Port& port) {
+    port.listener.async_wait(tcp::acceptor::wait_read, [&port](Failure failure) {
+        if (failure == asio::error::operation_aborted) return;
+        if (failure) return pauseAccepting(port);
+        acceptWaiting(port);
     });
 }
 
 }  // namespace
 
 struct Network::Loop {
+    /// Before the context, whose handlers hold sockets to the end.
+    ByLastUse sockets;
     asio::io_context context{1};
     std::list<Port> ports;
 };
@@ -131,7 +195,9 @@ Network::~Network() = default;
 std::uint16_t Network::listen(std::uint16_t port, Acceptor acceptor, bool orAnyFree) {
     try {
         tcp::acceptor listener(loop_->context, tcp::endpoint(asio::ip::address_v4::loopback(), port));
-        auto& opened = loop_->ports.emplace_back(std::move(listener), std::move(acceptor));
+        // Accepts only what waits, so that a connection that has gone meanwhile holds nothing up.
+        listener.non_blocking(true);
+        auto& opened = loop_->ports.emplace_back(std::move(listener), std::move(acceptor), loop_->sockets);
         acceptForever(opened);
         return opened.listener.local_endpoint().port();
     } catch (const boost::system::system_error& error) {
@@ -142,6 +208,10 @@ std::uint16_t Network::listen(std::uint16_t port, Acceptor acceptor, bool orAnyF
 
 void Network::poll() {
     loop_->context.poll();
+}
+
+void Network::post(std::function<void()> call) {
+    asio::post(loop_->context, [call = std::move(call)] { guarded(call); });
 }
 
 void Network::wait(double seconds) {

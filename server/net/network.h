@@ -42,6 +42,8 @@ public:
     void poll();
     /// Sleeps until something has been handled, or for that long.
     void wait(double seconds);
+    /// Has the loop run `call` as it handles what is ready; from any thread.
+    void post(std::function<void()> call);
 
 private:
     struct Loop;

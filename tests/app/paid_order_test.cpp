@@ -1,5 +1,6 @@
 #include <cctype>
 #include <functional>
+#include <ranges>
 
 #include "app/controllers/role_ctrl.h"
 #include "app/models/catalogues.h"
@@ -61,9 +62,9 @@ TEST_P(PaidOrder, IsSettledExactlyOnceAfterTheClientIsKilledOnItsWay) {
     logInToLobby();
     player.wait(2);
     EXPECT_EQ(payments().find(order)->status, server::PaymentService::PAID);
-    EXPECT_EQ(
-        std::ranges::count(payments().orders(), server::PaymentService::PAID, &server::PaymentService::Order::status),
-        1);
+    EXPECT_EQ(std::ranges::count(payments().orders() | std::views::values, server::PaymentService::PAID,
+                                 &server::PaymentService::Order::status),
+              1);
     const int price = recharged();
     EXPECT_GT(price, 0) << "the order was never charged";
     EXPECT_GT(role().gold, goldBefore);

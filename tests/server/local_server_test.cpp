@@ -9,8 +9,10 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <set>
 
+#include "app/error_code.h"
 #include "app/protocol/auth.h"
 #include "app/protocol/bless.h"
 #include "app/protocol/crazy_box.h"
@@ -37,6 +39,7 @@
 #include "server/payment_service.h"
 #include "server/role_service.h"
 #include "server/saved_state.h"
+#include "server/shop_service.h"
 #include "server/wallet.h"
 #include "server/welfare_service.h"
 #include "support/wire_test.h"
@@ -50,10 +53,13 @@ using ::testing::AllOf;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::Gt;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Key;
 using ::testing::Not;
 using ::testing::StartsWith;
+using ::testing::UnorderedElementsAre;
 
 struct PiggyMessages : ModuleTable {
     using ModuleTable::ModuleTable;
@@ -675,6 +681,7 @@ TEST_F(LocalServerTest, AChangeThatCannotBeCommittedIsUndoneAndRefused) {
     const auto client = connect();
     game().logIn(game().newestConnection(), server->roles().at(cid));
     std::vector<std::string> orders;
+    server->feature<PaymentService>().unpaidOrdersPerRole = 300;
     for (int order = 0; order < 300; ++order) {
         orders.push_back(server->feature<PaymentService>().open(cid, 101, "aliPrepay"));
     }
@@ -1232,6 +1239,23 @@ TEST_F(LocalServerTest, AGameConnectionThatTricklesAFrameIsDroppedLikeAQuietOne)
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the heartbeat kept the player's";
 }
 
+TEST_F(LocalServerTest, AGameConnectionThatSendsFramesItCannotReadIsClosedAfterAFew) {
+    const auto player = playAs(ann);
+    player->heartbeat(5);
+    TcpSocket junk("127.0.0.1", game().port());
+    waitUntil([&] { return isOpen(junk); });
+    // Whole frames, each with a message id and nothing after it: no request id, no body.
+    std::vector<bool> open;
+    for (int frame = 0; frame < 4; ++frame) {
+        junk.send(std::string("\x00\x02\x12\x34", 4));
+        pass(5);
+        open.push_back(isOpen(junk));
+    }
+    EXPECT_THAT(open, ElementsAre(true, true, false, false));
+    EXPECT_EQ(game().connectionCount(), 1U);
+    EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90);
+}
+
 TEST_F(LocalServerTest, AWebRequestHasItsTimeFromItsFirstByteHoweverSlowlyItTrickles) {
     const std::string request = apiCall("echo");
     constexpr int TRICKLE = 5;      // seconds between bytes
@@ -1273,48 +1297,137 @@ double cpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-TEST_F(LocalServerTest, WithoutAFreeDescriptorACallWaitsWithoutSpinningUntilIdleConnectionsAreClosed) {
+TEST_F(LocalServerTest, WithoutAFreeDescriptorTheConnectionIdleLongestGivesWayOrElseACallWaitsWithoutSpinning) {
     // Nothing is saved meanwhile, which would take a descriptor too.
     options.stateFile.clear();
     restartServer();
     server->feature<PiggyService>().answer(M_Piggy);
+    const RoleId cid = server->roles().create({.account = "cid"}).id;
+    server->roles().at(cid).gold = 100;
     // The sanitizers take a descriptor for their first look at a type, so the call's path is taken once before.
     ASSERT_THAT(call("echo"), EndsWith(R"("data":"a&b=c 中文"})"));
 
-    constexpr std::size_t QUIET = 4;
-    // Both ends of the quiet connections, and the caller's end: the server cannot take the caller's call.
-    const DescriptorLimit limit(2 * QUIET + 1);
-    std::vector<std::unique_ptr<TcpSocket>> quiet;
-    for (std::size_t i = 0; i < QUIET; ++i) {
-        quiet.push_back(std::make_unique<TcpSocket>("127.0.0.1", server->web().port()));
-    }
-    TcpSocket caller("127.0.0.1", server->web().port());
-    caller.send(apiCall("echo"));
-    std::string reply;
+    const auto isAsking = [](const TcpSocket& caller) {
+        return caller.state() == TcpSocket::State::Connecting || caller.state() == TcpSocket::State::Connected;
+    };
     // Lets real time pass too, which the server rests by between tries.
-    const auto run = [&](double seconds) {
-        const auto isAsking = [&] {
-            return caller.state() == TcpSocket::State::Connecting || caller.state() == TcpSocket::State::Connected;
-        };
-        for (double passed = 0; passed < seconds && isAsking(); passed += 0.5) {
+    const auto askWith = [&](TcpSocket& caller, double seconds) {
+        caller.send(apiCall("echo"));
+        std::string reply;
+        for (double passed = 0; passed < seconds && isAsking(caller); passed += 0.5) {
             server->wait(0.01);
             server->step(0.5);
             caller.poll();
             reply += caller.receive();
         }
+        return reply;
     };
+    const std::string answered = R"({"errorCode":0,"data":"a&b=c 中文"})";
 
-    const auto startedAt = std::chrono::steady_clock::now();
-    const double cpuAtStart = cpuSeconds();
-    run(WebServer::IDLE_TIMEOUT - 1);
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - startedAt;
-    EXPECT_LT(cpuSeconds() - cpuAtStart, waited.count() / 2);
-    EXPECT_EQ(reply, "");
-    EXPECT_TRUE(std::ranges::all_of(quiet, [](auto& socket) { return isOpen(*socket); }));
+    {
+        // Another file holds the last descriptor, and no connection could give way to the caller's.
+        const int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        const DescriptorLimit limit(1);
+        TcpSocket caller("127.0.0.1", server->web().port());
+        const auto startedAt = std::chrono::steady_clock::now();
+        const double cpuAtStart = cpuSeconds();
+        EXPECT_EQ(askWith(caller, 3), "");
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - startedAt;
+        EXPECT_LT(cpuSeconds() - cpuAtStart, waited.count() / 2);
+        ::close(held);
+        std::string reply;
+        for (int tries = 0; tries < 10 && isAsking(caller); ++tries) {
+            server->wait(0.2);
+            server->step(0.2);
+            caller.poll();
+            reply += caller.receive();
+        }
+        EXPECT_THAT(reply, EndsWith(answered));
+    }
 
-    run(2 * WebServer::IDLE_TIMEOUT);
-    EXPECT_THAT(reply, EndsWith(R"({"errorCode":0,"data":"a&b=c 中文"})"));
-    EXPECT_TRUE(std::ranges::none_of(quiet, [](auto& socket) { return isOpen(*socket); }));
+    // Connections that send nothing, to either port, and a player who plays, all below the limit.
+    const DescriptorLimit limit(64);
+    std::vector<std::unique_ptr<TcpSocket>> quiet;
+    for (const std::uint16_t port : {server->web().port(), game().port(), server->web().port()}) {
+        quiet.push_back(std::make_unique<TcpSocket>("127.0.0.1", port));
+    }
+    const auto player = playAs(cid);
+    pass(1);
+    ASSERT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90);
+    ASSERT_EQ(game().connectionCount(), 2U);
+    std::vector<int> filler;
+    std::vector<std::string> replies;
+    std::vector<bool> opened;
+    for (std::size_t gone = 0; gone < 2; ++gone) {
+        // Only the caller's own end is free: the server's end of its connection takes another's place.
+        for (int file = 0; file >= 0;) {
+            file = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (file >= 0) filler.push_back(file);
+        }
+        ::close(filler.back());
+        filler.pop_back();
+        TcpSocket caller("127.0.0.1", server->web().port());
+        replies.push_back(askWith(caller, 2));
+        for (const auto& socket : quiet) opened.push_back(isOpen(*socket));
+    }
+    for (const int file : filler) ::close(file);
+    EXPECT_THAT(replies, Each(EndsWith(answered))) << "at once, not once the idle ones time out";
+    EXPECT_THAT(opened, ElementsAre(false, true, true, false, false, true));
+    EXPECT_EQ(game().connectionCount(), 1U) << "the quiet game connection was dropped";
+    EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 80) << "the player's stays";
+}
+
+TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCallsDoNotWaitBehindThem) {
+    // As the server runs on its own: on the real clock, answering as its loop waits.
+    options.clock = DeviceClock();
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    server->feature<AccountStore>().create("diver", "Coral-reef-8");
+    const auto apiPost = [](const std::string& method, FormFields fields) {
+        fields.insert(fields.end(), {{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + "246810")}});
+        const std::string form = encodeForm(fields);
+        return fmt::format(
+            "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            form.size(), form);
+    };
+    const std::vector<std::string> calls{
+        apiPost("register", {{"accountName", "reefer1"}, {"pwd", "Coral-reef-1"}}),
+        apiPost("register", {{"accountName", "reefer2"}, {"pwd", "Coral-reef-2"}}),
+        apiPost("login", {{"accountName", "diver"}, {"pwd", "Coral-reef-8"}}),
+        apiPost("login", {{"accountName", "diver"}, {"pwd", "Coral-reef-9"}}),
+        apiPost("fastRegister", {}),
+        apiCall("echo"),
+    };
+    std::vector<std::unique_ptr<TcpSocket>> callers;
+    for (const std::string& call : calls) {
+        callers.push_back(std::make_unique<TcpSocket>("127.0.0.1", server->web().port()));
+        callers.back()->send(call);
+    }
+    std::vector<std::string> replies(calls.size());
+    std::vector<int> answeredAt(calls.size(), -1);
+    for (int turn = 0; turn < 2000 && std::ranges::count(answeredAt, -1) > 0; ++turn) {
+        server->wait(0.01);
+        server->step(0.01);
+        for (std::size_t at = 0; at < callers.size(); ++at) {
+            callers[at]->poll();
+            replies[at] += callers[at]->receive();
+            if (answeredAt[at] < 0 && callers[at]->state() != TcpSocket::State::Connecting &&
+                callers[at]->state() != TcpSocket::State::Connected) {
+                answeredAt[at] = turn;
+            }
+        }
+    }
+    const int echoAt = answeredAt.back();
+    answeredAt.pop_back();
+    EXPECT_THAT(answeredAt, Each(Gt(echoAt))) << "the call that hashes nothing is answered first";
+    const auto codeOf = [&](std::size_t at) {
+        return Json::parse(replies[at].substr(replies[at].find("\r\n\r\n") + 4)).value_or(Json())["errorCode"];
+    };
+    for (const std::size_t at : {0U, 1U, 2U, 4U}) EXPECT_EQ(codeOf(at), Json(0)) << at;
+    EXPECT_EQ(codeOf(3), Json(LoginConst::ErrorCode::EC_PWD_IS_ERROR));
+    auto& accounts = server->feature<AccountStore>();
+    for (const char* name : {"reefer1", "reefer2"}) ASSERT_NE(accounts.find(name), nullptr) << name;
+    EXPECT_TRUE(accounts.find("reefer2")->password.matches("Coral-reef-2"));
 }
 
 TEST_F(LocalServerTest, AnAnswerToTheCheckoutThatComesAgainIsToldHowTheOrderStands) {
@@ -1354,6 +1467,135 @@ TEST_F(LocalServerTest, AnAnswerToTheCheckoutThatComesAgainIsToldHowTheOrderStan
     EXPECT_EQ(server->roles().at(ann).gold, goldPaid) << "paid once only";
     payments.setStatus(paid, PaymentService::CONFIRMED);
     EXPECT_THAT(answer(paid, "pay"), HasSubstr("Paid.")) << "confirmed is paid too";
+}
+
+TEST_F(LocalServerTest, ATestPurchaseIsGrantedOnlyByAServerThatAllowsThem) {
+    constexpr int GOLD_PACK = 101;
+    const auto player = playAs(ann);
+    EXPECT_EQ(ask(*player, M_Role.shopTest, GOLD_PACK).errorCode, SystemError::illegalOperation);
+    EXPECT_EQ(server->roles().at(ann).gold, 100);
+
+    options.testPurchases = true;
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    const auto tester = playAs(ann);
+    EXPECT_TRUE(ask(*tester, M_Role.shopTest, GOLD_PACK).ok());
+    EXPECT_GT(server->roles().at(ann).gold, 100);
+}
+
+TEST_F(LocalServerTest, AGrantThatABalanceCannotHoldIsRefusedWholeAndNeverReportedPaid) {
+    constexpr int GOLD_PACK = 101;
+    // The most that a saved balance may hold, so that the state stays readable.
+    constexpr std::int64_t MOST = server::MOST_AMOUNT;
+    auto& wallet = server->feature<Wallet>();
+    auto& payments = server->feature<PaymentService>();
+    Role& role = server->roles().at(ann);
+    struct Case {
+        std::int64_t gold, amount;
+        bool added;
+        std::int64_t after;
+    };
+    for (const auto& [gold, amount, added, after] : {
+             Case{MOST - 10, 10, true, MOST},
+             Case{MOST - 10, 11, false, MOST - 10},
+             Case{MOST, MOST, false, MOST},
+             Case{100, std::numeric_limits<std::int64_t>::min(), false, 100},
+             Case{100, -100, true, 0},
+             Case{100, -101, false, 100},
+         }) {
+        role.gold = gold;
+        EXPECT_EQ(wallet.addGold(role, amount), added) << gold << " + " << amount;
+        EXPECT_EQ(role.gold, after) << gold << " + " << amount;
+    }
+
+    // A purchase of gold that would not fit: its order is declined, and nothing of it is granted.
+    role.gold = MOST - 1000;
+    role.treasure = 5;
+    const std::string order = payments.open(ann, GOLD_PACK, "wxPrepay");
+    const std::string form = encodeForm({{"cpOrderId", order}, {"answer", "pay"}});
+    EXPECT_THAT(post("/pay/checkout", form), HasSubstr("The payment was not made."));
+    EXPECT_EQ(payments.find(order)->status, PaymentService::FAILED);
+    EXPECT_EQ(role.gold, MOST - 1000);
+    EXPECT_FALSE(server->feature<ShopService>().hasBought(ann, GOLD_PACK)) << "not even the first-purchase mark";
+
+    server->feature<ShopService>().allowsTestPurchases = true;
+    const auto player = playAs(ann);
+    EXPECT_EQ(ask(*player, M_Role.shopTest, GOLD_PACK).errorCode, ChargeError::shopIndexError);
+    EXPECT_EQ(role.gold, MOST - 1000);
+}
+
+TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhileAPaidOneIsKept) {
+    constexpr int GOLD_PACK = 101;
+    const auto payments = [&]() -> PaymentService& { return server->feature<PaymentService>(); };
+    // A second apart, so that which is older is known after a restart too.
+    const auto open = [&](RoleId role) {
+        server->clock().advance(1);
+        return payments().open(role, GOLD_PACK, "wxPrepay");
+    };
+    const auto status = [&](const std::string& order) {
+        const std::string form = encodeForm(
+            {{"method", "getOrderStatus"}, {"pid", "3"}, {"sign", md5("3getOrderStatus246810")}, {"cpOrderId", order}});
+        const std::string reply = post("/api.php", form);
+        return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value();
+    };
+    const std::size_t most = payments().unpaidOrdersPerRole;
+    const std::string paid = open(ann);
+    ASSERT_TRUE(payments().settle(paid));
+    const std::string declined = open(ann);
+    ASSERT_TRUE(payments().refuse(declined));
+    std::vector<std::string> unpaid;
+    for (std::size_t order = 1; order < most; ++order) unpaid.push_back(open(ann));
+    const std::string bobs = open(server->roles().create({.account = "bob"}).id);
+    pass(1);
+
+    // One more than the role may keep closes its oldest that is not paid, the declined one; another role's stays.
+    const double time = server->clock().now();
+    restartServer();
+    server->clock().set(time);
+    unpaid.push_back(open(ann));
+    EXPECT_THAT((std::vector{paid, declined, bobs}), Each(Not(unpaid.back()))) << "an id is never given again";
+    EXPECT_EQ(payments().find(declined), nullptr);
+    EXPECT_EQ(status(declined)["errorCode"], Json(LoginConst::ErrorCode::EC_PARAM_INVILD));
+    unpaid.push_back(open(ann));
+    EXPECT_EQ(payments().find(unpaid.front()), nullptr);
+    unpaid.erase(unpaid.begin());
+    for (const std::string& order : unpaid) EXPECT_EQ(status(order)["data"]["status"], Json(1)) << order;
+    EXPECT_EQ(status(paid)["data"]["status"], Json(2));
+    EXPECT_NE(payments().find(bobs), nullptr);
+
+    // A day after it was opened, an unpaid order closes: it can no longer be paid, and it is taken away.
+    server->clock().set(static_cast<double>(payments().find(unpaid.front())->created + PaymentService::ORDER_LIFETIME));
+    EXPECT_FALSE(payments().settle(unpaid.front())) << "past its time, before it is taken away";
+    EXPECT_TRUE(payments().settle(unpaid.back()));
+    server->clock().set(static_cast<double>(payments().find(unpaid.back())->created + PaymentService::ORDER_LIFETIME));
+    server->step(60);
+    for (const std::string& order : unpaid) {
+        EXPECT_EQ(payments().find(order) != nullptr, order == unpaid.back()) << order;
+    }
+    EXPECT_EQ(payments().find(bobs), nullptr);
+    EXPECT_EQ(status(paid)["data"]["status"], Json(2)) << "a paid order is kept";
+    restartServer();
+    EXPECT_THAT(payments().orders(), UnorderedElementsAre(Key(paid), Key(unpaid.back())));
+}
+
+TEST_F(LocalServerTest, OrdersThatAnEarlierVersionKeptAsAListAreTakenIn) {
+    server.reset();
+    std::filesystem::remove(options.stateFile);
+    {
+        Database earlier(options.stateFile, true);
+        earlier.run("CREATE TABLE \"orders\" (position INTEGER PRIMARY KEY, item TEXT NOT NULL)");
+        earlier.run(
+            R"(INSERT INTO orders VALUES (0, '{"id":"111","roleId":100001,"itemId":101,"status":2,"method":"wxPrepay","created":5}'),
+                                         (1, '{"id":"222","roleId":100001,"itemId":101,"status":1,"method":"wxPrepay","created":6}'))");
+    }
+    restartServer();
+    auto& payments = server->feature<PaymentService>();
+    ASSERT_THAT(payments.orders(), ElementsAre(Key("111"), Key("222")));
+    EXPECT_EQ(payments.find("111")->status, PaymentService::PAID);
+    pass(1);
+    const auto moved = restartFrom(crashedCopy("moved"));
+    EXPECT_THAT(moved->feature<PaymentService>().orders(), ElementsAre(Key("111"), Key("222")));
+    EXPECT_EQ(Database(options.stateFile, false).firstValue("SELECT count(*) FROM orders"), "0");
 }
 
 TEST_F(LocalServerTest, ContentIsServedWholeOrInRangesAndOnlyFromItsFolder) {

@@ -137,7 +137,7 @@ void Happenings::at(int minute) {
 
 void Happenings::lookAtPhone() {
     // The payment app asks the player, who mostly pays.
-    for (const auto& order : game_.server.feature<server::PaymentService>().orders()) {
+    for (const auto& [id, order] : game_.server.feature<server::PaymentService>().orders()) {
         if (!paying_ || order.status != server::PaymentService::UNPAID || answered_.contains(order.id)) continue;
         // A moment after the game has handed it over.
         if (seenOrders_.insert(order.id).second) continue;

@@ -9,6 +9,7 @@
 #include "app/protocol/role.h"
 #include "engine/base/strings.h"
 #include "gallery/gallery.h"
+#include "server/shop_service.h"
 #include "strain/errands.h"
 #include "strain/hostile_bodies.h"
 #include "support/battle.h"
@@ -28,6 +29,8 @@ protected:
     HostilePeer() {
         tolerateUnbuiltViews();
         tolerateWarning("is skipped");
+        // Its errands include the test purchase, which only such a server grants.
+        server.feature<server::ShopService>().allowsTestPurchases = true;
         bodies.realIds = {{"roleId", role().id}, {"pos", 3}, {"gunType", 1}, {"type", 1},    {"id", 1},
                           {"pathId", 1},         {"day", 1}, {"goodsId", 1}, {"objectId", 1}};
     }
