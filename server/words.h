@@ -16,12 +16,15 @@ struct Words {
 /// A whole amount as a server of the language writes it, as the game itself does: "500,000" in English, "500000" in
 /// Chinese.
 inline std::string writtenAmount(std::int64_t amount, bool english) {
-    std::string digits = std::to_string(amount < 0 ? -amount : amount);
-    if (english) {
-        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-            digits.insert(static_cast<std::size_t>(at), ",");
+    const std::string digits = std::to_string(amount);
+    if (!english) return digits;
+    const std::size_t sign = amount < 0 ? 1 : 0;
+    std::string written = digits.substr(0, sign);
+    for (std::size_t at = sign; at < digits.size(); ++at) {
+        if (at > sign && (digits.size() - at) % 3 == 0) written += ',';
+        written += digits[at];
     }
-    return (amount < 0 ? "-" : "") + digits;
+    return written;
 }
 
 }  // namespace reef::server

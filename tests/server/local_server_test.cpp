@@ -42,6 +42,7 @@
 #include "server/shop_service.h"
 #include "server/wallet.h"
 #include "server/welfare_service.h"
+#include "server/words.h"
 #include "support/wire_test.h"
 
 namespace reef::test {
@@ -1118,6 +1119,24 @@ TEST_F(LocalServerTest, ReadsTheClientsTables) {
 bool hasChinese(std::string_view text) {
     return std::ranges::any_of(
         text, [](char c) { return static_cast<unsigned char>(c) >= 0xe4 && static_cast<unsigned char>(c) <= 0xe9; });
+}
+
+TEST(ServerWords, AnEnglishAmountHasItsThousandsSetApartAndAChineseOneItsPlainDigits) {
+    struct Case {
+        std::int64_t amount;
+        const char *english, *chinese;
+    };
+    for (const auto& [amount, english, chinese] : {
+             Case{0, "0", "0"},
+             Case{999, "999", "999"},
+             Case{1000, "1,000", "1000"},
+             Case{500000, "500,000", "500000"},
+             Case{-1234567, "-1,234,567", "-1234567"},
+             Case{std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808", "-9223372036854775808"},
+         }) {
+        EXPECT_EQ(server::writtenAmount(amount, true), english);
+        EXPECT_EQ(server::writtenAmount(amount, false), chinese);
+    }
 }
 
 TEST_F(LocalServerTest, SpeaksItsPlayersLanguageInEveryText) {
