@@ -127,11 +127,14 @@ public:
         return replyTo(proto).replaceBytes(codec_.encode(body));
     }
 
-    /// For tests: these reach every client, logged in or not.
+    /// To every client, logged in or not, once what tells of it is saved, as every push.
     template <class Data>
     void pushToAll(const Push<Data>& proto, const std::type_identity_t<Data>& body = {}) {
-        pushBytes(proto, codec_.encode(body));
+        std::vector<std::shared_ptr<Socket>> to;
+        for (const auto& connection : connections_) to.push_back(connection->socket_);
+        sendWhenSaved(std::move(to), proto, codec_.encode(body));
     }
+    /// For tests: bytes that reach every client at once, whatever they are.
     void pushBytes(const MessageDef& proto, std::string_view body);
     void sendBytes(std::string_view bytes);
     void dropConnections();

@@ -268,6 +268,30 @@ TEST_F(LocalServerTest, PushesReachOnlyTheirRoleAndKeepTheirPlaceAroundTheReply)
     EXPECT_THAT(heard, ElementsAre(1, 90, 2));
 }
 
+// What every client is told waits, as a push to one does, for what it tells of to be saved.
+TEST_F(LocalServerTest, APushToEveryClientLeavesOnlyOnceItsChangeIsSaved) {
+    const auto client = playAs(ann);
+    const auto stranger = connect();
+    std::vector<std::int64_t> heard;
+    client->addEventListener(M_Piggy.handleRattle, [&](const auto& push) { heard.push_back(*push.data); });
+    stranger->addEventListener(M_Piggy.handleRattle, [&](const auto& push) { heard.push_back(*push.data); });
+    const auto tellOfAChange = [&](std::int64_t told) {
+        const SavedState::Turn turn(server->savedState());
+        server->roles().at(ann).gold += 1;
+        game().pushToAll(M_Piggy.handleRattle, told);
+    };
+    Database holder(options.stateFile, false);
+    holder.run("BEGIN IMMEDIATE");
+    tellOfAChange(1);
+    pass(0.5);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)));
+    holder.run("ROLLBACK");
+    tellOfAChange(2);
+    pass(0.5);
+    EXPECT_THAT(heard, ElementsAre(2, 2));
+}
+
 TEST_F(LocalServerTest, ARolePlaysOnOneConnectionAtATime) {
     std::vector<std::string> events;
     game().roleEntered.add([&](Role&) { events.emplace_back("entered"); });
@@ -462,7 +486,11 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
     Database(options.stateFile, false)
         .run(
             "DROP TABLE keptTables; PRAGMA user_version = 0; CREATE TABLE \"earlierSections\" (section TEXT "
-            "PRIMARY KEY, item TEXT NOT NULL)");
+            "PRIMARY KEY, item TEXT NOT NULL); CREATE TABLE \"a'); DELETE FROM roles; --\" (key TEXT PRIMARY KEY, "
+            "item TEXT NOT NULL)");
+    restartServer();
+    EXPECT_NE(server->roles().findByAccount("ann"), nullptr);
+    // The names of its tables, which it lists now, are names and never statements.
     restartServer();
     EXPECT_NE(server->roles().findByAccount("ann"), nullptr);
     server.reset();
