@@ -90,8 +90,10 @@ std::string leftOverDefinition() {
 /// Makes the list of tables if there is none, and puts the table, named as a section is, into it, within the
 /// transaction under way.
 std::optional<std::string> listTable(Database& data, std::string_view name) {
-    return data.tryRun(fmt::format("CREATE TABLE IF NOT EXISTS {}; INSERT OR IGNORE INTO \"{}\" VALUES ('{}')",
-                                   listDefinition(), TABLES_TABLE, name));
+    if (auto problem = data.tryRun(fmt::format("CREATE TABLE IF NOT EXISTS {}", listDefinition()))) return problem;
+    // The name is bound, not written into the statement: an earlier store names its tables itself.
+    Statement list(data, fmt::format("INSERT OR IGNORE INTO \"{}\" VALUES (?1)", TABLES_TABLE));
+    return list.bind(1, name).tryRun();
 }
 
 /// A mark of its own for each new state, never 0, which the files of an earlier version hold.
