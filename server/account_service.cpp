@@ -77,17 +77,25 @@ void AccountService::login(const HttpRequest& request, const WebServer::Answer& 
 void AccountService::modifyPwd(const HttpRequest& request, const WebServer::Answer& answer) {
     const std::string name = request.text("accountName");
     const std::string oldPwd = request.text("oldPwd");
-    std::string newPwd = request.text("newPwd");
+    const std::string newPwd = request.text("newPwd");
     if (newPwd.empty() || request.text("originStr") != md5(name + options().apiKey + oldPwd + newPwd)) {
         return answer(ApiReply::error(EC_PARAM_INVILD));
     }
+    changePassword(name, oldPwd, newPwd, answer);
+}
+
+void AccountService::changePassword(const std::string& name, const std::string& oldPwd, const std::string& newPwd,
+                                    const WebServer::Answer& answer) {
     const Account* account = accounts_.find(name);
     if (account == nullptr) return answer(ApiReply::error(EC_PWD_CHANGE_FAIL));
-    accounts_.checkThen(*account, oldPwd, [this, newPwd = std::move(newPwd), answer](const Account* checked) {
+    accounts_.checkThen(*account, oldPwd, [this, oldPwd, newPwd, answer](const Account* checked) {
         if (checked == nullptr) return answer(ApiReply::error(EC_OLD_PWD_IS_WRONG));
-        accounts_.hashThen(newPwd, [this, name = checked->name, answer](PasswordHash hash) {
+        accounts_.hashThen(newPwd, [this, name = checked->name, checkedPassword = checked->password, oldPwd, newPwd,
+                                    answer](PasswordHash hash) {
             Account* changed = accounts_.find(name);
             if (changed == nullptr) return answer(ApiReply::error(EC_PWD_CHANGE_FAIL));
+            // Changed meanwhile, by another change or a reset: the old password is checked against what it is now.
+            if (changed->password != checkedPassword) return changePassword(name, oldPwd, newPwd, answer);
             accounts_.setPassword(*changed, std::move(hash));
             answer({});
         });

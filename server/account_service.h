@@ -44,6 +44,9 @@ private:
     void registerAccount(const HttpRequest& request, const WebServer::Answer& answer);
     void login(const HttpRequest& request, const WebServer::Answer& answer);
     void modifyPwd(const HttpRequest& request, const WebServer::Answer& answer);
+    /// Once the old password is checked and the new one hashed, unless the password changed meanwhile: then again.
+    void changePassword(const std::string& name, const std::string& oldPwd, const std::string& newPwd,
+                        const WebServer::Answer& answer);
     ApiReply admit(const Account& account);
 
     AccountStore& accounts_;

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "app/error_code.h"
+#include "app/models/login/login_const.h"
 #include "app/protocol/auth.h"
 #include "app/protocol/bless.h"
 #include "app/protocol/crazy_box.h"
@@ -290,6 +291,36 @@ TEST_F(LocalServerTest, APushToEveryClientLeavesOnlyOnceItsChangeIsSaved) {
     tellOfAChange(2);
     pass(0.5);
     EXPECT_THAT(heard, ElementsAre(2, 2));
+}
+
+// Two changes of a password that both name the old one, hashed side by side: the second finds it changed.
+TEST_F(LocalServerTest, OfTwoPasswordChangesFromTheSameOldPasswordOnlyTheFirstIsMade) {
+    server->feature<AccountStore>().hashRounds = 1;
+    server->feature<AccountStore>().create("eve", "old");
+    const auto change = [](const std::string& to) {
+        return apiCall(
+            "modifyPwd", "246810",
+            {{"accountName", "eve"}, {"oldPwd", "old"}, {"newPwd", to}, {"originStr", md5("eve246810old" + to)}});
+    };
+    std::vector<std::unique_ptr<TcpSocket>> sockets;
+    for (const std::string to : {"one", "two"}) {
+        sockets.push_back(std::make_unique<TcpSocket>("127.0.0.1", server->web().port()));
+        waitUntil([&] { return sockets.back()->poll() == TcpSocket::State::Connected; });
+    }
+    sockets[0]->send(change("one"));
+    sockets[1]->send(change("two"));
+    std::array<std::string, 2> replies;
+    waitUntil([&] {
+        for (std::size_t at = 0; at < sockets.size(); ++at) replies.at(at) += sockets[at]->receive();
+        return std::ranges::all_of(replies, [](const std::string& reply) { return reply.ends_with("}"); });
+    });
+    const auto codeOf = [](const std::string& reply) {
+        return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value()["errorCode"].asInt();
+    };
+    EXPECT_THAT((std::array{codeOf(replies[0]), codeOf(replies[1])}),
+                UnorderedElementsAre(0, LoginConst::ErrorCode::EC_OLD_PWD_IS_WRONG));
+    const std::string made = codeOf(replies[0]) == 0 ? "one" : "two";
+    EXPECT_TRUE(server->feature<AccountStore>().find("eve")->password.matches(made));
 }
 
 TEST_F(LocalServerTest, ARolePlaysOnOneConnectionAtATime) {
