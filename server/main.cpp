@@ -115,7 +115,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::IsMember({"cn", "English"}));
     StartingGift gift;
     command.add_option("--new-role-cards", gift.cards, "Gives every role made from now on this many treasure cards")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(std::int64_t{0}, reef::server::MOST_AMOUNT / 2));
     command.add_option("--new-role-bags", gift.bags, "Gives every role made from now on this many lucky bags")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(command, argc, argv);

@@ -181,8 +181,8 @@ bool PaymentService::settle(const std::string& orderId) {
         order->status = FAILED;
         return false;
     }
-    // Paid before the charge's pushes, which commit it. A charge that the role's balance cannot hold is declined
-    // before it changes anything, rather than paid with nothing granted.
+    // Paid before the charge, whose pushes leave once the turn has committed both. A charge that the role's balance
+    // cannot hold is declined before it changes anything, rather than paid with nothing granted.
     order->status = PAID;
     if (feature<ShopService>().charge(roles().at(order->roleId), order->itemId)) return true;
     findOrder(orderId)->status = FAILED;

@@ -27,6 +27,8 @@ public:
     enum Status { UNPAID = 1, PAID = 2, FAILED = 3, CONFIRMED = 4 };
 
     struct Order {
+        static constexpr std::string_view KEY_FIELD = "id";
+
         std::string id;
         RoleId roleId = 0;
         int itemId = 0;

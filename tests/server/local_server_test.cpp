@@ -459,6 +459,8 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
              Row{"accounts", "ann", account(R"({"password":{"rounds":"7"}})"),
                  "accounts.ann.password.rounds should be"},
              Row{"orders", "x", "{}", "orders should be a table of positions and items"},
+             Row{"paymentOrders", "111", recordJson(PaymentService::Order{.id = "222"}).dump(),
+                 "paymentOrders.111 should be a record that holds its own key"},
          }) {
         std::filesystem::remove(options.stateFile);
         {
