@@ -40,7 +40,8 @@ bool spend(std::int64_t& charge) {
 
 void RoomService::onSeated(const auto& proto, auto handler) {
     on(proto, [this, handler](Role& role, const auto&... body) -> ErrorCode {
-        // The gold that a shot costs or catches is saved with the next whole state.
+        // The gold that a shot costs or catches is saved with the next commit, within a second at the latest, and is
+        // kept for the next try when that commit fails.
         const SavedState::Batch batch(server_.savedState());
         Room* room = roomOf(role.id);
         if (room == nullptr) return CatchFishError::roomNotFound;
