@@ -139,9 +139,11 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
 }
 
 const WebServer::LaterMethod* WebServer::laterMethodOf(const HttpRequest& request) const {
-    if (request.path != API_PATH || request.verb != "POST" || !hasValidSign(request)) return nullptr;
+    if (request.path != API_PATH || request.verb != "POST") return nullptr;
     const auto method = laterMethods_.find(request.text("method"));
-    return method != laterMethods_.end() ? &method->second : nullptr;
+    // The sign is worked out only for a method that answers later: any other has it checked where it is answered.
+    if (method == laterMethods_.end() || !hasValidSign(request)) return nullptr;
+    return &method->second;
 }
 
 HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule) const {
