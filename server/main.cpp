@@ -17,6 +17,7 @@
 #include "server/room_service.h"
 #include "server/saved_state.h"
 #include "server/version_service.h"
+#include "server/wallet.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatc
     // As an operator may: the switch record turns the step guides off for every client.
     if (guidesOff) server.feature<reef::server::OperatorService>().switches.set("guide", true);
     server.roles().created.add([&server, gift](reef::server::Role& role) {
-        role.treasure += gift.cards;
+        reef::server::Wallet::addTo(role.treasure, gift.cards);
         if (gift.bags > 0) server.feature<reef::server::LuckyBagGame>().giveBags(role.id, gift.bags);
     });
     // Rooms that others wait in, and a match under way for whoever comes to fish.
