@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/system/crypto.h"
 #include "server/arena_service.h"
 #include "server/local_server.h"
@@ -44,6 +45,9 @@ struct StartingGift {
 
 void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatch, bool guidesOff, StartingGift gift) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
+    if (options.stateFile.empty()) {
+        reef::logInfo("server: without --state nothing will be kept: accounts and balances end when the server stops");
+    }
     LocalServer server(std::move(options));
     server.feature<reef::server::RoomService>().rules.robots = robots;
     // As an operator may: the switch record turns the step guides off for every client.

@@ -63,6 +63,12 @@ bool Wallet::canGrant(const Role& role, const Json& awards) const {
     return gold && treasure;
 }
 
+const std::vector<msg::role::TimedGun>& Wallet::timedGuns(RoleId role) const {
+    static const std::vector<msg::role::TimedGun> none;
+    const auto found = timedGuns_.find(role);
+    return found != timedGuns_.end() ? found->second : none;
+}
+
 void Wallet::addGun(Role& role, int gunId, std::int64_t seconds, GunNews news) {
     auto& timed = timedGuns_[role.id];
     const auto lent = std::ranges::find(timed, gunId, &msg::role::TimedGun::gunId);

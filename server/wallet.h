@@ -36,7 +36,8 @@ public:
     /// Whether the role's balances can hold all the gold and cards of those awards.
     bool canGrant(const Role& role, const Json& awards) const;
 
-    const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) { return timedGuns_[role]; }
+    /// Makes no record for a role that has none.
+    const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) const;
 
     /// After the role's client has been told of its new gold.
     Hook<Role&> goldChanged;
