@@ -55,6 +55,16 @@ const GalleryEntry unreadableData{LOGIN_VIEW,
                                       game.player.tap("btnStart").waitForText(_LANG("LOGIN_DATA_UNREADABLE_TITLE"));
                                   },
                                   {.front = "alertLayer"}};
+const GalleryEntry unknownAccount{LOGIN_VIEW,
+                                  "unknown_account",
+                                  [](Game& game) {
+                                      game.options.beforeStart = [] {
+                                          storedAccounts::setCurrent({"guest0417", "5f0c3a9e21b7d4e86a10"});
+                                      };
+                                      game.startAtLoginView();
+                                      game.player.tap("btnStart").waitForText(_LANG("LOGIN_NEW_GUEST"));
+                                  },
+                                  {.front = "alertLayer"}};
 const GalleryEntry noNetwork{NOT_NET_VIEW, showNoNetwork};
 const GalleryEntry login{LOGIN_VIEW, [](Game& game) { game.startAtLoginView(); }};
 const GalleryEntry notices{ANNOUNCEMENT_VIEW, over(ANNOUNCEMENT_VIEW)};

@@ -8,6 +8,7 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/error_code.h"
 #include "app/search_paths.h"
+#include "engine/base/format.h"
 #include "engine/engine.h"
 #include "engine/system/files.h"
 #include "login_test.h"
@@ -178,7 +179,8 @@ TEST_F(LoginRoad, EveryStopSaysWhyAndFreesTheStartButton) {
         {reply("not JSON"), noData},
         {reply(R"("errorCode":5)"), _LANG("API_METHOD_NOT_SUPPORT")},
         {reply(R"("errorCode":0)"), noData},
-        {reply(R"("errorCode":1003,"data":"no")"), _LANG("LOGIN_TOAST_NO_SUCH_USER")},
+        // The device's own account, unknown to the server, is offered a way back to a guest.
+        {reply(R"("errorCode":1003,"data":"no")"), formatText(_LANG("LOGIN_UNKNOWN_ACCOUNT"), "tester")},
         {listing(""), noData},
         {listing(R"({"addr":"127.0.0.1","port":1,"allowStatus":true})"), _LANG("CONNECT_SERVER_FAILURE")},
         {listing(R"({"name":"Closed"})"), "08:00"},
@@ -187,6 +189,7 @@ TEST_F(LoginRoad, EveryStopSaysWhyAndFreesTheStartButton) {
         server.web().replyTo("login") = rule;
         player.tap("btnStart").waitForText(message);
         EXPECT_FALSE(isWaiting());
+        if (player.seesWidget("btnCancel")) player.tap("btnCancel");
     }
     EXPECT_EQ(calls("login"), stops.size());
     server.web().replyTo("login").restore();
