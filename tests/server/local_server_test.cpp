@@ -1711,7 +1711,7 @@ TEST_F(LocalServerTest, AGrantThatABalanceCannotHoldIsRefusedWholeAndNeverReport
     EXPECT_EQ(role.gold, MOST - 1000);
 }
 
-TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhileAPaidOneIsKept) {
+TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayAndNoneClosesForAnotherWhileAPaidOneIsKept) {
     constexpr int GOLD_PACK = 101;
     const auto payments = [&]() -> PaymentService& { return server->feature<PaymentService>(); };
     // A second apart, so that which is older is known after a restart too.
@@ -1725,29 +1725,40 @@ TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhi
         const std::string reply = post("/api.php", form);
         return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value();
     };
+    // Whoever names a role asks for an order of it, as a client does, with no more than the sign.
+    const auto askFor = [&](RoleId role) {
+        const std::string reply = call("wxPrepay", "246810", {{"roleId", std::to_string(role)}, {"itemId", "101"}});
+        return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value();
+    };
     const std::size_t most = payments().unpaidOrdersPerRole;
     const std::string paid = open(ann);
     ASSERT_TRUE(payments().settle(paid));
     const std::string declined = open(ann);
     ASSERT_TRUE(payments().refuse(declined));
     std::vector<std::string> unpaid;
-    for (std::size_t order = 1; order < most; ++order) unpaid.push_back(open(ann));
+    for (std::size_t order = 2; order < most; ++order) unpaid.push_back(open(ann));
+    const std::string paying = askFor(ann)["data"]["prepayid"].asString();
+    ASSERT_FALSE(paying.empty());
+    unpaid.push_back(paying);
     const std::string bobs = open(server->roles().create({.account = "bob"}).id);
     pass(1);
 
-    // One more than the role may keep closes its oldest that is not paid, the declined one; another role's stays.
+    // One more than the role may keep is refused, whoever asks and after a restart too: none of the role's closes,
+    // neither the declined one nor the one that its player is paying; another role's is opened.
     const double time = server->clock().now();
     restartServer();
     server->clock().set(time);
-    unpaid.push_back(open(ann));
-    EXPECT_THAT((std::vector{paid, declined, bobs}), Each(Not(unpaid.back()))) << "an id is never given again";
-    EXPECT_EQ(payments().find(declined), nullptr);
-    EXPECT_EQ(status(declined)["errorCode"], Json(LoginConst::ErrorCode::EC_PARAM_INVILD));
-    unpaid.push_back(open(ann));
-    EXPECT_EQ(payments().find(unpaid.front()), nullptr);
-    unpaid.erase(unpaid.begin());
+    EXPECT_EQ(open(ann), "");
+    EXPECT_EQ(askFor(ann)["errorCode"], Json(LoginConst::ErrorCode::EC_PARAM_INVILD));
+    EXPECT_NE(payments().find(declined), nullptr);
     for (const std::string& order : unpaid) EXPECT_EQ(status(order)["data"]["status"], Json(1)) << order;
+    EXPECT_THAT(get("/pay/checkout?cpOrderId=" + paying), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(payments().settle(paying));
+    const std::string another = open(ann);
+    EXPECT_THAT((std::vector{paid, declined, bobs}), Each(Not(another))) << "an id is never given again";
+    unpaid.back() = another;
     EXPECT_EQ(status(paid)["data"]["status"], Json(2));
+    EXPECT_EQ(status(paying)["data"]["status"], Json(2));
     EXPECT_NE(payments().find(bobs), nullptr);
 
     // A day after it was opened, an unpaid order closes: it can no longer be paid, and it is taken away.
@@ -1760,9 +1771,10 @@ TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhi
         EXPECT_EQ(payments().find(order) != nullptr, order == unpaid.back()) << order;
     }
     EXPECT_EQ(payments().find(bobs), nullptr);
+    EXPECT_EQ(payments().find(declined), nullptr);
     EXPECT_EQ(status(paid)["data"]["status"], Json(2)) << "a paid order is kept";
     restartServer();
-    EXPECT_THAT(payments().orders(), UnorderedElementsAre(Key(paid), Key(unpaid.back())));
+    EXPECT_THAT(payments().orders(), UnorderedElementsAre(Key(paid), Key(paying), Key(unpaid.back())));
 }
 
 TEST_F(LocalServerTest, OrdersThatAnEarlierVersionKeptAsAListAreTakenIn) {
