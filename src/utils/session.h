@@ -45,7 +45,8 @@ public:
     explicit Session(ErrorText errorText = {});
     ~Session();
 
-    /// Reads the map's descriptor sets from a folder on the search paths, and takes its index. Fails on a bad file.
+    /// Reads the map's descriptor sets from a folder on the search paths, and takes its index. Fails with a
+    /// `DescriptorSetError` that names the file at fault, as it is looked for and where it was found.
     void registerAllProtos(std::string_view path, ProtocolMap protoMap);
     void setRequestView(std::shared_ptr<RequestOverlay> view) { requestView_ = std::move(view); }
     /// The hook is called after the callback of every matched response, and of every request that runs out of time.

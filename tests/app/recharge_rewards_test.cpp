@@ -165,6 +165,31 @@ TEST_F(RechargeRewards, TheBowlsLastJoinPaysItsGoldAndTheGunTogether) {
     EXPECT_EQ(player.textOf("lblDates"), "");
 }
 
+TEST_F(RechargeRewards, TheBowlsLinesWaitForItsInfoAndARefusalIsSaid) {
+    state().bowl = {.joinTimes = 3, .leftTimes = -123456, .leftGold = -123456789, .needCharge = 100};
+    const std::vector<std::string> lines{"txtNum", "txt_01", "txt_02", "lblMinAward", "lblLeftTimes", "lblNextTip"};
+    const auto shownLines = [&] {
+        return std::ranges::count_if(lines, [](const std::string& line) { return Player::seesWidget(line); });
+    };
+    server.game().replyTo(M_TreasureBowl.getInfo).delay(2);
+    viewManager->showView(BOWL_VIEW);
+    player.waitFor(BOWL_VIEW).wait(1);
+    EXPECT_EQ(shownLines(), 0);
+    EXPECT_FALSE(player.sees(_LANG("BOWL_INFO_FAILED")));
+    // Amounts below 0 are set apart as those above it are.
+    player.waitForText("-123,456,789");
+    EXPECT_EQ(shownLines(), static_cast<std::ptrdiff_t>(lines.size()));
+    EXPECT_TRUE(player.sees("-123,456"));
+
+    player.tap("btn_close").waitForClosed(BOWL_VIEW);
+    server.game().replyTo(M_TreasureBowl.getInfo).refuse(SystemError::unknown);
+    viewManager->showView(BOWL_VIEW);
+    player.waitForText(_LANG("BOWL_INFO_FAILED"));
+    EXPECT_EQ(std::ranges::count(player.texts(), _LANG("BOWL_INFO_FAILED")), 1);
+    for (const char* line : {"txtNum", "txt_01", "txt_02", "lblMinAward", "lblNextTip"})
+        EXPECT_FALSE(player.seesWidget(line)) << line;
+}
+
 TEST_F(RechargeRewards, AScratchedCardLightsItsSlotWhichClaimsOnce) {
     state().cards = {.leftTimes = 1};
     viewManager->showView(COUPON_VIEW);

@@ -965,9 +965,9 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherProgramsLockRefusesChangesAndNothingEl
     // The disk is full while the role plays, as every second changes its online time; and after it has gone.
     {
         const auto player = playAs(ann);
-        reads(player.get());  // Its first look makes what it looks at.
         pass(1.5);
         state.limitToCurrentSize();
+        // Its first look at its record makes nothing: a read answers from what it would make.
         for (int round = 0; round < 3; ++round) {
             reads(player.get());
             soonerOrLater(registerRefused);

@@ -24,6 +24,13 @@ std::string withThousandsApart(std::string digits) {
     return digits;
 }
 
+/// The sign stays outside the groups: "-123,456,789".
+std::string signedThousandsApart(std::int64_t amount) {
+    const std::string number = std::to_string(amount);
+    if (amount >= 0) return withThousandsApart(number);
+    return "-" + withThousandsApart(number.substr(1));
+}
+
 }  // namespace
 
 MaterialRow MaterialRow::fromJson(const Json& row) {
@@ -64,18 +71,16 @@ std::string captionOf(const Json& amountAndKey) {
 }
 
 std::string countOf(std::int64_t amount) {
-    if (!global().isEnglish() || amount < 0) return std::to_string(amount);
-    return withThousandsApart(std::to_string(amount));
+    if (!global().isEnglish()) return std::to_string(amount);
+    return signedThousandsApart(amount);
 }
 
 std::string amountOf(std::int64_t amount, std::string_view goodsName) {
     if (!global().isEnglish()) return std::to_string(amount) + std::string(goodsName);
-    const std::string number = std::to_string(amount);
-    const bool negative = number.front() == '-';
     std::string name(goodsName);
     // English names of goods that are counted are written for many: "Cards", which one of makes "1 Card".
     if ((amount == 1 || amount == -1) && name.ends_with('s') && !name.ends_with("ss")) name.pop_back();
-    return (negative ? "-" : "") + withThousandsApart(number.substr(negative ? 1 : 0)) + " " + name;
+    return signedThousandsApart(amount) + " " + name;
 }
 
 std::optional<GoodsLook> catalogueLook(const AwardItem& award) {

@@ -64,7 +64,8 @@ std::string iconFile(std::string_view icon);
 /// amount has its thousands set apart.
 std::string captionOf(const Json& amountAndKey);
 
-/// A count as the language writes it beside a name: "1,280,000" in English, "1280000" in Chinese.
+/// A count as the language writes it beside a name: "1,280,000" in English, "1280000" in Chinese. The sign stays
+/// outside the groups: "-1,280,000".
 std::string countOf(std::int64_t amount);
 
 /// Such as "5,000 Gold" and "5000金币": English sets the thousands apart, as `captionOf` does.

@@ -47,9 +47,10 @@ void ActivityCtrl::getRoundRechargeAward(int cardId) {
             onSuccess([this, cardId] { getModel().setRoundRechargeAward(cardId); }));
 }
 
-void ActivityCtrl::getBowlInfo() {
-    request(M_TreasureBowl.getInfo, [this](const auto& result) {
-        if (result.ok()) getModel().setBowlInfo(result.data);
+void ActivityCtrl::getBowlInfo(std::function<void()> refused) {
+    request(M_TreasureBowl.getInfo, [this, refused = std::move(refused)](const auto& result) {
+        if (result.ok()) return getModel().setBowlInfo(result.data);
+        if (refused) refused();
     });
 }
 
