@@ -1,6 +1,7 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/error_code.h"
 #include "app/models/activity/activity_tables.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/activity.h"
 #include "app/protocol/coupon.h"
 #include "app/protocol/treasure_bowl.h"
@@ -111,11 +112,26 @@ protected:
     }
 };
 
-TEST_F(ChineseRechargeRewards, AnOverWheelKeepsItsNamesInTheirWedgesWithPlainDigitsAndASpentPointer) {
+// An amount is written one way wherever it stands: the tables write whole ten thousands in them ("5万金币").
+TEST_F(ChineseRechargeRewards, AmountsOfWholeTenThousandsAreWrittenInThemAsTheTablesWriteThem) {
+    const std::pair<std::int64_t, const char*> amounts[] = {
+        {60000, "6万金币"}, {12500, "12500金币"}, {2500000, "250万金币"}, {-60000, "-6万金币"}, {0, "0金币"}};
+    for (const auto& [amount, shown] : amounts) EXPECT_EQ(amountOf(amount, "金币"), shown) << amount;
+    const std::pair<const char*, const char*> captions[] = {{R"(["60000", "CRAZY_CONFIG_GOLD"])", "6万金币"},
+                                                            {R"(["16", "CRAZY_CONFIG_WAN_GOLD"])", "16万金币"},
+                                                            {R"(["1-10", "LUCKY_BAG_CONFIG_WAN_JINBI"])", nullptr}};
+    for (const auto& [caption, shown] : captions) {
+        const std::string expected = shown ? shown : "1-10" + _LANG("LUCKY_BAG_CONFIG_WAN_JINBI");
+        EXPECT_EQ(captionOf(*Json::parse(caption)), expected) << caption;
+    }
+    EXPECT_EQ(_LANG("CRAZY_CONFIG_GOLD"), "金币");
+}
+
+TEST_F(ChineseRechargeRewards, AnOverWheelKeepsItsNamesInTheirWedgesWithoutSeparatorsAndASpentPointer) {
     state().roll = {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
     viewManager->showView(RECHARGE_DISK);
     player.waitFor([] { return Player::seesWidget("pnlItem12/imgGotSign"); });
-    EXPECT_EQ(Player::find<Text>("pnlItem12/txtName").text(), "500000金币");
+    EXPECT_EQ(Player::find<Text>("pnlItem12/txtName").text(), "50万金币");
     expectNamesInTheirWedges();
     for (const char* pointer : {"btnStart", "imgGo"}) EXPECT_TRUE(Player::find<Widget>(pointer).isDimmed());
     // Dimmed, it still asks: the server alone knows that nothing is left.
