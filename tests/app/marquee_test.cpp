@@ -159,6 +159,12 @@ TEST(MarqueeOrder, TheNoticeStandsOverTheLobbyAndBeneathDialogsAndWhatOpensOverT
     game.player.wait(0.1);
     EXPECT_TRUE(isDrawnBeneath(*viewManager->getViewByName(CUSTOMER_VIEW), sign));
 
+    // A prize won in a dialog stands over it.
+    viewManager->showAwards({.awards = {{.goodsId = 1, .amount = 3}}});
+    game.player.waitFor(AWARD_VIEW);
+    EXPECT_TRUE(isDrawnBeneath(*viewManager->getViewByName(CUSTOMER_VIEW), *viewManager->getViewByName(AWARD_VIEW)));
+    viewManager->close(AWARD_VIEW);
+
     // Without a dialog it stands beneath the notice again.
     viewManager->close(CUSTOMER_VIEW);
     viewManager->close(RED_PACKET_ICON);
