@@ -48,8 +48,16 @@ protected:
 
     /// For work that is not to hold up the other clients.
     Workers& workers() const { return server_.workers(); }
-    TimerHandle after(double seconds, std::function<void()> call) { return timers().after(seconds, std::move(call)); }
-    TimerHandle every(double seconds, std::function<void()> call) { return timers().every(seconds, std::move(call)); }
+    /// A timer set by a change that is refused goes with it, as an announcement of a win that never was.
+    TimerHandle after(double seconds, std::function<void()> call) {
+        return undoneWithTurn(timers().after(seconds, std::move(call)));
+    }
+    TimerHandle every(double seconds, std::function<void()> call) {
+        return undoneWithTurn(timers().every(seconds, std::move(call)));
+    }
+    /// See `SavedState::undoneWith` and `SavedState::follow`: what memory alone holds, undone with a refused turn.
+    void undoneWith(std::function<void()> undo) { server_.savedState().undoneWith(std::move(undo)); }
+    void follow(auto& records) { server_.savedState().follow(records); }
     /// Unix seconds; `clock()` has fractions and the calendar.
     std::int64_t now() const { return clock().seconds(); }
 
@@ -81,6 +89,10 @@ protected:
     Random& random() const { return server_.random(); }
 
 private:
+    TimerHandle undoneWithTurn(TimerHandle timer) {
+        undoneWith([this, timer] { timers().cancel(timer); });
+        return timer;
+    }
     template <class Handler>
     static Handler bound(Handler handler) {
         return handler;

@@ -49,6 +49,12 @@ void GameServer::logIn(Connection& connection, Role& role) {
     // When descriptors run out, a connection on which nobody has logged in gives way before this one.
     connection.socket_->keepBeforeOthers();
     roleEntered(role);
+    // A log-in whose change is refused, as a role's creation, leaves the connection without the role.
+    state_.undoneWith([this, &connection, &role] {
+        for (const auto& held : connections_) {
+            if (held.get() == &connection && held->role_ == &role) logOut(*held);
+        }
+    });
 }
 
 void GameServer::logOut(Connection& connection) {
@@ -170,14 +176,16 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
                 if (const auto open = weak.lock(); open && open->open_) sendReply(open, id, requestId, rule, reply);
             });
         };
-        guarded([&] { later->second(*connection, send); });
+        // What a handler that failed midway changed is undone with the turn.
+        if (!guarded([&] { later->second(*connection, send); })) state_.refuseTurn();
         return;
     }
     EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}
                                       : runHandler(*connection, frame.id, request->body);
     state_.whenSaved([this, connection, id = frame.id, requestId = request->requestId, rule,
                       reply = std::move(reply)](bool saved) mutable {
-        if (!saved) reply = {SystemError::db};
+        // A handler that failed is answered as failed; one whose change is not saved, as unsaved.
+        if (!saved && reply.errorCode != SystemError::unknown) reply = {SystemError::db};
         sendReply(connection, id, requestId, rule, std::move(reply));
     });
 }
@@ -213,7 +221,10 @@ GameServer::EncodedReply GameServer::runHandler(Connection& connection, MessageI
     const auto handler = handlers_.find(id);
     if (handler == handlers_.end()) return {SystemError::notImplement};
     EncodedReply reply{SystemError::unknown};
-    guarded([&] { reply = handler->second(connection, body); });
+    if (!guarded([&] { reply = handler->second(connection, body); })) {
+        reply = {SystemError::unknown};
+        state_.refuseTurn();
+    }
     return reply;
 }
 

@@ -12,7 +12,6 @@ constexpr RoleId FIRST_ROLE_ID = 100001;
 }  // namespace
 
 RoleStore::RoleStore(SavedState& state) {
-    roles_.keepsAddedItems = true;
     state.keep("roles", roles_);
 }
 

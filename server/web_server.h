@@ -91,9 +91,12 @@ private:
     void answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request);
     /// The method that answers this call later, if it is a sound call of one.
     const LaterMethod* laterMethodOf(const HttpRequest& request) const;
-    HttpResponse respond(const HttpRequest& request, const ReplyRule& rule) const;
+    /// Sets `failed` when the route failed midway, whose turn is then refused.
+    HttpResponse respond(const HttpRequest& request, const ReplyRule& rule, bool& failed) const;
     /// The answer to a web-API call, or to a request for another path, whose change could not be saved.
     HttpResponse unsaved(bool api) const;
+    /// The answer to a call whose route or method failed midway, and was undone.
+    HttpResponse unfinished(bool api) const;
     HttpResponse runRoute(const HttpRequest& request) const;
     ApiReply runMethod(const HttpRequest& request) const;
 

@@ -16,11 +16,14 @@
 #include "app/models/login/login_const.h"
 #include "app/protocol/auth.h"
 #include "app/protocol/bless.h"
+#include "app/protocol/catch_fish.h"
 #include "app/protocol/crazy_box.h"
+#include "app/protocol/lottery.h"
 #include "app/protocol/lucky_bag.h"
 #include "app/protocol/mail.h"
 #include "app/protocol/misc.h"
 #include "app/protocol/modules.h"
+#include "app/protocol/pot.h"
 #include "app/protocol/role.h"
 #include "app/protocol/sign.h"
 #include "engine/net/tcp_socket.h"
@@ -28,7 +31,9 @@
 #include "engine/system/temporary_directory.h"
 #include "engine/system/url.h"
 #include "msg/common.h"
+#include "server/account_service.h"
 #include "server/account_store.h"
+#include "server/arena_service.h"
 #include "server/blessing.h"
 #include "server/database.h"
 #include "server/delivery_addresses.h"
@@ -39,6 +44,7 @@
 #include "server/net/network.h"
 #include "server/payment_service.h"
 #include "server/role_service.h"
+#include "server/room_service.h"
 #include "server/saved_state.h"
 #include "server/shop_service.h"
 #include "server/wallet.h"
@@ -198,6 +204,15 @@ protected:
             if (const auto bytes = readFile(stateFile + suffix)) files().save(copy + suffix, *bytes);
         }
         return copy;
+    }
+
+    /// The server started again on a state of its own, in a folder of that name.
+    void startAfreshIn(const std::string& name) {
+        server.reset();
+        std::filesystem::create_directories(folder.path() + name);
+        options.stateFile = folder.path() + name + "/state.json";
+        restartServer();
+        server->feature<PiggyService>().answer(M_Piggy);
     }
 
     /// A server started from those files, beside the one that runs.
@@ -922,11 +937,7 @@ TEST_F(LocalServerTest, AClaimIsTakenOnceWhateverTheKillThatFollowsItsReply) {
         for (const double quiet : {0.0, 1.5}) {
             SCOPED_TRACE(fmt::format("{}, killed {} s after", claim.name, quiet));
             const std::string runFolder = fmt::format("claim{}", run++);
-            server.reset();
-            std::filesystem::create_directories(folder.path() + runFolder);
-            options.stateFile = folder.path() + runFolder + "/state.json";
-            restartServer();
-            server->feature<PiggyService>().answer(M_Piggy);
+            startAfreshIn(runFolder);
             ann = server->roles().create({.account = "ann"}).id;
             {
                 const auto client = playAs(ann);
@@ -1044,6 +1055,247 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherProgramsLockRefusesChangesAndNothingEl
     EXPECT_THAT(post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})), HasSubstr("Paid"));
     gold = server->roles().at(ann).gold;
     EXPECT_EQ(restartFrom(crashedCopy("unlocked"))->roles().at(ann).gold, gold);
+}
+
+// Every request that grants or charges, refused while another program holds the write lock: it leaves no trace, in
+// memory as on disk, nor anything that it would have set in motion; once the lock is gone, the same request is
+// granted, and kept once.
+TEST_F(LocalServerTest, ARequestRefusedUnderAHeldLockLeavesNoTraceAndIsGrantedOnceTheLockIsGone) {
+    struct Refused {
+        std::string name;
+        /// Before the lock: what the request needs, and the session that asks, where it is not ann's.
+        std::function<std::unique_ptr<Session>(LocalServer&)> prepare;
+        std::function<ErrorCode(Session&)> take;
+        /// What the request leaves, beside ann's balances.
+        std::function<std::string(LocalServer&, Session&)> trace;
+        /// How long what it sets in motion takes: a lobby that fills and begins, an announcement of wins.
+        double settles = 0;
+    };
+    const auto none = [](LocalServer&) { return std::unique_ptr<Session>(); };
+    const auto nothingMore = [](LocalServer&, Session&) { return std::string(); };
+    const auto arena = [&](LocalServer&, Session& client) {
+        const auto listed = ask(client, M_CatchFish.getArenaList).data;
+        return fmt::format("in room {} of {}", listed.myRoomId.value_or(0), listed.rooms.size());
+    };
+    int lobby = 0;
+    std::string order;
+    const std::vector<Refused> requests{
+        {"a mail's attachments",
+         [&](LocalServer& at) {
+             at.feature<MailService>().send(ann, {.title = "Gift", .attach = {{.goodsId = 1, .amount = 5000}}});
+             return none(at);
+         },
+         [&](Session& client) { return ask(client, M_Mail.recvAllAttach, 1).errorCode; }, nothingMore},
+        {"an arena of one's own", none,
+         [&](Session& client) {
+             return ask(client, M_CatchFish.createArena, msg::catch_fish::NewArena{.type = 2, .level = 1}).errorCode;
+         },
+         arena, 5},
+        {"a seat in an arena",
+         [&](LocalServer& at) {
+             lobby = at.feature<ArenaService>().openLobby(2, 1, "", 2).roomId;
+             return none(at);
+         },
+         [&](Session& client) {
+             return ask(client, M_CatchFish.joinArena, msg::catch_fish::ArenaJoin{.roomId = lobby}).errorCode;
+         },
+         arena, 5},
+        {"a VIP room", none,
+         [&](Session& client) {
+             return ask(client, M_CatchFish.createVipRoom, msg::catch_fish::NewVipRoom{}).errorCode;
+         },
+         [&](LocalServer& at, Session& client) {
+             return fmt::format("{} rooms, seated {}", ask(client, M_CatchFish.getVipRoomList).data.rooms.size(),
+                                at.feature<RoomService>().roomOf(ann) != nullptr);
+         }},
+        {"a role",
+         [&](LocalServer& at) {
+             const auto grant = at.feature<AccountService>().issueToken("newbie");
+             auto newbie = connect();
+             EXPECT_TRUE(ask(*newbie, M_Auth.login,
+                             msg::auth::LoginRequest{.uid = "newbie", .signTime = grant.time, .token = grant.token})
+                             .ok());
+             return newbie;
+         },
+         [&](Session& client) {
+             return ask(client, M_Auth.createRole, msg::auth::CreateRoleInfo{.nickname = "Newbie", .avatar = 1})
+                 .errorCode;
+         },
+         [](LocalServer& at, Session&) {
+             const Role* role = at.roles().findByAccount("newbie");
+             return role == nullptr ? std::string("no role")
+                                    : fmt::format("mails {}", at.feature<MailService>().mailsOf(role->id).size());
+         }},
+        {"ten draws of the hunt", none, [&](Session& client) { return ask(client, M_Lottery.lottery, 10).errorCode; },
+         nothingMore, 3},
+        {"a payment",
+         [&](LocalServer& at) {
+             order = at.feature<PaymentService>().open(ann, 101, "aliPrepay");
+             return none(at);
+         },
+         [&](Session&) {
+             return post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}}))
+                            .starts_with("HTTP/1.1 200")
+                        ? SystemError::success
+                        : SystemError::db;
+         },
+         [&](LocalServer& at, Session&) {
+             return fmt::format("order {}", at.feature<PaymentService>().find(order)->status);
+         }},
+    };
+    int run = 0;
+    for (const Refused& request : requests) {
+        SCOPED_TRACE(request.name);
+        const std::string runFolder = fmt::format("refused{}", run++);
+        startAfreshIn(runFolder);
+        server->feature<AccountStore>().hashRounds = 1;
+        ann = server->roles().create({.account = "ann", .nickname = "Ann", .gold = 20000, .treasure = 1000}).id;
+        const auto player = playAs(ann);
+        const auto stranger = connect();
+        int heard = 0;
+        stranger->addEventListener(M_Lottery.handleSysLottery, [&](const auto&) { ++heard; });
+        stranger->addEventListener(M_CatchFish.handleJoinArenaInfoUpdate, [&](const auto&) { ++heard; });
+        const auto asker = request.prepare(*server);
+        Session& client = asker ? *asker : *player;
+        const auto balances = [&](LocalServer& at) {
+            return fmt::format("gold {} cards {}", at.roles().at(ann).gold, at.roles().at(ann).treasure);
+        };
+        const auto trace = [&] { return balances(*server) + ", " + request.trace(*server, client); };
+        pass(1.5);
+        heard = 0;
+        const std::string before = trace();
+        {
+            Database holder(options.stateFile, false);
+            holder.run("BEGIN IMMEDIATE");
+            EXPECT_EQ(request.take(client), SystemError::db);
+            pass(request.settles);
+            EXPECT_EQ(trace(), before);
+            EXPECT_EQ(heard, 0) << "told of what was refused";
+            holder.run("ROLLBACK");
+        }
+        EXPECT_THAT(std::exchange(errors, {}), Each(HasSubstr("cannot save " + options.stateFile)));
+        EXPECT_EQ(balances(*restartFrom(crashedCopy(runFolder + "refused"))), balances(*server));
+        pass(1.5);
+        EXPECT_EQ(request.take(client), SystemError::success);
+        pass(request.settles);
+        EXPECT_NE(trace(), before) << "granted";
+        EXPECT_EQ(balances(*restartFrom(crashedCopy(runFolder + "granted"))), balances(*server)) << "kept once";
+    }
+}
+
+// A match's end is told and settled only once its records are kept, however long saving fails.
+TEST_F(LocalServerTest, AMatchsEndThatIsRefusedIsSettledOnceSavingWorksAgain) {
+    auto& arena = server->feature<ArenaService>();
+    arena.matchSeconds = 3;
+    server->roles().at(ann).treasure = 1000;
+    const auto player = playAs(ann);
+    int told = 0;
+    player->addEventListener(M_CatchFish.handleArenaOver, [&](const auto&) { ++told; });
+    const int lobby = arena.openLobby(2, 1, "", 3).roomId;
+    ASSERT_TRUE(ask(*player, M_CatchFish.joinArena, msg::catch_fish::ArenaJoin{.roomId = lobby}).ok());
+    ASSERT_TRUE(ask(*player, M_CatchFish.enterArena, lobby).ok());
+    const auto results = [&] { return ask(*player, M_CatchFish.getArenaResults).data.items.size(); };
+    {
+        Database holder(options.stateFile, false);
+        holder.run("BEGIN IMMEDIATE");
+        pass(5);
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(results(), 0U);
+        holder.run("ROLLBACK");
+    }
+    EXPECT_THAT(std::exchange(errors, {}), Each(HasSubstr("cannot save " + options.stateFile)));
+    pass(2.5);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(results(), 1U);
+    EXPECT_EQ(restartFrom(crashedCopy("settled"))->roles().at(ann).treasure, server->roles().at(ann).treasure);
+}
+
+// A lobby lives in memory alone: the fee that it holds while it waits comes back at the next start, whatever ended
+// the last, and once. A lobby that has begun has spent its fees on its match.
+TEST_F(LocalServerTest, AnArenaFeeHeldByALobbyThatWaitsComesBackAtTheNextStartHoweverTheLastEnded) {
+    server->roles().at(ann).treasure = 1000;
+    const auto cardsAfterAStartFrom = [&](const std::string& stateFile) {
+        return restartFrom(stateFile)->roles().at(ann).treasure;
+    };
+    {
+        const auto player = playAs(ann);
+        for (const double waited : {0.0, 0.05, 2.0, 4.0}) {
+            SCOPED_TRACE(fmt::format("killed {} s after", waited));
+            ASSERT_TRUE(ask(*player, M_CatchFish.createArena, msg::catch_fish::NewArena{.type = 2, .level = 1}).ok());
+            ASSERT_LT(server->roles().at(ann).treasure, 1000) << "paid";
+            pass(waited);
+            const std::string killed = crashedCopy(fmt::format("killed{}", static_cast<int>(waited * 100)));
+            EXPECT_EQ(cardsAfterAStartFrom(killed), 1000);
+            EXPECT_EQ(cardsAfterAStartFrom(killed), 1000) << "given back once";
+        }
+    }
+    server.reset();
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    EXPECT_EQ(server->roles().at(ann).treasure, 1000) << "after a clean stop";
+
+    const auto player = playAs(ann);
+    const int begun = server->feature<ArenaService>().openLobby(2, 1, "", 3).roomId;
+    ASSERT_TRUE(ask(*player, M_CatchFish.joinArena, msg::catch_fish::ArenaJoin{.roomId = begun}).ok());
+    ASSERT_LT(server->roles().at(ann).treasure, 1000) << "paid";
+    EXPECT_EQ(cardsAfterAStartFrom(crashedCopy("begun")), server->roles().at(ann).treasure);
+}
+
+// The lucky ticket's draw comes in the same run of the timers as the save of every second: refused, it is undone and
+// told to nobody, and the next second draws again.
+TEST_F(LocalServerTest, ATimersChangeThatIsRefusedIsUndoneToldToNobodyAndMadeAgain) {
+    server->roles().at(ann).treasure = 10;
+    const auto client = playAs(ann);
+    ASSERT_TRUE(ask(*client, M_Pot.bet, msg::pot::Bet{.code = "00717", .num = 1}).ok());
+    const std::int64_t gold = server->roles().at(ann).gold;
+    std::vector<std::string> told;
+    client->addEventListener(M_Pot.handleCodeOpen, [&](const auto& push) { told.push_back(push.data->luckyNum); });
+    pass(1.5);
+    const auto drawnIn = [](const std::string& stateFile) {
+        return savedItem(stateFile, "potRound", "potRound").value()["luckyNum"].asString();
+    };
+    {
+        Database holder(options.stateFile, false);
+        holder.run("BEGIN IMMEDIATE");
+        server->feature<Draws>().fixNext("lucky_ticket", {717});
+        server->clock().advance(600);
+        pass(2.5);
+        EXPECT_THAT(told, IsEmpty()) << "told of a draw that is not saved";
+        EXPECT_EQ(server->roles().at(ann).gold, gold) << "undone";
+        holder.run("ROLLBACK");
+    }
+    EXPECT_EQ(drawnIn(crashedCopy("locked")), "");
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)));
+    server->feature<Draws>().fixNext("lucky_ticket", {717});
+    pass(1.5);
+    EXPECT_THAT(told, ElementsAre("00717"));
+    const std::string unlocked = crashedCopy("unlocked");
+    EXPECT_EQ(drawnIn(unlocked), "00717");
+    const auto restarted = restartFrom(unlocked);
+    EXPECT_EQ(restarted->roles().at(ann).gold, server->roles().at(ann).gold);
+    EXPECT_GT(server->roles().at(ann).gold, gold);
+}
+
+// A handler that fails midway leaves nothing of what it changed, and its answer says that it failed.
+TEST_F(LocalServerTest, ARequestWhoseHandlerFailsIsUndoneWholeAndAnsweredAsFailed) {
+    const std::string order = server->feature<PaymentService>().open(ann, 101, "aliPrepay");
+    ASSERT_FALSE(order.empty());
+    server.reset();
+    {
+        // An order whose role is not there.
+        Database data(options.stateFile, false);
+        data.prepare("UPDATE paymentOrders SET item = json_set(item, '$.roleId', 999999) WHERE key = ?1")
+            .bind(1, order)
+            .step();
+    }
+    restartServer();
+    const std::string paid = post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}}));
+    EXPECT_THAT(paid, StartsWith("HTTP/1.1 500"));
+    EXPECT_THAT(paid, HasSubstr("nothing was done"));
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("there is no role 999999")));
+    EXPECT_EQ(server->feature<PaymentService>().find(order)->status, PaymentService::UNPAID);
+    EXPECT_EQ(restartFrom(crashedCopy("failed"))->feature<PaymentService>().find(order)->status,
+              PaymentService::UNPAID);
 }
 
 TEST_F(LocalServerTest, AnEarlierVersionsStateIsTakenInOnceAndSetAside) {
