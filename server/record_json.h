@@ -211,6 +211,18 @@ std::optional<std::string_view> amountOutOfRange(const T& record) {
     return wrong;
 }
 
+/// A record may bound other values of its own, as `static std::optional<WrongField> outOfBounds(const T&)`, which gives
+/// the first field out of bounds, if any.
+/// The first field of the record itself, not of what it holds, that breaks the rules of what the database may hold.
+template <Record T>
+std::optional<WrongField> brokenRule(const T& record) {
+    if (const auto amount = amountOutOfRange(record)) {
+        return WrongField{fmt::format(".{}", *amount), "an amount from 0 to 4611686018427387903"};
+    }
+    if constexpr (requires { T::outOfBounds(record); }) return T::outOfBounds(record);
+    return std::nullopt;
+}
+
 /// The same for a record that the server wrote itself, which is read only as it was written: a field of the wrong
 /// type, such as a text where a number belongs or an array where a map does, is not read. The first one met is given
 /// back, and what was read before it stays read.
@@ -233,10 +245,7 @@ std::optional<WrongField> readSavedRecord(const Json& json, T& value, SavedBy by
             if (!first) first = within(name, readSavedRecord(json[name], field, by));
         });
         if (first || by != SavedBy::database) return first;
-        if (const auto amount = amountOutOfRange(value)) {
-            return within(*amount, wrong("an amount from 0 to 4611686018427387903"));
-        }
-        return std::nullopt;
+        return brokenRule(value);
     } else if constexpr (RecordMap<T>) {
         using Key = typename T::key_type;
         if (!json.isObject()) return wrong("an object");

@@ -58,6 +58,11 @@ public:
 
     /// Once every section is kept: an earlier version's state becomes a database here.
     void started();
+    /// For the owner of records that disagree with each other, as they were read at the start: the state is refused
+    /// as one with a record of the wrong shape is.
+    [[noreturn]] void refuseRecords(const std::string& field, std::string_view expected) const {
+        failToRead(field, expected);
+    }
 
     /// One request, one run of the timers or one dropped connection, whose changes are committed together at
     /// its end (saved_turn.h).

@@ -397,19 +397,27 @@ void SavedState::checkTables() {
             refuse(fmt::format("its table {} is not a list of tables", TABLES_TABLE));
         }
     }
+    // Only a version before the list and the mark wrote a state without them, and it never wrote one of them alone: a
+    // state that has lost its list, and with it whichever table, is not taken for one of those. A state that has
+    // tables has its list, which the first commit to make one made with it.
+    const bool marked = data.firstValue("PRAGMA user_version") != "0";
+    if (marked && !listed && !tables.empty()) refuse(fmt::format("its table {} is gone", TABLES_TABLE));
+    if (!marked && listed) refuse("its mark is gone");
     for (const Object& object : objects) {
         const std::string made = "CREATE TABLE " + tableDefinition(object.name, false);
         const std::string madeAsList = "CREATE TABLE " + tableDefinition(object.name, true);
         bool ours = false;
         if (object.type == "table") {
+            // Each table exactly as the server makes it: another key, check or collation would refuse or merge what
+            // the server writes.
             if (object.name == TABLES_TABLE) {
                 ours = object.definition == "CREATE TABLE " + listDefinition();
-            } else if (listed) {
-                ours = list.contains(object.name);
+            } else if (object.name == LEFT_OVER_TABLE) {
+                ours = object.definition == "CREATE TABLE " + leftOverDefinition();
             } else {
-                ours = object.definition == made || object.definition == madeAsList ||
-                       (object.name == LEFT_OVER_TABLE && object.definition == "CREATE TABLE " + leftOverDefinition());
+                ours = object.definition == made || object.definition == madeAsList;
             }
+            ours = ours && (!listed || object.name == TABLES_TABLE || list.contains(object.name));
         } else if (object.type == "index") {
             // The index of a table's key, which the database makes with it.
             ours = !object.definition && tables.contains(object.table) &&

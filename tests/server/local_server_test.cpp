@@ -508,6 +508,27 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
                     "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = (SELECT root FROM roots WHERE "
                     "index_name <> name) WHERE name IN (SELECT index_name FROM roots)",
                     "not a sound database (row 1 missing from index"},
+             // A state whose list is gone is no earlier version's, unless its mark is gone too.
+             Change{"DROP TABLE keptTables; DROP TABLE accounts", "its table keptTables is gone"},
+             Change{"PRAGMA user_version = 0", "its mark is gone"},
+             // A listed table made again in another shape, which would refuse or merge what the server writes.
+             Change{
+                 "CREATE TABLE r (key TEXT, item TEXT NOT NULL); INSERT INTO r SELECT * FROM roles; DROP TABLE roles; "
+                 "ALTER TABLE r RENAME TO roles",
+                 "the server did not make its table roles"},
+             Change{"CREATE TABLE r (key TEXT PRIMARY KEY, item TEXT NOT NULL CHECK (json_extract(item, '$.gold') < "
+                    "600000)); INSERT INTO r SELECT * FROM roles; DROP TABLE roles; ALTER TABLE r RENAME TO roles",
+                    "the server did not make its table roles"},
+             Change{"CREATE TABLE a (key TEXT PRIMARY KEY COLLATE NOCASE, item TEXT NOT NULL); INSERT INTO a SELECT * "
+                    "FROM accounts; DROP TABLE accounts; ALTER TABLE a RENAME TO accounts",
+                    "the server did not make its table accounts"},
+             // Records that disagree with each other, or hold what no server writes.
+             Change{"INSERT INTO roles SELECT '100002', json_set(item, '$.id', 100002) FROM roles",
+                    "roles.100002.account should be an account of its own, not that of role 100001"},
+             Change{"UPDATE accounts SET item = json_set(item, '$.password.rounds', -1) WHERE key = 'ann'",
+                    "accounts.ann.password.rounds should be a work factor from 0 to 1000000"},
+             Change{"UPDATE accounts SET item = json_set(item, '$.password.rounds', 1000000000) WHERE key = 'bob'",
+                    "accounts.bob.password.rounds should be a work factor"},
          }) {
         files().save(options.stateFile, written);
         Database(options.stateFile, false).run(statements);
