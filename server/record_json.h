@@ -223,6 +223,38 @@ std::optional<WrongField> brokenRule(const T& record) {
     return std::nullopt;
 }
 
+/// The first field anywhere in a value that the database would not take back as the server wrote it: an amount out
+/// of bounds, or a map's item that does not hold its key. A change that breaks them is never committed.
+template <class T>
+std::optional<WrongField> savedRecordFault(const T& value) {
+    const auto within = [](const auto& name, std::optional<WrongField> inner) {
+        if (inner) inner->path = fmt::format(".{}{}", name, inner->path);
+        return inner;
+    };
+    if constexpr (Record<T>) {
+        std::optional<WrongField> first;
+        T::forEachField(value, [&](std::string_view name, const auto& field) {
+            if (!first) first = within(name, savedRecordFault(field));
+        });
+        return first ? first : brokenRule(value);
+    } else if constexpr (RecordMap<T>) {
+        for (const auto& [key, item] : value) {
+            const std::string name = recordJson(key).asString();
+            if (auto inner = savedRecordFault(item)) return within(name, std::move(inner));
+            if (!holdsItsKey(item, key)) return within(name, WrongField{{}, "a record that holds its own key"});
+        }
+    } else if constexpr (RecordList<T>) {
+        std::size_t index = 0;
+        for (const auto& item : value) {
+            if (auto inner = savedRecordFault(item)) return within(index, std::move(inner));
+            ++index;
+        }
+    } else if constexpr (OptionalRecord<T>) {
+        if (value) return savedRecordFault(*value);
+    }
+    return std::nullopt;
+}
+
 /// The same for a record that the server wrote itself, which is read only as it was written: a field of the wrong
 /// type, such as a text where a number belongs or an array where a map does, is not read. The first one met is given
 /// back, and what was read before it stays read.

@@ -174,6 +174,8 @@ private:
     bool wroteSinceSave_ = false;
     bool failedSinceSave_ = false;
     std::string lastProblem_;
+    /// Whether the commit failed on a record that breaks the rules of what is read, rather than in the database.
+    bool brokeRule_ = false;
 
     template <class Records>
     friend class KeptSection;

@@ -33,10 +33,15 @@ SavedState::Outcome SavedState::commit(bool held) {
     // The rollback takes away the tables that the commit made, so every table's statements are made again.
     ++generation_;
     outcome.failed = true;
-    failedSinceSave_ = true;
     lastProblem_ = *problem;
-    if (!std::exchange(failing_, true)) {
-        warn("cannot save {}: {}; changes are refused until it can be saved again", path_, *problem);
+    if (std::exchange(brokeRule_, false)) {
+        // A fault of the server's own, refused as a full disk's change is; the next start would refuse the state.
+        warn("cannot save {}: {}; the change is refused and undone", path_, *problem);
+    } else {
+        failedSinceSave_ = true;
+        if (!std::exchange(failing_, true)) {
+            warn("cannot save {}: {}; changes are refused until it can be saved again", path_, *problem);
+        }
     }
     for (auto& [name, section] : sections_) section->undo();
     return outcome;

@@ -586,9 +586,9 @@ TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
     };
     const std::string truncated = kill("truncated");
     std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
-    // A gold that no server keeps, committed to the log alone.
-    server->roles().at(bob).gold = -5;
-    ASSERT_TRUE(server->savedState().saveChanges());
+    // A gold that no server keeps, committed to the log alone by another program.
+    Database(options.stateFile, false)
+        .run(fmt::format("UPDATE roles SET item = json_set(item, '$.gold', -5) WHERE key = '{}'", bob));
     const std::string wrongGold = kill("wrongGold");
     for (const auto& [stateFile, problem] :
          {std::pair{truncated, "not a sound database"}, {wrongGold, ".gold should be an amount"}}) {
@@ -602,7 +602,6 @@ TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
         EXPECT_EQ(stateFiles(stateFile), before) << problem;
         EXPECT_FALSE(std::filesystem::exists(stateFile + ".reading")) << "the copy that was read goes";
     }
-    server->roles().at(bob).gold = 0;
 }
 
 TEST_F(LocalServerTest, OneStateIsKeptByOneServerAtATime) {
@@ -854,6 +853,15 @@ TEST_F(LocalServerTest, AChangeThatCannotBeCommittedIsUndoneAndRefused) {
     };
     holds(*server);
     holds(*restartFrom(crashedCopy("full")));
+
+    // A change that the next start would refuse is refused as a full disk's is, and never written.
+    pass(1.5);
+    EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{.goodsId = 1, .amount = gold + 1}).errorCode, SystemError::db);
+    EXPECT_THAT(std::exchange(errors, {}),
+                ElementsAre(HasSubstr(fmt::format("roles.{}.gold should be an amount from 0 to", cid))));
+    holds(*server);
+    holds(*restartFrom(crashedCopy("overdrawn")));
+    EXPECT_THAT(call("fastRegister"), HasSubstr(R"({"errorCode":0,)")) << "and that change alone";
     EXPECT_TRUE(server->stop());
 }
 
