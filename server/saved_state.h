@@ -117,8 +117,8 @@ private:
         bool failed = false;
     };
     /// Commits what the turn changed, with what batches left; only what batches left when `held`. On failure it
-    /// undoes what the turn changed.
-    Outcome commit(bool held);
+    /// undoes what the turn changed. Unless `mayWait`, a commit of only what batches left waits for no lock.
+    Outcome commit(bool held, bool mayWait = true);
     void endTurn();
     /// After a save: a spell of failing saves ends.
     void saved(bool failed);

@@ -5,7 +5,7 @@
 
 namespace reef::server {
 
-SavedState::Outcome SavedState::commit(bool held) {
+SavedState::Outcome SavedState::commit(bool held, bool mayWait) {
     // Until the start is over, what is read is all there is.
     if (path_.empty() || earlier_ || !readCopy_.path.empty()) return {};
     Outcome outcome;
@@ -18,6 +18,8 @@ SavedState::Outcome SavedState::commit(bool held) {
     // nor another program's lock can refuse it.
     if (!outcome.own && !(held && holds)) return outcome;
     Database& data = database();
+    // The save of every second must not hold up the requests behind it while another program holds the lock.
+    data.waitForLocks(outcome.own || mayWait ? LOCK_WAIT_MILLISECONDS : 0);
     std::optional<std::string> problem = begin_->tryRun();
     for (auto& [name, section] : sections_) {
         if (problem) break;
@@ -81,7 +83,7 @@ void SavedState::endTurn() {
     }
     // While saving fails, what batches left is tried again by the save alone, so that a request that only reads
     // waits for no lock and fails on no full disk.
-    const Outcome outcome = commit(saving || !failing_);
+    const Outcome outcome = commit(saving || !failing_, !saving);
     if (saving) saved(outcome.failed);
     checkNoted();
     if (waiting_.empty()) return;
@@ -131,7 +133,7 @@ bool SavedState::save() {
     }
     // What batches changed is all that may wait; anything else was committed with its reply.
     for (auto& [name, section] : sections_) section->hold();
-    const Outcome outcome = commit(true);
+    const Outcome outcome = commit(true, false);
     saved(outcome.failed);
     checkNoted();
     return !outcome.failed;

@@ -33,9 +33,6 @@ constexpr const char* MAKING_SUFFIX = ".making";
 constexpr const char* READING_SUFFIX = ".reading";
 /// Where the file's header holds the mark that tells this state from any other, and its log's from theirs.
 constexpr std::size_t MARK_OFFSET = 60;
-/// How long a commit waits for another program's write lock: long enough for a quick transaction, short enough that
-/// the players whom the server keeps waiting meanwhile hardly notice.
-constexpr int LOCK_WAIT_MILLISECONDS = 200;
 
 void checkPlace(const std::string& path) {
     const std::string folder = folderOf(path);
@@ -471,10 +468,8 @@ Database& SavedState::database() {
         // The log is taken into the file by `save`, away from the replies, rather than by the commit that fills it.
         // Another program that holds the write lock, such as the sqlite3 command in a transaction, is waited for a
         // little, and then the change is refused.
-        database_->run(
-            fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0; "
-                        "PRAGMA busy_timeout = {}",
-                        LOCK_WAIT_MILLISECONDS));
+        database_->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+        database_->waitForLocks(LOCK_WAIT_MILLISECONDS);
         begin_.emplace(*database_, "BEGIN IMMEDIATE");
         commit_.emplace(*database_, "COMMIT");
         readyToWrite_ = true;

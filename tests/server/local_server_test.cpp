@@ -1052,6 +1052,15 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherProgramsLockRefusesChangesAndNothingEl
         EXPECT_EQ(savedAgain, 1U) << "said once";
         Database holder(options.stateFile, false);
         holder.run("BEGIN IMMEDIATE");
+        // The save of every second, which finds the role's online time changed, waits for nobody's lock: no request
+        // waits behind it.
+        auto longest = std::chrono::steady_clock::duration{};
+        for (int frame = 0; frame < 75; ++frame) {
+            const auto before = std::chrono::steady_clock::now();
+            EXPECT_EQ(ask(*player, M_Auth.heartbeat).errorCode, SystemError::success);
+            longest = std::max(longest, std::chrono::steady_clock::now() - before);
+        }
+        EXPECT_LT(longest, std::chrono::milliseconds(100));
         reads(player.get());
         const auto before = std::chrono::steady_clock::now();
         EXPECT_TRUE(registerRefused());
