@@ -46,6 +46,10 @@ std::optional<std::string> Database::firstValue(std::string_view sql) {
     return std::string(statement.text(0).value_or(""));
 }
 
+void Database::waitForLocks(int milliseconds) {
+    sqlite3_busy_timeout(handle_, milliseconds);
+}
+
 std::string Database::lastError() const {
     return sqlite3_errmsg(handle_);
 }

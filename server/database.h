@@ -30,6 +30,9 @@ public:
     /// The first column of the first row, for a pragma or a count; empty when there is no row.
     std::optional<std::string> firstValue(std::string_view sql);
 
+    /// How long a statement waits for another connection's lock before it fails.
+    void waitForLocks(int milliseconds);
+
     const std::string& path() const { return path_; }
     /// What the database said of its last failure.
     std::string lastError() const;

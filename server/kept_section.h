@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "server/record_json.h"
 
 // How a section of the saved state follows its records: what changed, what is written, committed and undone.
@@ -205,10 +206,26 @@ public:
             for (const auto& key : touchedKeys()) {
                 if (changed_.contains(key)) continue;  // It is the turn's, and committed with it.
                 const auto* now = itemOf(records_.plain(), key);
-                if (!sameItem(now, baseOf(key))) held_.insert_or_assign(key, now ? std::optional(*now) : std::nullopt);
+                if (sameItem(now, baseOf(key))) continue;
+                if (now && faultOf(key, *now)) {
+                    // It could never be committed, and would hold up every commit after it.
+                    warn("{} is not kept: {}", path(key), *faultOf(key, *now));
+                    if (const Item* before = baseOf(key)) {
+                        records_.untouched().insert_or_assign(key, *before);
+                    } else {
+                        records_.untouched().erase(key);
+                    }
+                    continue;
+                }
+                held_.insert_or_assign(key, now ? std::optional(*now) : std::nullopt);
             }
             records_.forgetTouched();
         } else if (!changed_ && !sameRecord(records_, base())) {
+            if (const auto fault = wholeFault()) {
+                warn("{} is not kept: {}", table_.name(), *fault);
+                records_ = base();
+                return;
+            }
             held_ = records_;
         }
     }
@@ -292,6 +309,12 @@ private:
     /// Writes an item, or drops it where there is none, unless it is as committed.
     std::optional<std::string> put(const KeyOf& key, const Item* item) {
         if (sameItem(item, itemOf(seen_, key))) return std::nullopt;
+        if (item) {
+            if (auto fault = faultOf(key, *item)) {
+                state_.brokeRule_ = true;
+                return fault;
+            }
+        }
         const std::string keyText = recordJson(key).asString();
         return item ? table_.put(keyText, 0, textOf(*item)) : table_.drop(keyText);
     }
@@ -329,8 +352,29 @@ private:
 
     /// Of a section that is not a kept map: as a batch left it, or as committed.
     const Plain& base() const { return held_ ? *held_ : seen_; }
+    std::string path(const KeyOf& key) const { return fmt::format("{}.{}", table_.name(), recordJson(key).asString()); }
+    /// Where an item breaks the rules that the start applies to what it reads, and how: the server never writes what
+    /// it would refuse.
+    std::optional<std::string> faultOf(const KeyOf& key, const Item& item) const {
+        if (const auto wrong = savedRecordFault(item)) {
+            return fmt::format("{}{} should be {}", path(key), wrong->path, wrong->expected);
+        }
+        if (!holdsItsKey(item, key)) return fmt::format("{} should be a record that holds its own key", path(key));
+        return std::nullopt;
+    }
+    /// The same for a section that is not a kept map, as it stands.
+    std::optional<std::string> wholeFault() const {
+        const auto wrong = savedRecordFault(records_);
+        if (!wrong) return std::nullopt;
+        return fmt::format("{}{} should be {}", table_.name(), wrong->path, wrong->expected);
+    }
+
     /// Of a section that is not a kept map: what differs from the committed records.
     std::optional<std::string> writeWhole() {
+        if (auto fault = wholeFault()) {
+            state_.brokeRule_ = true;
+            return fault;
+        }
         if constexpr (shapeOf() == Shape::map) {
             for (const auto& [key, item] : records_) {
                 const auto found = seen_.find(key);

@@ -211,6 +211,50 @@ std::optional<std::string_view> amountOutOfRange(const T& record) {
     return wrong;
 }
 
+/// A record may bound other values of its own, as `static std::optional<WrongField> outOfBounds(const T&)`, which gives
+/// the first field out of bounds, if any.
+/// The first field of the record itself, not of what it holds, that breaks the rules of what the database may hold.
+template <Record T>
+std::optional<WrongField> brokenRule(const T& record) {
+    if (const auto amount = amountOutOfRange(record)) {
+        return WrongField{fmt::format(".{}", *amount), "an amount from 0 to 4611686018427387903"};
+    }
+    if constexpr (requires { T::outOfBounds(record); }) return T::outOfBounds(record);
+    return std::nullopt;
+}
+
+/// The first field anywhere in a value that the database would not take back as the server wrote it: an amount out
+/// of bounds, or a map's item that does not hold its key. A change that breaks them is never committed.
+template <class T>
+std::optional<WrongField> savedRecordFault(const T& value) {
+    const auto within = [](const auto& name, std::optional<WrongField> inner) {
+        if (inner) inner->path = fmt::format(".{}{}", name, inner->path);
+        return inner;
+    };
+    if constexpr (Record<T>) {
+        std::optional<WrongField> first;
+        T::forEachField(value, [&](std::string_view name, const auto& field) {
+            if (!first) first = within(name, savedRecordFault(field));
+        });
+        return first ? first : brokenRule(value);
+    } else if constexpr (RecordMap<T>) {
+        for (const auto& [key, item] : value) {
+            const std::string name = recordJson(key).asString();
+            if (auto inner = savedRecordFault(item)) return within(name, std::move(inner));
+            if (!holdsItsKey(item, key)) return within(name, WrongField{{}, "a record that holds its own key"});
+        }
+    } else if constexpr (RecordList<T>) {
+        std::size_t index = 0;
+        for (const auto& item : value) {
+            if (auto inner = savedRecordFault(item)) return within(index, std::move(inner));
+            ++index;
+        }
+    } else if constexpr (OptionalRecord<T>) {
+        if (value) return savedRecordFault(*value);
+    }
+    return std::nullopt;
+}
+
 /// The same for a record that the server wrote itself, which is read only as it was written: a field of the wrong
 /// type, such as a text where a number belongs or an array where a map does, is not read. The first one met is given
 /// back, and what was read before it stays read.
@@ -233,10 +277,7 @@ std::optional<WrongField> readSavedRecord(const Json& json, T& value, SavedBy by
             if (!first) first = within(name, readSavedRecord(json[name], field, by));
         });
         if (first || by != SavedBy::database) return first;
-        if (const auto amount = amountOutOfRange(value)) {
-            return within(*amount, wrong("an amount from 0 to 4611686018427387903"));
-        }
-        return std::nullopt;
+        return brokenRule(value);
     } else if constexpr (RecordMap<T>) {
         using Key = typename T::key_type;
         if (!json.isObject()) return wrong("an object");

@@ -1,5 +1,8 @@
 #include "server/role_store.h"
 
+#include <map>
+#include <string_view>
+
 #include "engine/base/error.h"
 #include "server/saved_state.h"
 
@@ -13,6 +16,15 @@ constexpr RoleId FIRST_ROLE_ID = 100001;
 
 RoleStore::RoleStore(SavedState& state) {
     state.keep("roles", roles_);
+    // An account plays one role: a second one that names it would take the first one's player.
+    std::map<std::string_view, RoleId> owners;
+    for (const auto& [id, role] : roles_.plain()) {
+        if (role.account.empty()) continue;
+        if (const auto [owner, isNew] = owners.emplace(role.account, id); !isNew) {
+            state.refuseRecords(fmt::format("roles.{}.account", id),
+                                fmt::format("an account of its own, not that of role {}", owner->second));
+        }
+    }
 }
 
 Role& RoleStore::create(Role role) {

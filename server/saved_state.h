@@ -58,6 +58,11 @@ public:
 
     /// Once every section is kept: an earlier version's state becomes a database here.
     void started();
+    /// For the owner of records that disagree with each other, as they were read at the start: the state is refused
+    /// as one with a record of the wrong shape is.
+    [[noreturn]] void refuseRecords(const std::string& field, std::string_view expected) const {
+        failToRead(field, expected);
+    }
 
     /// One request, one run of the timers or one dropped connection, whose changes are committed together at
     /// its end (saved_turn.h).
@@ -129,8 +134,8 @@ private:
         bool failed = false;
     };
     /// Commits what the turn changed, with what batches left; only what batches left when `held`. On failure the
-    /// caller undoes what the turn changed.
-    Outcome commit(bool held);
+    /// caller undoes what the turn changed. Unless `mayWait`, the commit waits for no lock.
+    Outcome commit(bool held, bool mayWait = true);
     void beginTurn();
     void endTurn();
     /// Of a refused turn: what memory holds beside the sections is undone, and then whatever the turn changed.
@@ -200,6 +205,8 @@ private:
     bool wroteSinceSave_ = false;
     bool failedSinceSave_ = false;
     std::string lastProblem_;
+    /// Whether the commit failed on a record that breaks the rules of what is read, rather than in the database.
+    bool brokeRule_ = false;
 
     template <class Records>
     friend class KeptSection;

@@ -5,7 +5,7 @@
 
 namespace reef::server {
 
-SavedState::Outcome SavedState::commit(bool held) {
+SavedState::Outcome SavedState::commit(bool held, bool mayWait) {
     // Until the start is over, what is read is all there is.
     if (path_.empty() || earlier_ || !readCopy_.path.empty()) return {};
     Outcome outcome;
@@ -18,6 +18,8 @@ SavedState::Outcome SavedState::commit(bool held) {
     // nor another program's lock can refuse it.
     if (!outcome.own && !(held && holds)) return outcome;
     Database& data = database();
+    // The save of every second must not hold up the requests behind it while another program holds the lock.
+    data.waitForLocks(outcome.own || mayWait ? LOCK_WAIT_MILLISECONDS : 0);
     std::optional<std::string> problem = begin_->tryRun();
     for (auto& [name, section] : sections_) {
         if (problem) break;
@@ -33,10 +35,15 @@ SavedState::Outcome SavedState::commit(bool held) {
     // The rollback takes away the tables that the commit made, so every table's statements are made again.
     ++generation_;
     outcome.failed = true;
-    failedSinceSave_ = true;
     lastProblem_ = *problem;
-    if (!std::exchange(failing_, true)) {
-        warn("cannot save {}: {}; changes are refused until it can be saved again", path_, *problem);
+    if (std::exchange(brokeRule_, false)) {
+        // A fault of the server's own, refused as a full disk's change is; the next start would refuse the state.
+        warn("cannot save {}: {}; the change is refused and undone", path_, *problem);
+    } else {
+        failedSinceSave_ = true;
+        if (!std::exchange(failing_, true)) {
+            warn("cannot save {}: {}; changes are refused until it can be saved again", path_, *problem);
+        }
     }
     return outcome;
 }
@@ -91,17 +98,18 @@ void SavedState::endTurn() {
     if (refused) {
         undoTurn();
         outcome = {.own = true, .failed = true};
-        if (saving) saved(commit(true).failed);
+        if (saving) saved(commit(true, false).failed);
     } else if (tellers.empty()) {
         // A turn that tells nobody, as most runs of the timers: what it changed is not taken for a change of the
         // request that comes next.
         for (auto& [name, section] : sections_) saving ? section->hold() : section->holdNoted();
         undos_.clear();
-        if (saving) saved(commit(true).failed);
+        if (saving) saved(commit(true, false).failed);
     } else {
         // While saving fails, what batches left is tried again by the save alone, so that a request that only reads
-        // waits for no lock and fails on no full disk.
-        outcome = commit(saving || !failing_);
+        // waits for no lock and fails on no full disk; the save of every second waits for no lock but for a change of
+        // the turn's own.
+        outcome = commit(saving || !failing_, !saving);
         if (outcome.own && outcome.failed) undoTurn();
         if (saving) saved(outcome.failed);
     }
@@ -169,7 +177,7 @@ bool SavedState::save() {
     }
     // What batches changed is all that may wait; anything else was committed with its reply.
     for (auto& [name, section] : sections_) section->hold();
-    const Outcome outcome = commit(true);
+    const Outcome outcome = commit(true, false);
     if (outcome.failed) undoSections();
     saved(outcome.failed);
     checkNoted();

@@ -33,9 +33,6 @@ constexpr const char* MAKING_SUFFIX = ".making";
 constexpr const char* READING_SUFFIX = ".reading";
 /// Where the file's header holds the mark that tells this state from any other, and its log's from theirs.
 constexpr std::size_t MARK_OFFSET = 60;
-/// How long a commit waits for another program's write lock: long enough for a quick transaction, short enough that
-/// the players whom the server keeps waiting meanwhile hardly notice.
-constexpr int LOCK_WAIT_MILLISECONDS = 200;
 
 void checkPlace(const std::string& path) {
     const std::string folder = folderOf(path);
@@ -397,19 +394,27 @@ void SavedState::checkTables() {
             refuse(fmt::format("its table {} is not a list of tables", TABLES_TABLE));
         }
     }
+    // Only a version before the list and the mark wrote a state without them, and it never wrote one of them alone: a
+    // state that has lost its list, and with it whichever table, is not taken for one of those. A state that has
+    // tables has its list, which the first commit to make one made with it.
+    const bool marked = data.firstValue("PRAGMA user_version") != "0";
+    if (marked && !listed && !tables.empty()) refuse(fmt::format("its table {} is gone", TABLES_TABLE));
+    if (!marked && listed) refuse("its mark is gone");
     for (const Object& object : objects) {
         const std::string made = "CREATE TABLE " + tableDefinition(object.name, false);
         const std::string madeAsList = "CREATE TABLE " + tableDefinition(object.name, true);
         bool ours = false;
         if (object.type == "table") {
+            // Each table exactly as the server makes it: another key, check or collation would refuse or merge what
+            // the server writes.
             if (object.name == TABLES_TABLE) {
                 ours = object.definition == "CREATE TABLE " + listDefinition();
-            } else if (listed) {
-                ours = list.contains(object.name);
+            } else if (object.name == LEFT_OVER_TABLE) {
+                ours = object.definition == "CREATE TABLE " + leftOverDefinition();
             } else {
-                ours = object.definition == made || object.definition == madeAsList ||
-                       (object.name == LEFT_OVER_TABLE && object.definition == "CREATE TABLE " + leftOverDefinition());
+                ours = object.definition == made || object.definition == madeAsList;
             }
+            ours = ours && (!listed || object.name == TABLES_TABLE || list.contains(object.name));
         } else if (object.type == "index") {
             // The index of a table's key, which the database makes with it.
             ours = !object.definition && tables.contains(object.table) &&
@@ -463,10 +468,8 @@ Database& SavedState::database() {
         // The log is taken into the file by `save`, away from the replies, rather than by the commit that fills it.
         // Another program that holds the write lock, such as the sqlite3 command in a transaction, is waited for a
         // little, and then the change is refused.
-        database_->run(
-            fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0; "
-                        "PRAGMA busy_timeout = {}",
-                        LOCK_WAIT_MILLISECONDS));
+        database_->run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+        database_->waitForLocks(LOCK_WAIT_MILLISECONDS);
         begin_.emplace(*database_, "BEGIN IMMEDIATE");
         commit_.emplace(*database_, "COMMIT");
         readyToWrite_ = true;

@@ -18,6 +18,10 @@ constexpr const char* IN_MEMORY = ":memory:";
 /// It holds the accounts' password hashes: only its owner may read it, and its log files take its access.
 constexpr mode_t OWNER_ONLY = 0600;
 constexpr std::string_view DATABASE_HEADER{"SQLite format 3\0", 16};
+/// How long a commit that tells of its changes waits for another program's write lock: long enough for a quick
+/// transaction, short enough that the players whom the server keeps waiting meanwhile hardly notice. The save of
+/// what batches left waits for none, and tries again a second later.
+constexpr int LOCK_WAIT_MILLISECONDS = 200;
 
 /// A lock on a state, held until its end.
 struct StateLock {

@@ -523,6 +523,27 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
                     "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = (SELECT root FROM roots WHERE "
                     "index_name <> name) WHERE name IN (SELECT index_name FROM roots)",
                     "not a sound database (row 1 missing from index"},
+             // A state whose list is gone is no earlier version's, unless its mark is gone too.
+             Change{"DROP TABLE keptTables; DROP TABLE accounts", "its table keptTables is gone"},
+             Change{"PRAGMA user_version = 0", "its mark is gone"},
+             // A listed table made again in another shape, which would refuse or merge what the server writes.
+             Change{
+                 "CREATE TABLE r (key TEXT, item TEXT NOT NULL); INSERT INTO r SELECT * FROM roles; DROP TABLE roles; "
+                 "ALTER TABLE r RENAME TO roles",
+                 "the server did not make its table roles"},
+             Change{"CREATE TABLE r (key TEXT PRIMARY KEY, item TEXT NOT NULL CHECK (json_extract(item, '$.gold') < "
+                    "600000)); INSERT INTO r SELECT * FROM roles; DROP TABLE roles; ALTER TABLE r RENAME TO roles",
+                    "the server did not make its table roles"},
+             Change{"CREATE TABLE a (key TEXT PRIMARY KEY COLLATE NOCASE, item TEXT NOT NULL); INSERT INTO a SELECT * "
+                    "FROM accounts; DROP TABLE accounts; ALTER TABLE a RENAME TO accounts",
+                    "the server did not make its table accounts"},
+             // Records that disagree with each other, or hold what no server writes.
+             Change{"INSERT INTO roles SELECT '100002', json_set(item, '$.id', 100002) FROM roles",
+                    "roles.100002.account should be an account of its own, not that of role 100001"},
+             Change{"UPDATE accounts SET item = json_set(item, '$.password.rounds', -1) WHERE key = 'ann'",
+                    "accounts.ann.password.rounds should be a work factor from 0 to 1000000"},
+             Change{"UPDATE accounts SET item = json_set(item, '$.password.rounds', 1000000000) WHERE key = 'bob'",
+                    "accounts.bob.password.rounds should be a work factor"},
          }) {
         files().save(options.stateFile, written);
         Database(options.stateFile, false).run(statements);
@@ -580,9 +601,9 @@ TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
     };
     const std::string truncated = kill("truncated");
     std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
-    // A gold that no server keeps, committed to the log alone.
-    server->roles().at(bob).gold = -5;
-    ASSERT_TRUE(server->savedState().saveChanges());
+    // A gold that no server keeps, committed to the log alone by another program.
+    Database(options.stateFile, false)
+        .run(fmt::format("UPDATE roles SET item = json_set(item, '$.gold', -5) WHERE key = '{}'", bob));
     const std::string wrongGold = kill("wrongGold");
     for (const auto& [stateFile, problem] :
          {std::pair{truncated, "not a sound database"}, {wrongGold, ".gold should be an amount"}}) {
@@ -596,7 +617,6 @@ TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
         EXPECT_EQ(stateFiles(stateFile), before) << problem;
         EXPECT_FALSE(std::filesystem::exists(stateFile + ".reading")) << "the copy that was read goes";
     }
-    server->roles().at(bob).gold = 0;
 }
 
 TEST_F(LocalServerTest, OneStateIsKeptByOneServerAtATime) {
@@ -848,6 +868,15 @@ TEST_F(LocalServerTest, AChangeThatCannotBeCommittedIsUndoneAndRefused) {
     };
     holds(*server);
     holds(*restartFrom(crashedCopy("full")));
+
+    // A change that the next start would refuse is refused as a full disk's is, and never written.
+    pass(1.5);
+    EXPECT_EQ(ask(*client, M_Piggy.deposit, Award{.goodsId = 1, .amount = gold + 1}).errorCode, SystemError::db);
+    EXPECT_THAT(std::exchange(errors, {}),
+                ElementsAre(HasSubstr(fmt::format("roles.{}.gold should be an amount from 0 to", cid))));
+    holds(*server);
+    holds(*restartFrom(crashedCopy("overdrawn")));
+    EXPECT_THAT(call("fastRegister"), HasSubstr(R"({"errorCode":0,)")) << "and that change alone";
     EXPECT_TRUE(server->stop());
 }
 
@@ -1034,6 +1063,15 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherProgramsLockRefusesChangesAndNothingEl
         EXPECT_EQ(savedAgain, 1U) << "said once";
         Database holder(options.stateFile, false);
         holder.run("BEGIN IMMEDIATE");
+        // The save of every second, which finds the role's online time changed, waits for nobody's lock: no request
+        // waits behind it.
+        auto longest = std::chrono::steady_clock::duration{};
+        for (int frame = 0; frame < 75; ++frame) {
+            const auto before = std::chrono::steady_clock::now();
+            EXPECT_EQ(ask(*player, M_Auth.heartbeat).errorCode, SystemError::success);
+            longest = std::max(longest, std::chrono::steady_clock::now() - before);
+        }
+        EXPECT_LT(longest, std::chrono::milliseconds(100));
         reads(player.get());
         const auto before = std::chrono::steady_clock::now();
         EXPECT_TRUE(registerRefused());
