@@ -170,7 +170,7 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
                 if (const auto open = weak.lock(); open && open->open_) sendReply(open, id, requestId, rule, reply);
             });
         };
-        guarded([&] { later->second(*connection, send); });
+        guarded([&] { later->second(*connection, request->body, send); });
         return;
     }
     EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}
