@@ -256,6 +256,7 @@ void SavedState::started() {
     }
     // A log beside a JSON file belongs to no database: it must not be taken for the new one's.
     for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path_ + suffix);
+    fileLock_.emplace(holdFile(importing, path_));
     moveFile(importing, path_);
     syncFolder(path_);
     logInfo("server: the saved state in {} is taken into the database {}; the earlier files end in {}", earlierPath,

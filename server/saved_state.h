@@ -119,6 +119,8 @@ private:
     void saved(bool failed);
     /// For tests: every record is what it was saved as, or what a batch left.
     void checkNoted();
+    /// The start, with the state's lock held.
+    void start(const std::string& earlierPath);
     Database& database();
     void openDatabase(bool mayMake);
     /// Opens a copy of the file and its log, checked, to read the records from: a file refused at the start is
@@ -137,8 +139,10 @@ private:
     std::string path_;
     /// Where the earlier version's files are, if they are read: `path_`, or what the state was taken in from.
     std::string earlierPath_;
-    /// Held while the server runs, so that no other one keeps the same state.
+    /// Held while the server runs, so that no other one keeps the same state: the locks beside the state (and
+    /// beside an earlier one that is taken in), and the file itself.
     std::vector<StateLock> locks_;
+    std::optional<StateLock> fileLock_;
     /// The folder of the copy that the records are read from at the start.
     ScratchFolder readCopy_;
     std::unique_ptr<Database> database_;

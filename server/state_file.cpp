@@ -3,15 +3,18 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -50,29 +53,87 @@ void checkPlace(const std::string& path) {
     }
 }
 
-/// Holds the state's lock, which names this process, for as long as the descriptor that it gives is open: two
-/// servers on one state would each write over what the other confirmed.
-int holdAlone(const std::string& path) {
+/// Whether the problem is one of a disk without room, however it was worded.
+bool isFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+/// The process that holds a lock on the file, as the system lists the locks of every file by its device and inode.
+std::optional<long> holderOf(int file) {
+    struct stat held {};
+    if (::fstat(file, &held) != 0) return std::nullopt;
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 5333 fe:00:10952996 0 EOF"; a waiter's line has "->" after the number.
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, place;
+        long process = 0;
+        if (!(fields >> number >> kind) || kind == "->" || kind != "FLOCK") continue;
+        if (!(fields >> mode >> access >> process >> place)) continue;
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(place.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+        if (major == ::major(held.st_dev) && minor == ::minor(held.st_dev) && inode == held.st_ino) return process;
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void failAsKeptElsewhere(const std::string& path, const std::string& holder) {
+    fail("the saved state in {} is kept by another server, {}: one state is kept by one server at a time", path,
+         holder.empty() ? std::string("still starting") : "process " + holder);
+}
+
+}  // namespace
+
+StateLock holdAlone(const std::string& path, bool& made) {
     const std::string lockPath = path + LOCK_SUFFIX;
-    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
-    if (lock < 0) fail("cannot keep the saved state in {}: {} ({})", path, std::strerror(errno), lockPath);
-    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    // A link is neither followed nor emptied: whatever it leads to is not the server's to write.
+    StateLock held(::open(lockPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
+    made = false;
+    if (held.file < 0 && errno == ENOENT) {
+        held.file = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, OWNER_ONLY);
+        made = held.file >= 0;
+    }
+    if (held.file < 0) {
         const int error = errno;
-        ::close(lock);
+        if (error == ELOOP) fail("cannot keep the saved state in {}: its lock {} is a link", path, lockPath);
+        fail("cannot keep the saved state in {}: {} ({})", path, std::strerror(error), lockPath);
+    }
+    struct stat status {};
+    if (::fstat(held.file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1) {
+        fail("cannot keep the saved state in {}: its lock {} is a link, or not a file", path, lockPath);
+    }
+    if (::flock(held.file, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
         if (error != EWOULDBLOCK)
             fail("cannot keep the saved state in {}: {} ({})", path, std::strerror(error), lockPath);
         std::string holder = readFile(lockPath).value_or("");
-        holder = holder.substr(0, holder.find('\n'));
-        fail("the saved state in {} is kept by another server, {}: one state is kept by one server at a time", path,
-             holder.empty() ? std::string("still starting") : "process " + holder);
+        failAsKeptElsewhere(path, holder.substr(0, holder.find('\n')));
     }
     const std::string process = fmt::format("{}\n", ::getpid());
-    if (::ftruncate(lock, 0) != 0 ||
-        ::pwrite(lock, process.data(), process.size(), 0) != static_cast<ssize_t>(process.size())) {
-        warn("cannot write the process into {}: {}", lockPath, std::strerror(errno));
+    if (::ftruncate(held.file, 0) != 0 ||
+        ::pwrite(held.file, process.data(), process.size(), 0) != static_cast<ssize_t>(process.size())) {
+        const int error = errno;
+        if (isFull(error)) fail("cannot keep the saved state in {}: the disk is full", path);
+        warn("cannot write the process into {}: {}", lockPath, std::strerror(error));
     }
-    return lock;
+    return held;
 }
+
+StateLock holdFile(const std::string& path, const std::string& named) {
+    StateLock held(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (held.file < 0) fail("cannot keep the saved state in {}: {}", named, std::strerror(errno));
+    if (::flock(held.file, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error != EWOULDBLOCK) fail("cannot keep the saved state in {}: {}", named, std::strerror(error));
+        const auto holder = holderOf(held.file);
+        failAsKeptElsewhere(named, holder ? std::to_string(*holder) : std::string());
+    }
+    return held;
+}
+
+namespace {
 
 /// Whether the file begins as a database does.
 bool holdsDatabase(const std::string& path) {
@@ -94,14 +155,28 @@ std::uint32_t markOf(const std::string& path) {
 }
 
 /// Makes an empty database with its mark, ready for its log, at a name of its own first: a file that is there is
-/// never an empty one, which would be damage.
-void makeDatabase(const std::string& path) {
+/// never an empty one, which would be damage. The file is held from before it takes its name.
+StateLock makeDatabase(const std::string& path) {
     const std::string making = path + MAKING_SUFFIX;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(making + suffix);
+    const auto clear = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(making + suffix, ignored);
+    };
+    clear();
     makeOwnerOnly(making);
-    Database(making, true).run(fmt::format("PRAGMA user_version = {}; PRAGMA journal_mode = WAL", newMark()));
-    moveFile(making, path);
-    syncFolder(path);
+    try {
+        StateLock held = holdFile(making, path);
+        Database(making, true).run(fmt::format("PRAGMA user_version = {}; PRAGMA journal_mode = WAL", newMark()));
+        moveFile(making, path);
+        syncFolder(path);
+        return held;
+    } catch (const Error& error) {
+        clear();
+        if (std::string_view(error.what()).find("disk is full") != std::string_view::npos) {
+            fail("cannot keep the saved state in {}: the disk is full", path);
+        }
+        throw;
+    }
 }
 
 }  // namespace
@@ -142,7 +217,18 @@ SavedState::SavedState(std::string path, std::string earlierPath) : path_(std::m
     }
     path_ = std::filesystem::absolute(path_);
     checkPlace(path_);
-    locks_.emplace_back(holdAlone(path_));
+    bool madeLock = false;
+    try {
+        locks_.emplace_back(holdAlone(path_, madeLock));
+        start(earlierPath);
+    } catch (...) {
+        // A start that fails leaves nothing of its own behind.
+        if (madeLock) ::unlink((path_ + LOCK_SUFFIX).c_str());
+        throw;
+    }
+}
+
+void SavedState::start(const std::string& earlierPath) {
     const std::string given = earlierPath.empty() ? path_ : std::filesystem::absolute(earlierPath).string();
     const std::string importing = path_ + IMPORTING_SUFFIX;
     // A crash while an earlier version's files were set aside, after the database was made.
@@ -158,7 +244,8 @@ SavedState::SavedState(std::string path, std::string earlierPath) : path_(std::m
     if (!std::filesystem::exists(path_) && given != path_ &&
         (std::filesystem::exists(given) || std::filesystem::exists(given + JOURNAL_SUFFIX))) {
         checkPlace(given);
-        locks_.emplace_back(holdAlone(given));
+        bool madeLock = false;
+        locks_.emplace_back(holdAlone(given, madeLock));
         if (holdsDatabase(given)) {
             // Its log first: a stop between the moves leaves the file where it was, and the next start goes on.
             for (const char* suffix : {"-wal", "-shm"}) {
@@ -180,9 +267,16 @@ SavedState::SavedState(std::string path, std::string earlierPath) : path_(std::m
                       ? holdsJson(path_) || (std::filesystem::is_empty(path_) && std::filesystem::exists(journal))
                       : std::filesystem::exists(journal);
     }
+    // The file itself is held, whatever name reaches it and whatever becomes of the lock beside it; one that is not
+    // there yet is made now, and held from before it has its name.
+    if (std::filesystem::exists(path_)) {
+        fileLock_.emplace(holdFile(path_, path_));
+    } else if (!earlier) {
+        fileLock_.emplace(makeDatabase(path_));
+    }
     if (earlier) {
         readEarlierState();
-    } else if (std::filesystem::exists(path_)) {
+    } else {
         openToRead();
     }
 }
@@ -211,7 +305,7 @@ void ScratchFolder::clear() {
 }
 
 void SavedState::openDatabase(bool mayMake) {
-    if (mayMake && path_ != IN_MEMORY && !std::filesystem::exists(path_)) makeDatabase(path_);
+    if (mayMake && path_ != IN_MEMORY && !std::filesystem::exists(path_)) fileLock_.emplace(makeDatabase(path_));
     begin_.reset();
     commit_.reset();
     database_ = std::make_unique<Database>(path_, false);
@@ -227,6 +321,19 @@ void SavedState::openToRead() {
     readCopy_.path = path_ + READING_SUFFIX;
     const std::string copy = readCopy_.path + "/state";
     const bool logged = std::filesystem::exists(path_ + "-wal");
+    const auto needed = [&] {
+        return std::filesystem::file_size(path_) + (logged ? std::filesystem::file_size(path_ + "-wal") : 0);
+    };
+    const auto tooLittleRoom = [&] {
+        std::error_code error;
+        const auto space = std::filesystem::space(folderOf(path_), error);
+        return !error && space.available < needed();
+    };
+    const auto failForRoom = [&] {
+        fail("cannot read the saved state in {}: the disk is full (the start reads it from a copy of {} bytes)", path_,
+             needed());
+    };
+    if (tooLittleRoom()) failForRoom();
     try {
         std::filesystem::remove_all(readCopy_.path);
         std::filesystem::create_directory(readCopy_.path);
@@ -234,6 +341,9 @@ void SavedState::openToRead() {
         std::filesystem::copy_file(path_, copy);
         if (logged) std::filesystem::copy_file(path_ + "-wal", copy + "-wal");
     } catch (const std::filesystem::filesystem_error& error) {
+        // A copy that ran out of room may say so in other words.
+        readCopy_.clear();
+        if (isFull(error.code().value()) || tooLittleRoom()) failForRoom();
         fail("cannot read the saved state in {}: {}", path_, error.code().message());
     }
     database_ = std::make_unique<Database>(copy, false);

@@ -40,6 +40,13 @@ struct ScratchFolder {
     std::string path;
 };
 
+/// Holds the lock beside the state, which names this process, for as long as it lives: a link there is neither
+/// followed nor emptied. `made` tells whether this made the lock's file.
+StateLock holdAlone(const std::string& path, bool& made);
+/// Holds the file itself, by whatever name reaches it, so that no other server keeps it by another name; `named` is
+/// the state's name in what it says.
+StateLock holdFile(const std::string& path, const std::string& named);
+
 /// Gives up the last lock, of a state taken in elsewhere, with its file, which is no longer needed.
 void letGo(std::vector<StateLock>& locks, const std::string& path);
 

@@ -587,15 +587,41 @@ TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
 }
 
 TEST_F(LocalServerTest, OneStateIsKeptByOneServerAtATime) {
-    const auto refusal = [&] {
+    const auto refusalAt = [&](const std::string& stateFile) {
         try {
-            restartFrom(options.stateFile);
+            restartFrom(stateFile);
         } catch (const Error& error) {
             return std::string(error.what());
         }
         return std::string("the second server started");
     };
+    const auto refusal = [&] { return refusalAt(options.stateFile); };
     EXPECT_THAT(refusal(), AllOf(HasSubstr(options.stateFile), HasSubstr(fmt::format("process {}", ::getpid()))));
+    // The file is held, whatever name reaches it, and whatever becomes of the lock beside it.
+    ASSERT_TRUE(server->savedState().saveChanges());
+    const std::string hardLink = folder.path() + "hard.db";
+    const std::string symlink = folder.path() + "link.db";
+    std::filesystem::create_hard_link(options.stateFile, hardLink);
+    std::filesystem::create_symlink(options.stateFile, symlink);
+    std::filesystem::remove(options.stateFile + ".lock");
+    for (const std::string& name : {hardLink, symlink, options.stateFile}) {
+        EXPECT_THAT(refusalAt(name),
+                    AllOf(HasSubstr(name), HasSubstr(fmt::format("process {}", ::getpid())), Not(HasSubstr("\n"))));
+    }
+    // A lock that is a link to another file is neither followed nor emptied, and the state is not kept.
+    const std::string notes = folder.path() + "notes.txt";
+    files().save(notes, "the operator's notes");
+    for (const bool symbolic : {true, false}) {
+        const std::string stateFile = folder.path() + (symbolic ? "symlinkedLock.db" : "hardLinkedLock.db");
+        if (symbolic) {
+            std::filesystem::create_symlink(notes, stateFile + ".lock");
+        } else {
+            std::filesystem::create_hard_link(notes, stateFile + ".lock");
+        }
+        EXPECT_THAT(refusalAt(stateFile), AllOf(HasSubstr(stateFile + ".lock"), Not(HasSubstr("\n"))));
+        EXPECT_EQ(readFile(notes), "the operator's notes");
+        EXPECT_FALSE(std::filesystem::exists(stateFile)) << stateFile;
+    }
 
     // Another process, which a kill stops without a word.
     server.reset();

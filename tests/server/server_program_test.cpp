@@ -31,11 +31,13 @@ protected:
         std::string said;
     };
 
-    /// Runs the server until it stops by itself, or is stopped as Ctrl+C does after `seconds`.
-    Run run(const std::string& arguments, int seconds = 2) const {
-        const std::string command =
-            fmt::format("REEFSHOT_API_KEY=246810 timeout --preserve-status -s INT {} {} {} >{}out 2>{}said", seconds,
-                        REEFSHOT_SERVER, arguments, folder.path(), folder.path());
+    /// Runs the server until it stops by itself, or is stopped as Ctrl+C does once it listens.
+    Run run(const std::string& arguments) const {
+        const std::string command = fmt::format(
+            "REEFSHOT_API_KEY=246810 {1} {2} >{0}out 2>{0}said & server=$!; "
+            "for tick in $(seq 600); do [ -s {0}out ] && break; kill -0 $server 2>/dev/null || break; sleep 0.1; done; "
+            "kill -INT $server 2>/dev/null; wait $server",
+            folder.path(), REEFSHOT_SERVER, arguments);
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder.path() + "said").value_or("")};
     }
@@ -75,12 +77,39 @@ private:
 
 TEST_F(ServerProgram, WithoutAStateItSaysOnceThatNothingWillBeKept) {
     for (const std::string arguments : {"", "--state ''"}) {
-        const Run ran = run(arguments, 1);
+        const Run ran = run(arguments);
         EXPECT_EQ(ran.status, 0) << ran.said;
         const auto at = ran.said.find("nothing will be kept");
         EXPECT_NE(at, std::string::npos) << arguments;
         EXPECT_EQ(ran.said.find("nothing will be kept", at + 1), std::string::npos) << "said once";
     }
+}
+
+TEST_F(ServerProgram, AStartOnAFullDiskSaysSoInOneLineAndLeavesNothingBehind) {
+    if (!mountDisk("1m")) GTEST_SKIP() << "this process cannot mount a disk of its own";
+    const auto refusedWithOneLine = [&](const std::string& stateFile) {
+        const Run ran = run("--state " + stateFile);
+        EXPECT_EQ(ran.status, 1);
+        EXPECT_THAT(ran.said, AllOf(HasSubstr(stateFile), HasSubstr("the disk is full"), EndsWith("\n")));
+        EXPECT_EQ(std::ranges::count(ran.said, '\n'), 1) << ran.said;
+    };
+    // The first start, with no state yet.
+    fillDisk();
+    refusedWithOneLine(disk + "new.db");
+    EXPECT_THAT(namesOnDisk(), ElementsAre("filler"));
+
+    // A state that is there, with room for half of the copy that the start reads it from.
+    for (const std::string& name : namesOnDisk()) std::filesystem::remove(disk + name);
+    options.stateFile = disk + "state.db";
+    restartServer();
+    for (int role = 0; role < 300; ++role) server->roles().create({.account = fmt::format("player{}", role)});
+    ASSERT_TRUE(server->stop());
+    server.reset();
+    const auto before = readFile(disk + "state.db");
+    fillDisk(std::filesystem::file_size(disk + "state.db") / 2);
+    refusedWithOneLine(disk + "state.db");
+    EXPECT_EQ(readFile(disk + "state.db"), before);
+    EXPECT_THAT(namesOnDisk(), Not(Contains(HasSubstr(".reading"))));
 }
 
 }  // namespace

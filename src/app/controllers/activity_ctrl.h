@@ -35,7 +35,8 @@ public:
     void getBowlInfo(std::function<void()> refused = {});
     void joinBowl();
     /// Silent on any refusal.
-    void getCouponInfo();
+    /// As `getBowlInfo`.
+    void getCouponInfo(std::function<void()> refused = {});
     void openCouponCard(int index);
     void getCouponAward(int index);
     void getCouponPrizes();
