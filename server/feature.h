@@ -33,9 +33,11 @@ protected:
     /// See `GameServer` and `WebServer` for what the handlers take and return.
     void on(const auto& proto, auto handler) { game().on(proto, bound(handler)); }
     void onConnection(const auto& proto, auto handler) { game().onConnection(proto, bound(handler)); }
+    void onLater(const auto& proto, auto handler) { game().onLater(proto, bound(handler)); }
     void onWeb(const std::string& method, auto handler) { web().on(method, bound(handler)); }
     void onWebLater(const std::string& method, auto handler) { web().onLater(method, bound(handler)); }
     void route(const std::string& path, auto handler) { web().route(path, bound(handler)); }
+    void routeLater(const std::string& path, auto handler) { web().routeLater(path, bound(handler)); }
 
     /// Does nothing while the role is offline.
     template <class Data>

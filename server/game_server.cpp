@@ -177,7 +177,7 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
             });
         };
         // What a handler that failed midway changed is undone with the turn.
-        if (!guarded([&] { later->second(*connection, send); })) state_.refuseTurn();
+        if (!guarded([&] { later->second(*connection, request->body, send); })) state_.refuseTurn();
         return;
     }
     EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}

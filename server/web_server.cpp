@@ -126,7 +126,7 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
             });
         });
     };
-    const LaterMethod* later = laterMethodOf(request);
+    const LaterRoute* later = laterOf(request);
     if (later == nullptr || !runs) {
         bool failed = false;
         HttpResponse response = respond(request, rule, failed);
@@ -134,8 +134,8 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     }
     const auto answered = std::make_shared<bool>(false);
     const bool ran = guarded([&] {
-        (*later)(request, [send, answered](const ApiReply& reply) {
-            if (!std::exchange(*answered, true)) send(reply.response(), false);
+        (*later)(request, [send, answered](HttpResponse response) {
+            if (!std::exchange(*answered, true)) send(std::move(response), false);
         });
     });
     // A method that failed before it could answer is answered as any other that fails, and undone.
@@ -143,7 +143,14 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     if (!ran && !std::exchange(*answered, true)) send(HttpResponse{HTTP_SERVER_ERROR}, true);
 }
 
-const WebServer::LaterMethod* WebServer::laterMethodOf(const HttpRequest& request) const {
+void WebServer::onLater(const std::string& method, LaterMethod handler) {
+    laterMethods_[method] = [handler = std::move(handler)](const HttpRequest& request, const Respond& respond) {
+        handler(request, [respond](const ApiReply& reply) { respond(reply.response()); });
+    };
+}
+
+const WebServer::LaterRoute* WebServer::laterOf(const HttpRequest& request) const {
+    if (const auto route = laterRoutes_.find(request.path); route != laterRoutes_.end()) return &route->second;
     if (request.path != API_PATH || request.verb != "POST") return nullptr;
     const auto method = laterMethods_.find(request.text("method"));
     // The sign is worked out only for a method that answers later: any other has it checked where it is answered.

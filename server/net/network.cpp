@@ -138,9 +138,8 @@ private:
 
 /// A listening port. When no descriptor is free for a new connection, a connection of any port gives way to it (see
 /// `OpenSockets`), so that idle connections cannot keep out those that have something to ask, nor a flood of new ones
-/// drop the players who have logged in. Any other
-/// failed accept is tried again after a pause: at once, it would fail again at once, and the loop would spin rather
-/// than serve the connections that it has.
+/// drop the players who have logged in. Any other failed accept is tried again after a pause: at once, it would fail
+/// again at once, and the loop would spin rather than serve the connections that it has.
 struct Port {
     Port(tcp::acceptor opened, Network::Acceptor onAccept, OpenSockets& sockets)
         : listener(std::move(opened)), pause(listener.get_executor()), acceptor(std::move(onAccept)), open(sockets) {}

@@ -22,6 +22,7 @@
 #include "app/protocol/lucky_bag.h"
 #include "app/protocol/mail.h"
 #include "app/protocol/misc.h"
+#include "app/protocol/mobile.h"
 #include "app/protocol/modules.h"
 #include "app/protocol/pot.h"
 #include "app/protocol/role.h"
@@ -47,6 +48,7 @@
 #include "server/room_service.h"
 #include "server/saved_state.h"
 #include "server/shop_service.h"
+#include "server/sms_codes.h"
 #include "server/wallet.h"
 #include "server/welfare_service.h"
 #include "server/words.h"
@@ -1883,14 +1885,37 @@ TEST_F(LocalServerTest, AFloodOfNewConnectionsAtTheDescriptorLimitDropsNoPlayerW
 TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCallsDoNotWaitBehindThem) {
     // As the server runs on its own: on the real clock, answering as its loop waits.
     options.clock = DeviceClock();
+    options.platformKey = "97531";
     restartServer();
     server->feature<PiggyService>().answer(M_Piggy);
-    server->feature<AccountStore>().create("diver", "Coral-reef-8");
+    auto& accounts = server->feature<AccountStore>();
+    auto& codes = server->feature<SmsCodes>();
+    accounts.create("diver", "Coral-reef-8");
+    constexpr const char* FINNS_PHONE = "13800138000";
+    constexpr std::int64_t BINDERS_PHONE = 13900139000;
+    accounts.create("finn", "Coral-reef-7").phone = FINNS_PHONE;
+    accounts.create("binder", "Coral-reef-6");
+    const RoleId binder = server->roles().create({.account = "binder"}).id;
+    ASSERT_TRUE(codes.send(FINNS_PHONE) && codes.send(std::to_string(BINDERS_PHONE)));
+    const std::string resetCode = codes.codeFor(FINNS_PHONE);
     const auto apiPost = [](const std::string& method, FormFields fields) {
         fields.insert(fields.end(), {{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + "246810")}});
         const std::string form = encodeForm(fields);
         return fmt::format(
             "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            form.size(), form);
+    };
+    // Signed as the own account platform's client signs: every field but the sign, in the order of their names, and
+    // the key.
+    const auto platformPost = [](FormFields fields) {
+        std::ranges::sort(fields);
+        std::string signed_;
+        for (const auto& [name, value] : fields) signed_ += name + "=" + value;
+        fields.emplace_back("sign", md5(signed_ + "97531"));
+        const std::string form = encodeForm(fields);
+        return fmt::format(
+            "POST /platform/api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: {}\r\n\r\n{}",
             form.size(), form);
     };
     const std::vector<std::string> calls{
@@ -1899,18 +1924,34 @@ TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCall
         apiPost("login", {{"accountName", "diver"}, {"pwd", "Coral-reef-8"}}),
         apiPost("login", {{"accountName", "diver"}, {"pwd", "Coral-reef-9"}}),
         apiPost("fastRegister", {}),
+        apiPost("setPwd", {{"mobile", FINNS_PHONE},
+                           {"codeNum", resetCode},
+                           {"newPwd", "Coral-reef-5"},
+                           {"originStr", md5(std::string(FINNS_PHONE) + "246810" + resetCode + "Coral-reef-5")}}),
+        platformPost({{"method", "login"}, {"account", "diver"}, {"password", "Coral-reef-9"}}),
+        platformPost({{"method", "login"}, {"account", "diver"}, {"password", "Coral-reef-8"}}),
+        platformPost({{"method", "normalRegister"}, {"account", "reefer3"}, {"password", "Coral-reef-3"}}),
         apiCall("echo"),
     };
+    const auto binding = playAs(binder);
     std::vector<std::unique_ptr<TcpSocket>> callers;
     for (const std::string& call : calls) {
         callers.push_back(std::make_unique<TcpSocket>("127.0.0.1", server->web().port()));
         callers.back()->send(call);
     }
+    int boundAt = -1;
+    int turn = 0;
+    std::optional<ErrorCode> bound;
+    binding->request(
+        M_Mobile.checkActiveCode,
+        {.codeNum = codes.codeFor(std::to_string(BINDERS_PHONE)), .password = "Coral-reef-4", .mobile = BINDERS_PHONE},
+        [&](const auto& result) { bound = result.errorCode, boundAt = turn; });
     std::vector<std::string> replies(calls.size());
     std::vector<int> answeredAt(calls.size(), -1);
-    for (int turn = 0; turn < 2000 && std::ranges::count(answeredAt, -1) > 0; ++turn) {
+    for (; turn < 2000 && (std::ranges::count(answeredAt, -1) > 0 || !bound); ++turn) {
         server->wait(0.01);
         server->step(0.01);
+        engine.step(0.01);
         for (std::size_t at = 0; at < callers.size(); ++at) {
             callers[at]->poll();
             replies[at] += callers[at]->receive();
@@ -1923,14 +1964,20 @@ TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCall
     const int echoAt = answeredAt.back();
     answeredAt.pop_back();
     EXPECT_THAT(answeredAt, Each(Gt(echoAt))) << "the call that hashes nothing is answered first";
+    EXPECT_GT(boundAt, echoAt) << "the phone binding too";
     const auto codeOf = [&](std::size_t at) {
         return Json::parse(replies[at].substr(replies[at].find("\r\n\r\n") + 4)).value_or(Json())["errorCode"];
     };
-    for (const std::size_t at : {0U, 1U, 2U, 4U}) EXPECT_EQ(codeOf(at), Json(0)) << at;
+    for (const std::size_t at : {0U, 1U, 2U, 4U, 5U, 7U, 8U}) EXPECT_EQ(codeOf(at), Json(0)) << at;
     EXPECT_EQ(codeOf(3), Json(LoginConst::ErrorCode::EC_PWD_IS_ERROR));
-    auto& accounts = server->feature<AccountStore>();
-    for (const char* name : {"reefer1", "reefer2"}) ASSERT_NE(accounts.find(name), nullptr) << name;
+    EXPECT_EQ(codeOf(6), Json(LoginConst::SpecialErrorCode::PARAM_INVILD));
+    EXPECT_EQ(bound, SystemError::success);
+    for (const char* name : {"reefer1", "reefer2", "reefer3"}) ASSERT_NE(accounts.find(name), nullptr) << name;
     EXPECT_TRUE(accounts.find("reefer2")->password.matches("Coral-reef-2"));
+    EXPECT_TRUE(accounts.find("reefer3")->password.matches("Coral-reef-3"));
+    EXPECT_TRUE(accounts.find("finn")->password.matches("Coral-reef-5")) << "reset";
+    EXPECT_EQ(accounts.find("binder")->phone, std::to_string(BINDERS_PHONE));
+    EXPECT_TRUE(accounts.find("binder")->password.matches("Coral-reef-4")) << "bound";
 }
 
 TEST_F(LocalServerTest, AnAnswerToTheCheckoutThatComesAgainIsToldHowTheOrderStands) {
