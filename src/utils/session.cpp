@@ -148,7 +148,13 @@ void Session::onConnectionLost() {
 void Session::onData(std::string_view chunk) {
     const auto self = scope_.watch();
     frames_.append(chunk);
-    while (auto frame = frames_.next()) {
+    while (true) {
+        auto frame = frames_.next();
+        // Once, so that a peer that sends nothing else cannot fill the log.
+        if (frames_.dropped() > 0 && !std::exchange(saidDropped_, true)) {
+            logInfo("dropped a frame too short to hold a message id; any more are dropped without a word");
+        }
+        if (!frame) return;
         guarded([&] { handleFrame(std::move(*frame)); });
         if (self.expired()) return;
     }

@@ -135,6 +135,8 @@ private:
     std::map<MessageId, MessageDef> protos_;
     EventDispatcher dispatcher_;
     FrameReader frames_;
+    /// Whether the log has told of a frame that the reader dropped.
+    bool saidDropped_ = false;
     PendingRequests pending_;
     std::map<MessageId, PushKeeper> frozen_;
     std::shared_ptr<RequestOverlay> requestView_;
