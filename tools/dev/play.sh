@@ -151,7 +151,9 @@ play() {
     build play reefshot reefshot_server
     keep_for_others=1
     # A server that this client starts names prizes in the client's language; one that is running keeps its own.
-    start_server --language "$language" || echo "Joining the local server that is already running."
+    start_server --language "$language" ||
+        echo "Joining the local server that is already running. It words prizes, records, notices and mail in the" \
+            "language that it was started with, whatever --language says."
     url=$(server_url)
     # After the server has started, so that it does not hold the lock itself.
     join_players
