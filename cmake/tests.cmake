@@ -8,6 +8,9 @@ target_precompile_headers(reefshot_tests PRIVATE ${REEFSHOT_COMMON_HEADERS} <gmo
 add_dependencies(reefshot_tests assets)
 set_source_files_properties(tests/tools/asset_builder_test.cpp PROPERTIES
     COMPILE_DEFINITIONS REEFSHOT_ASSET_BUILDER="$<TARGET_FILE:asset_builder>" SKIP_PRECOMPILE_HEADERS ON)
+set_source_files_properties(tests/server/server_program_test.cpp PROPERTIES
+    COMPILE_DEFINITIONS REEFSHOT_SERVER="$<TARGET_FILE:reefshot_server>" SKIP_PRECOMPILE_HEADERS ON)
+add_dependencies(reefshot_tests reefshot_server)
 set_source_files_properties(tests/tools/long_game_test.cpp PROPERTIES
     COMPILE_DEFINITIONS REEFSHOT_LONG_GAME_SCRIPT="${PROJECT_SOURCE_DIR}/tools/dev/long_game.sh" SKIP_PRECOMPILE_HEADERS ON)
 set_source_files_properties(tests/tools/play_script_test.cpp PROPERTIES

@@ -38,7 +38,7 @@ private:
         }
     };
 
-    int chargeOf(const Role& role) { return feature<RoleService>().profileOf(role.id).chargeNum; }
+    int chargeOf(const Role& role) { return feature<RoleService>().profileSeen(role.id).chargeNum; }
 
     int earned(const Role& role, int cycle) {
         int count = 0;

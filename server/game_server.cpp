@@ -16,8 +16,9 @@ namespace {
 
 /// How often the connections are looked over for idle ones.
 constexpr double IDLE_CHECK_INTERVAL = 5;
-/// How many frames that cannot be read a connection may send before it is closed.
-constexpr int UNREADABLE_FRAMES = 3;
+/// How many frames that cannot be read a connection may send before it is closed: those too short for a message id,
+/// and those without a request id.
+constexpr std::size_t UNREADABLE_FRAMES = 3;
 
 }  // namespace
 
@@ -45,6 +46,8 @@ void GameServer::logIn(Connection& connection, Role& role) {
     if (Connection* earlier = connectionOf(role.id)) drop(*earlier);
     logOut(connection);
     connection.role_ = &role;
+    // When descriptors run out, a connection on which nobody has logged in gives way before this one.
+    connection.socket_->keepBeforeOthers();
     roleEntered(role);
 }
 
@@ -131,7 +134,8 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
         connection->frames_.append(chunk);
         while (connection->open_) {
             const auto frame = connection->frames_.next();
-            if (!frame) break;
+            // Those too short for a message id count as well, before any frame that follows them is answered.
+            if (dropWhenUnreadable(*connection) || !frame) break;
             answer(connection, *frame);
         }
     };
@@ -145,12 +149,8 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
 void GameServer::answer(const std::shared_ptr<Connection>& connection, const Frame& frame) {
     const auto request = readRequest(frame.payload);
     if (!request) {
-        // No client sends these: a peer that keeps sending them is no client, and neither keeps its connection nor
-        // fills the log.
-        if (++connection->unreadable_ == UNREADABLE_FRAMES) {
-            logInfo("server: closed a connection that sent {} frames without a request id", UNREADABLE_FRAMES);
-            drop(*connection);
-        }
+        ++connection->withoutRequestId_;
+        dropWhenUnreadable(*connection);
         return;
     }
     // Only a whole frame that can be read counts: bytes that trickle in, however many, keep no connection.
@@ -180,6 +180,15 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
         if (!saved) reply = {SystemError::db};
         sendReply(connection, id, requestId, rule, std::move(reply));
     });
+}
+
+bool GameServer::dropWhenUnreadable(Connection& connection) {
+    // No client sends these: a peer that keeps sending them is no client, and neither keeps its connection nor fills
+    // the log, which tells of it once, as it closes.
+    if (connection.frames_.dropped() + connection.withoutRequestId_ < UNREADABLE_FRAMES) return false;
+    logInfo("server: closed a connection that sent {} frames that could not be read", UNREADABLE_FRAMES);
+    drop(connection);
+    return true;
 }
 
 void GameServer::sendReply(const std::shared_ptr<Connection>& connection, MessageId id, std::uint16_t requestId,

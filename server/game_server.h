@@ -167,6 +167,8 @@ private:
     EncodedReply runHandler(Connection& connection, MessageId id, std::string_view body);
     std::string nameOf(MessageId id) const;
     void logOut(Connection& connection);
+    /// Drops a connection that has sent too many frames that cannot be read, and tells whether it did.
+    bool dropWhenUnreadable(Connection& connection);
     void dropIdleConnections();
 
     Scheduler& timers_;

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/system/crypto.h"
 #include "server/arena_service.h"
 #include "server/local_server.h"
@@ -17,6 +18,7 @@
 #include "server/room_service.h"
 #include "server/saved_state.h"
 #include "server/version_service.h"
+#include "server/wallet.h"
 
 namespace {
 
@@ -43,12 +45,15 @@ struct StartingGift {
 
 void serveUntilStopped(ServerOptions options, int robots, bool offersRunningMatch, bool guidesOff, StartingGift gift) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
+    if (options.stateFile.empty()) {
+        reef::logInfo("server: without --state nothing will be kept: accounts and balances end when the server stops");
+    }
     LocalServer server(std::move(options));
     server.feature<reef::server::RoomService>().rules.robots = robots;
     // As an operator may: the switch record turns the step guides off for every client.
     if (guidesOff) server.feature<reef::server::OperatorService>().switches.set("guide", true);
     server.roles().created.add([&server, gift](reef::server::Role& role) {
-        role.treasure += gift.cards;
+        reef::server::Wallet::addTo(role.treasure, gift.cards);
         if (gift.bags > 0) server.feature<reef::server::LuckyBagGame>().giveBags(role.id, gift.bags);
     });
     // Rooms that others wait in, and a match under way for whoever comes to fish.

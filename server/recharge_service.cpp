@@ -39,7 +39,7 @@ int positionOf(const std::vector<int>& values, int value) {
 RechargeService::RechargeService(LocalServer& server) : Feature(server) {
     keep("rechargeActivities", states_);
     on(M_Role.getFirstChargeInfo,
-       [this](Role& role) { return feature<RoleService>().profileOf(role.id).chargeNum > 0 ? 1 : 0; });
+       [this](Role& role) { return feature<RoleService>().profileSeen(role.id).chargeNum > 0 ? 1 : 0; });
     on(M_Role.getSmallChargeInfo, [this](Role& role) { return stateOf(role.id).smallCharge ? 1 : 0; });
     on(M_Activity.getRollInfo, [this](Role& role) { return stateOf(role.id).roll; });
     on(M_Activity.rollDisk, &RechargeService::rollDisk);

@@ -37,11 +37,11 @@ RoleService::RoleService(LocalServer& server) : Feature(server) {
     on(M_Role.getReturnAward, &RoleService::claimReturnGift);
     on(M_Role.getFreeGold, &RoleService::claimFreeGold);
     on(M_Role.getFreeGoldLeftSec, &RoleService::secondsToFreeGold);
-    on(M_Role.getSeting, [this](Role& role) { return msg::role::Text{profileOf(role.id).settings}; });
+    on(M_Role.getSeting, [this](Role& role) { return msg::role::Text{profileSeen(role.id).settings}; });
     on(M_Role.saveSeting, [this](Role& role, const msg::role::Text& text) { profileOf(role.id).settings = text.data; });
     on(M_Role.getReturnStatus, &RoleService::returnStatus);
     on(M_Role.getChangeBagStatus,
-       [this](Role& role, int) { return msg::role::Flag{profileOf(role.id).mayClaimPackageAward}; });
+       [this](Role& role, int) { return msg::role::Flag{profileSeen(role.id).mayClaimPackageAward}; });
     on(M_Role.getFundJoinsStatus, [](Role&) { return msg::role::Flag{}; });
     on(M_Role.loadOver, [](Role&) {});
 }
@@ -50,8 +50,14 @@ bool RoleService::hasEnergy(const Role& role) {
     return std::ranges::count(role.guns, GOLD_GUN) > 0;
 }
 
+const Profile& RoleService::profileSeen(RoleId role) const {
+    static const Profile none;
+    const auto found = profiles_.find(role);
+    return found != profiles_.end() ? found->second : none;
+}
+
 msg::role::RoleInfo RoleService::record(Role& role, RoleId) {
-    const Profile& profile = profileOf(role.id);
+    const Profile& profile = profileSeen(role.id);
     const Account* account = feature<AccountStore>().find(role.account);
     return {.nickname = role.nickname,
             .avatar = role.avatar,
@@ -95,7 +101,8 @@ Reply<> RoleService::collectEnergyCards(Role& role) {
 }
 
 Reply<> RoleService::claimPackageAward(Role& role, int) {
-    if (!std::exchange(profileOf(role.id).mayClaimPackageAward, false)) return RoleError::noChangeBag;
+    if (!profileSeen(role.id).mayClaimPackageAward) return RoleError::noChangeBag;
+    profileOf(role.id).mayClaimPackageAward = false;
     feature<Wallet>().addGold(role, PACKAGE_AWARD);
     return {};
 }
@@ -115,7 +122,10 @@ int RoleService::returnStatus(Role& role) {
 }
 
 Reply<> RoleService::claimReturnGift(Role& role) {
-    const Json* gift = table("return_award_config").find(std::exchange(profileOf(role.id).returnStatus, 0));
+    const int status = profileSeen(role.id).returnStatus;
+    if (status == 0) return ActivityError::canNotGet;
+    profileOf(role.id).returnStatus = 0;
+    const Json* gift = table("return_award_config").find(status);
     if (gift == nullptr) return ActivityError::canNotGet;
     feature<Wallet>().grant(role, (*gift)["award"]);
     return {};
@@ -129,7 +139,7 @@ Reply<msg::role::FreeGold> RoleService::claimFreeGold(Role& role) {
 }
 
 int RoleService::secondsToFreeGold(Role& role) {
-    return static_cast<int>(std::max<std::int64_t>(0, profileOf(role.id).nextFreeGold - now()));
+    return static_cast<int>(std::max<std::int64_t>(0, profileSeen(role.id).nextFreeGold - now()));
 }
 
 }  // namespace reef::server

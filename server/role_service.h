@@ -52,7 +52,10 @@ public:
 
     explicit RoleService(LocalServer& server);
 
+    /// For a change: a role that has none is given one.
     Profile& profileOf(RoleId role) { return profiles_[role]; }
+    /// For a read, which makes nothing: a role that has none yet reads the one that it would be given.
+    const Profile& profileSeen(RoleId role) const;
     static bool hasEnergy(const Role& role);
 
 private:

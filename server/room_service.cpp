@@ -232,8 +232,7 @@ ErrorCode RoomService::slice(Room& room, Sitter& sitter, const SliceInfo& sliced
         skillUsed(role);
     }
     std::int64_t& gold = room.purse(sitter);
-    if (gold < role.gunLevel) return GameError::goldNotEnough;
-    gold -= role.gunLevel;
+    if (!Wallet::addTo(gold, -role.gunLevel)) return GameError::goldNotEnough;
     room.pushGold(sitter);
     room.tell(M_CatchFish.onSlice, sliced);
     tryCatch(room, sitter, sliced.sliceFish.fishId, role.gunLevel);
@@ -276,18 +275,23 @@ void RoomService::capture(Room& room, Sitter& sitter, int fishId, int level) {
     Role& role = *sitter.role;
     const int crit = room.now() < sitter.critEnds ? CRIT_FACTOR : 1;
     DropInfo drops{role.id};
+    std::int64_t won = 0;
     for (const int id : ids) {
         const BornFish& fish = *room.sea().find(id);
         const int multiplier = fish.goldDrop != 0 ? fish.goldDrop : table("fish").at(fish.type)["goldDrop"].asInt();
         drops.drops.push_back({id, std::int64_t{multiplier} * level * crit, crit});
-        // A match's catches count as score, and its gold is never the role's.
-        if (room.isMatch()) {
-            sitter.score += drops.drops.back().gold;
-        } else {
-            role.gold += drops.drops.back().gold;
-            fishCaught(role, fish.type, drops.drops.back().gold);
-        }
-        room.sea().remove(id);
+        won += drops.drops.back().gold;
+    }
+    // A match's catches count as score, and its gold is never the role's. A balance that cannot hold the catch keeps
+    // what it has, and the fish swim on, as a payment beyond it is refused whole.
+    if (room.isMatch()) {
+        sitter.score += won;
+    } else if (!Wallet::addTo(role.gold, won)) {
+        return;
+    }
+    for (const auto& drop : drops.drops) {
+        if (!room.isMatch()) fishCaught(role, room.sea().find(drop.fishId)->type, drop.gold);
+        room.sea().remove(drop.fishId);
     }
     // The card goes first, while the client still has the fish to drop it from.
     const bool isRich = drops.drops.front().gold >= std::int64_t{LEAST_CARD_MULTIPLIER} * level;
@@ -299,9 +303,10 @@ void RoomService::capture(Room& room, Sitter& sitter, int fishId, int level) {
         // The card is the player's before the drop shows it, and is saved then. The client adds a dropped card by
         // itself, so the new total must not reach it before the drop.
         const SavedState::Claim claim(server_.savedState());
-        ++role.treasure;
-        room.tell(M_CatchFish.handleDropThreasure, {role.id, fishId, 1});
-        game().push(role.id, M_Role.handleTreasureUpdate, role.treasure);
+        if (Wallet::addTo(role.treasure, 1)) {
+            room.tell(M_CatchFish.handleDropThreasure, {role.id, fishId, 1});
+            game().push(role.id, M_Role.handleTreasureUpdate, role.treasure);
+        }
     }
     room.pushGold(sitter);
     room.tell(M_CatchFish.handleDrop, drops);

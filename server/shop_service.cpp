@@ -82,7 +82,7 @@ bool ShopService::charge(Role& role, int itemId) {
         const bool isFirst = bought_[role.id].insert(itemId).second;
         // The client knows the first charge by a charge total above 0, which the small first charge never makes.
         const bool isFirstCharge =
-            itemId != SMALL_FIRST_CHARGE_PACK && feature<RoleService>().profileOf(role.id).chargeNum == 0;
+            itemId != SMALL_FIRST_CHARGE_PACK && feature<RoleService>().profileSeen(role.id).chargeNum == 0;
         // The charge's own push tells the client of the guns it buys.
         constexpr auto news = Wallet::GunNews::CALLER_TELLS;
         feature<Wallet>().grant(role, goodsList, news);

@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    int chargeOf(const Role& role) { return feature<RoleService>().profileOf(role.id).chargeNum; }
+    int chargeOf(const Role& role) { return feature<RoleService>().profileSeen(role.id).chargeNum; }
 
     msg::box::BoxInfo info(Role& role) {
         msg::box::BoxInfo info{.curChargeNum = std::min(chargeOf(role), UNLIMITED_FROM),

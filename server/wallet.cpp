@@ -31,18 +31,23 @@ Wallet::Wallet(LocalServer& server) : Feature(server) {
     every(1, [this] { endTimedGuns(); });
 }
 
-bool Wallet::addGold(Role& role, std::int64_t amount) {
-    const auto sum = sumOf(role.gold, amount);
+bool Wallet::addTo(std::int64_t& balance, std::int64_t amount) {
+    const auto sum = sumOf(balance, amount);
     if (!sum) return false;
-    push(role.id, M_Role.handleGoldUpdate, role.gold = *sum);
+    balance = *sum;
+    return true;
+}
+
+bool Wallet::addGold(Role& role, std::int64_t amount) {
+    if (!addTo(role.gold, amount)) return false;
+    push(role.id, M_Role.handleGoldUpdate, role.gold);
     goldChanged(role);
     return true;
 }
 
 bool Wallet::addTreasure(Role& role, std::int64_t amount) {
-    const auto sum = sumOf(role.treasure, amount);
-    if (!sum) return false;
-    push(role.id, M_Role.handleTreasureUpdate, role.treasure = *sum);
+    if (!addTo(role.treasure, amount)) return false;
+    push(role.id, M_Role.handleTreasureUpdate, role.treasure);
     return true;
 }
 
@@ -56,6 +61,12 @@ bool Wallet::canGrant(const Role& role, const Json& awards) const {
         if (award.goodsId == GoodsId::TREASURE && treasure) treasure = sumOf(*treasure, award.amount);
     }
     return gold && treasure;
+}
+
+const std::vector<msg::role::TimedGun>& Wallet::timedGuns(RoleId role) const {
+    static const std::vector<msg::role::TimedGun> none;
+    const auto found = timedGuns_.find(role);
+    return found != timedGuns_.end() ? found->second : none;
 }
 
 void Wallet::addGun(Role& role, int gunId, std::int64_t seconds, GunNews news) {

@@ -21,8 +21,11 @@ public:
 
     explicit Wallet(LocalServer& server);
 
-    /// A negative amount debits. False, and no change, when the role has too little, or the balance cannot hold
-    /// that much more.
+    /// Every change of a balance of gold or cards comes here, a room's shots and catches too, which tell of it
+    /// themselves. A negative amount debits. False, and no change, when the balance has too little, or cannot hold that
+    /// much more: a sum beyond the saved records' bound would make the state unreadable at the next start.
+    static bool addTo(std::int64_t& balance, std::int64_t amount);
+    /// The same for the role's gold, with the pushes that tell of it.
     bool addGold(Role& role, std::int64_t amount);
     bool addTreasure(Role& role, std::int64_t amount);
     /// For `seconds`, which add to any that are left, or for good when that is 0.
@@ -33,7 +36,8 @@ public:
     /// Whether the role's balances can hold all the gold and cards of those awards.
     bool canGrant(const Role& role, const Json& awards) const;
 
-    const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) { return timedGuns_[role]; }
+    /// Makes no record for a role that has none.
+    const std::vector<msg::role::TimedGun>& timedGuns(RoleId role) const;
 
     /// After the role's client has been told of its new gold.
     Hook<Role&> goldChanged;

@@ -5,6 +5,7 @@
 
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
+#include "server/wallet.h"
 
 namespace reef::server {
 namespace {
@@ -163,7 +164,7 @@ ErrorCode Room::fire(Sitter& shooter, const msg::catch_fish::FireInfo& shot) {
 
     const bool isHalved = role.gun == THRIFTY_GUN && server_.random().chance(THRIFT_CHANCE);
     if (isHalved) server_.game().push(role.id, M_CatchFish.handleJieNeng);
-    gold -= isHalved ? role.gunLevel / 2 : role.gunLevel;
+    Wallet::addTo(gold, isHalved ? -role.gunLevel / 2 : -role.gunLevel);
     tell(M_CatchFish.handleFire, {shot.fireAngle, shot.fireTime, role.id, bulletId}, role.id);
     pushGold(shooter);
     return SystemError::success;

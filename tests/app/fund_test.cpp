@@ -61,6 +61,8 @@ TEST_F(TreasureHunt, ASoldOutRoundWithoutARemainderIsOnlyToasted) {
         join(refusal);
         player.waitForText(errmsg(FundError::itemSoldOut));
         EXPECT_FALSE(player.seesWidget("btnOk")) << taken.value_or(0);
+        // A toast with the same words is not queued while this one still rises.
+        player.waitFor([&] { return !player.sees(errmsg(FundError::itemSoldOut)); });
     }
 }
 

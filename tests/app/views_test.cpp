@@ -105,6 +105,15 @@ TEST_F(Views, QuickToastsStartHalfASecondApartAndTheSixthIsDropped) {
     EXPECT_THAT(player.wait(2).texts(), ElementsAre());
 }
 
+TEST_F(Views, ARepeatedToastIsShownOnceWhileTheFirstIsQueuedAndAgainOnceItHasGone) {
+    const std::string failed = _LANG("REQUEST_SERVER_DATA_FAILURE");
+    for (const std::string& text : {failed, failed, std::string("other"), failed}) viewManager->showTip(text);
+    EXPECT_THAT(player.wait(1.2).texts(), ElementsAre(failed, "other"));
+    player.wait(1);
+    viewManager->showTip(failed);
+    EXPECT_THAT(player.wait(0.1).texts(), ElementsAre(failed));
+}
+
 TEST_F(Views, AToastIsWholeLongBeforeItStopsRisingAndEndsTwoRisesUp) {
     const Vec2 start{500, 300};
     viewManager->showTip("rising", start);

@@ -585,15 +585,41 @@ TEST_F(LocalServerTest, AStateRefusedAfterAKillIsLeftByteForByteWithItsLog) {
 }
 
 TEST_F(LocalServerTest, OneStateIsKeptByOneServerAtATime) {
-    const auto refusal = [&] {
+    const auto refusalAt = [&](const std::string& stateFile) {
         try {
-            restartFrom(options.stateFile);
+            restartFrom(stateFile);
         } catch (const Error& error) {
             return std::string(error.what());
         }
         return std::string("the second server started");
     };
+    const auto refusal = [&] { return refusalAt(options.stateFile); };
     EXPECT_THAT(refusal(), AllOf(HasSubstr(options.stateFile), HasSubstr(fmt::format("process {}", ::getpid()))));
+    // The file is held, whatever name reaches it, and whatever becomes of the lock beside it.
+    ASSERT_TRUE(server->savedState().saveChanges());
+    const std::string hardLink = folder.path() + "hard.db";
+    const std::string symlink = folder.path() + "link.db";
+    std::filesystem::create_hard_link(options.stateFile, hardLink);
+    std::filesystem::create_symlink(options.stateFile, symlink);
+    std::filesystem::remove(options.stateFile + ".lock");
+    for (const std::string& name : {hardLink, symlink, options.stateFile}) {
+        EXPECT_THAT(refusalAt(name),
+                    AllOf(HasSubstr(name), HasSubstr(fmt::format("process {}", ::getpid())), Not(HasSubstr("\n"))));
+    }
+    // A lock that is a link to another file is neither followed nor emptied, and the state is not kept.
+    const std::string notes = folder.path() + "notes.txt";
+    files().save(notes, "the operator's notes");
+    for (const bool symbolic : {true, false}) {
+        const std::string stateFile = folder.path() + (symbolic ? "symlinkedLock.db" : "hardLinkedLock.db");
+        if (symbolic) {
+            std::filesystem::create_symlink(notes, stateFile + ".lock");
+        } else {
+            std::filesystem::create_hard_link(notes, stateFile + ".lock");
+        }
+        EXPECT_THAT(refusalAt(stateFile), AllOf(HasSubstr(stateFile + ".lock"), Not(HasSubstr("\n"))));
+        EXPECT_EQ(readFile(notes), "the operator's notes");
+        EXPECT_FALSE(std::filesystem::exists(stateFile)) << stateFile;
+    }
 
     // Another process, which a kill stops without a word.
     server.reset();
@@ -965,9 +991,9 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherProgramsLockRefusesChangesAndNothingEl
     // The disk is full while the role plays, as every second changes its online time; and after it has gone.
     {
         const auto player = playAs(ann);
-        reads(player.get());  // Its first look makes what it looks at.
         pass(1.5);
         state.limitToCurrentSize();
+        // Its first look at its record makes nothing: a read answers from what it would make.
         for (int round = 0; round < 3; ++round) {
             reads(player.get());
             soonerOrLater(registerRefused);
@@ -1319,20 +1345,70 @@ TEST_F(LocalServerTest, AGameConnectionThatTricklesAFrameIsDroppedLikeAQuietOne)
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the heartbeat kept the player's";
 }
 
-TEST_F(LocalServerTest, AGameConnectionThatSendsFramesItCannotReadIsClosedAfterAFew) {
+/// The log lines written while it lives.
+class LogLines {
+public:
+    LogLines() {
+        diagnostics().logging = true;
+        diagnostics().sink = [this](std::string_view line) { lines.emplace_back(line); };
+    }
+    ~LogLines() {
+        diagnostics().sink = nullptr;
+        diagnostics().logging = false;
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(LocalServerTest, AGameConnectionThatSendsFramesItCannotReadIsClosedAfterAFewWithOneLine) {
     const auto player = playAs(ann);
     player->heartbeat(5);
+    struct Case {
+        const char* what;
+        std::string frame;
+    };
+    for (const auto& [what, frame] : {
+             Case{"no message id", std::string("\x00\x00", 2)},
+             Case{"half a message id", std::string("\x00\x01\x12", 3)},
+             Case{"a message id and nothing after it", std::string("\x00\x02\x12\x34", 4)},
+         }) {
+        const LogLines log;
+        TcpSocket junk("127.0.0.1", game().port());
+        waitUntil([&] { return isOpen(junk); });
+        std::vector<bool> open;
+        for (int sent = 0; sent < 4; ++sent) {
+            junk.send(frame);
+            pass(5);
+            open.push_back(isOpen(junk));
+        }
+        EXPECT_THAT(open, ElementsAre(true, true, false, false)) << what;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("closed a connection"))) << what;
+    }
+    {
+        // Three that cannot be read and a request after them, all in one piece: the request is not answered.
+        TcpSocket junk("127.0.0.1", game().port());
+        waitUntil([&] { return isOpen(junk); });
+        game().forgetReceived();
+        junk.send(std::string("\x00\x00\x00\x01\x12\x00\x02\x12\x34", 9) +
+                  requestFrame(M_Piggy.deposit.id, {.requestId = 1}).value());
+        pass(1);
+        EXPECT_FALSE(isOpen(junk));
+        EXPECT_THAT(game().received(M_Piggy.deposit), IsEmpty());
+    }
+    EXPECT_EQ(game().connectionCount(), 1U);
+    EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the one request answered";
+}
+
+TEST_F(LocalServerTest, AMillionEmptyFramesCloseTheConnectionWithOneLineOfLog) {
+    const auto player = playAs(ann);
+    const LogLines log;
     TcpSocket junk("127.0.0.1", game().port());
     waitUntil([&] { return isOpen(junk); });
-    // Whole frames, each with a message id and nothing after it: no request id, no body.
-    std::vector<bool> open;
-    for (int frame = 0; frame < 4; ++frame) {
-        junk.send(std::string("\x00\x02\x12\x34", 4));
-        pass(5);
-        open.push_back(isOpen(junk));
-    }
-    EXPECT_THAT(open, ElementsAre(true, true, false, false));
-    EXPECT_EQ(game().connectionCount(), 1U);
+    const std::string empties(2 * 1'000'000, '\0');
+    junk.send(empties);
+    waitUntil([&] { return !isOpen(junk); });
+    pass(1);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("closed a connection")));
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90);
 }
 
@@ -1455,6 +1531,63 @@ TEST_F(LocalServerTest, WithoutAFreeDescriptorTheConnectionIdleLongestGivesWayOr
     EXPECT_THAT(opened, ElementsAre(false, true, true, false, false, true));
     EXPECT_EQ(game().connectionCount(), 1U) << "the quiet game connection was dropped";
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 80) << "the player's stays";
+}
+
+TEST_F(LocalServerTest, AFloodOfNewConnectionsAtTheDescriptorLimitDropsNoPlayerWhoHasLoggedIn) {
+    // Nothing is saved meanwhile, which would take a descriptor too.
+    options.stateFile.clear();
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    const RoleId cid = server->roles().create({.account = "cid"}).id;
+    const RoleId dee = server->roles().create({.account = "dee"}).id;
+    server->roles().at(cid).gold = 100;
+    // The sanitizers take a descriptor for their first look at a type, so the call's path is taken once before.
+    ASSERT_THAT(call("echo"), EndsWith(R"("data":"a&b=c 中文"})"));
+    const auto playing = playAs(cid);
+    const auto idle = playAs(dee);
+    playing->heartbeat(5);
+    pass(1.5);  // The timers of online players read their tables once.
+
+    const LogLines log;
+    constexpr int FLOOD = 200;
+    int cutOff = 0;
+    std::vector<std::int64_t> balances;
+    {
+        const DescriptorLimit limit(8);
+        std::vector<int> filler;
+        std::vector<std::unique_ptr<TcpSocket>> flood;
+        for (int opened = 0; opened < FLOOD; ++opened) {
+            // The first few have descriptors of their own. After them only the new connection's own end is free: the
+            // server's end of it takes another's place.
+            for (int file = opened < 3 ? -1 : 0; file >= 0;) {
+                file = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                if (file >= 0) filler.push_back(file);
+            }
+            if (!filler.empty()) {
+                ::close(filler.back());
+                filler.pop_back();
+            }
+            // Half to each port.
+            const bool toGame = opened % 2 == 0;
+            flood.push_back(std::make_unique<TcpSocket>("127.0.0.1", toGame ? game().port() : server->web().port()));
+            step();
+            cutOff += static_cast<int>(std::erase_if(flood, [](const auto& socket) {
+                return (isOpen(*socket), socket->state() == TcpSocket::State::Ended);
+            }));
+            if (opened % 50 == 0) balances.push_back(ask(*playing, M_Piggy.deposit, Award{.amount = 10}).data);
+        }
+        for (const int file : filler) ::close(file);
+    }
+    EXPECT_GT(cutOff, FLOOD / 2) << "the limit was reached";
+    EXPECT_THAT(balances, ElementsAre(90, 80, 70, 60));
+    EXPECT_TRUE(playing->isConnected());
+    EXPECT_TRUE(idle->isConnected());
+    EXPECT_THAT(game().onlineRoles(), UnorderedElementsAre(cid, dee));
+    EXPECT_EQ(ask(*idle, M_Piggy.deposit, Award{}).errorCode, NOTHING_TO_DEPOSIT) << "the idle one is answered too";
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("gives way") != line.npos; }),
+        1)
+        << "once, not once for each port";
 }
 
 TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCallsDoNotWaitBehindThem) {
@@ -1604,7 +1737,7 @@ TEST_F(LocalServerTest, AGrantThatABalanceCannotHoldIsRefusedWholeAndNeverReport
     EXPECT_EQ(role.gold, MOST - 1000);
 }
 
-TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhileAPaidOneIsKept) {
+TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayAndNoneClosesForAnotherWhileAPaidOneIsKept) {
     constexpr int GOLD_PACK = 101;
     const auto payments = [&]() -> PaymentService& { return server->feature<PaymentService>(); };
     // A second apart, so that which is older is known after a restart too.
@@ -1618,29 +1751,40 @@ TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhi
         const std::string reply = post("/api.php", form);
         return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value();
     };
+    // Whoever names a role asks for an order of it, as a client does, with no more than the sign.
+    const auto askFor = [&](RoleId role) {
+        const std::string reply = call("wxPrepay", "246810", {{"roleId", std::to_string(role)}, {"itemId", "101"}});
+        return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value();
+    };
     const std::size_t most = payments().unpaidOrdersPerRole;
     const std::string paid = open(ann);
     ASSERT_TRUE(payments().settle(paid));
     const std::string declined = open(ann);
     ASSERT_TRUE(payments().refuse(declined));
     std::vector<std::string> unpaid;
-    for (std::size_t order = 1; order < most; ++order) unpaid.push_back(open(ann));
+    for (std::size_t order = 2; order < most; ++order) unpaid.push_back(open(ann));
+    const std::string paying = askFor(ann)["data"]["prepayid"].asString();
+    ASSERT_FALSE(paying.empty());
+    unpaid.push_back(paying);
     const std::string bobs = open(server->roles().create({.account = "bob"}).id);
     pass(1);
 
-    // One more than the role may keep closes its oldest that is not paid, the declined one; another role's stays.
+    // One more than the role may keep is refused, whoever asks and after a restart too: none of the role's closes,
+    // neither the declined one nor the one that its player is paying; another role's is opened.
     const double time = server->clock().now();
     restartServer();
     server->clock().set(time);
-    unpaid.push_back(open(ann));
-    EXPECT_THAT((std::vector{paid, declined, bobs}), Each(Not(unpaid.back()))) << "an id is never given again";
-    EXPECT_EQ(payments().find(declined), nullptr);
-    EXPECT_EQ(status(declined)["errorCode"], Json(LoginConst::ErrorCode::EC_PARAM_INVILD));
-    unpaid.push_back(open(ann));
-    EXPECT_EQ(payments().find(unpaid.front()), nullptr);
-    unpaid.erase(unpaid.begin());
+    EXPECT_EQ(open(ann), "");
+    EXPECT_EQ(askFor(ann)["errorCode"], Json(LoginConst::ErrorCode::EC_PARAM_INVILD));
+    EXPECT_NE(payments().find(declined), nullptr);
     for (const std::string& order : unpaid) EXPECT_EQ(status(order)["data"]["status"], Json(1)) << order;
+    EXPECT_THAT(get("/pay/checkout?cpOrderId=" + paying), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(payments().settle(paying));
+    const std::string another = open(ann);
+    EXPECT_THAT((std::vector{paid, declined, bobs}), Each(Not(another))) << "an id is never given again";
+    unpaid.back() = another;
     EXPECT_EQ(status(paid)["data"]["status"], Json(2));
+    EXPECT_EQ(status(paying)["data"]["status"], Json(2));
     EXPECT_NE(payments().find(bobs), nullptr);
 
     // A day after it was opened, an unpaid order closes: it can no longer be paid, and it is taken away.
@@ -1653,9 +1797,10 @@ TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhi
         EXPECT_EQ(payments().find(order) != nullptr, order == unpaid.back()) << order;
     }
     EXPECT_EQ(payments().find(bobs), nullptr);
+    EXPECT_EQ(payments().find(declined), nullptr);
     EXPECT_EQ(status(paid)["data"]["status"], Json(2)) << "a paid order is kept";
     restartServer();
-    EXPECT_THAT(payments().orders(), UnorderedElementsAre(Key(paid), Key(unpaid.back())));
+    EXPECT_THAT(payments().orders(), UnorderedElementsAre(Key(paid), Key(paying), Key(unpaid.back())));
 }
 
 TEST_F(LocalServerTest, OrdersThatAnEarlierVersionKeptAsAListAreTakenIn) {

@@ -238,6 +238,50 @@ TEST_F(ServerRoom, ACardOrAPrizeWonWithAShotIsSavedBeforeItsPushLeaves) {
     EXPECT_FALSE(kills.step());
 }
 
+TEST_F(ServerRoom, ACatchThatABalanceCannotHoldIsNotMadeAndTheStateStaysOneTheNextStartTakes) {
+    const TemporaryDirectory folder;
+    options.stateFile = folder.path() + "state.db";
+    restartServer();
+    service().rules = {.robots = 0, .spawning = false, .catchChance = 1, .cardChance = 1};
+    Guest& guest = enter();
+    server::Room& room = roomOf(guest);
+    const auto fish = [&](int goldDrop) {
+        BornFish born = room.spawner().single(1, room.now() - 3);
+        born.goldDrop = goldDrop;
+        return room.bear({born});
+    };
+    struct Case {
+        std::int64_t gold, treasure;
+        int goldDrop;
+        bool caught;
+        std::int64_t goldAfter, treasureAfter;
+    };
+    const std::int64_t most = server::MOST_AMOUNT;
+    for (const auto& [gold, treasure, goldDrop, caught, goldAfter, treasureAfter] : {
+             Case{most, 0, 1, true, most, 0},                         // up to the bound exactly
+             Case{most, 0, 2, false, most - LEVEL, 0},                // beyond it: nothing is caught
+             Case{most - 1000, most, 100, true, most - LEVEL, most},  // the gold fits, the card does not
+         }) {
+        guest.role->gold = gold;
+        guest.role->treasure = treasure;
+        const int id = fish(goldDrop);
+        const int bullet = room.sitter(guest.role->id)->nextBulletId;
+        ASSERT_EQ(fire(guest, bullet), SystemError::success);
+        hit(guest, bullet, id);
+        EXPECT_EQ(guest.role->gold, goldAfter) << goldDrop;
+        EXPECT_EQ(guest.role->treasure, treasureAfter) << goldDrop;
+        EXPECT_EQ(room.sea().find(id) == nullptr, caught) << goldDrop;
+    }
+    leave(guest);
+    ASSERT_TRUE(server->stop());
+    const std::string copy = folder.path() + "stopped/state.db";
+    files().save(copy, readFile(options.stateFile).value());
+    server::ServerOptions stopped = options;
+    stopped.stateFile = copy;
+    server::LocalServer restarted(stopped);
+    EXPECT_EQ(restarted.roles().at(guest.role->id).gold, most - LEVEL);
+}
+
 TEST_F(ServerRoom, AMatchsBulletsStillInTheWaterAtItsEndCatchNothing) {
     Guest& guest = enter();
     server::Room& match = service().open(

@@ -21,6 +21,9 @@ constexpr float LEAVING_SECONDS = 0.7f;
 
 void TipLayer::addTips(Ref<Tip> tip) {
     if (queue_.size() >= MAX_TIPS) return logInfo("the tips num is more than max num");
+    // Requests that fail together, as those of a login screen that opens while the server is down, would stack the
+    // same words as though each were news.
+    if (std::ranges::any_of(queue_, [&](const Ref<Tip>& queued) { return queued->text() == tip->text(); })) return;
     queue_.push_back(std::move(tip));
     if (timer_ == TimerHandle::NONE) timer_ = every(START_INTERVAL, [this] { tick(); });
     if (queue_.size() == 1) start(queue_.front());

@@ -11,7 +11,7 @@ class Tip;
 /// The queue of toasts. It starts them one after the other, so that quick ones form a rising column.
 class TipLayer : public Node {
 public:
-    /// Drops the toast when the queue is full.
+    /// Drops the toast when the queue is full, or when one that it holds says the same.
     void addTips(Ref<Tip> tip);
 
 private:

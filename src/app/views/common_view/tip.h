@@ -14,6 +14,7 @@ public:
 
     /// Of the text.
     float getHeight() const { return textHeight_; }
+    const std::string& text() const { return text_; }
 
 private:
     void onCreate() override;
