@@ -105,8 +105,11 @@ StateLock holdAlone(const std::string& path, bool& made) {
         const int error = errno;
         if (error != EWOULDBLOCK)
             fail("cannot keep the saved state in {}: {} ({})", path, std::strerror(error), lockPath);
-        std::string holder = readFile(lockPath).value_or("");
-        failAsKeptElsewhere(path, holder.substr(0, holder.find('\n')));
+        // Its first line names the process.
+        std::istringstream lines(readFile(lockPath).value_or(""));
+        std::string holder;
+        std::getline(lines, holder);
+        failAsKeptElsewhere(path, holder);
     }
     const std::string process = fmt::format("{}\n", ::getpid());
     if (::ftruncate(held.file, 0) != 0 ||
