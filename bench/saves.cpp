@@ -15,20 +15,30 @@
 #include <mutex>
 #include <thread>
 
+#include "app/protocol/mobile.h"
+#include "app/protocol/protocol_map.h"
 #include "bench/bench.h"
 #include "engine/base/error.h"
 #include "engine/system/crypto.h"
+#include "engine/system/files.h"
 #include "engine/system/temporary_directory.h"
 #include "engine/system/url.h"
+#include "server/account_store.h"
 #include "server/database.h"
+#include "server/game_server.h"
 #include "server/local_server.h"
 #include "server/payment_service.h"
+#include "server/sms_codes.h"
+#include "server/web_server.h"
 #include "support/game.h"
+#include "utils/protocol/codec.h"
+#include "utils/protocol/frames.h"
 
 // What saving costs the server: a read, a change that a reply confirms, a shot's batch and the save of every second, in
 // states of a thousand and of fifty thousand roles, and of fifty thousand with many unpaid orders beside them, set
 // against the least that one fsync'd write costs on the same disk and against what SQLite alone takes to commit the
-// records of a confirmed change; a start from each, and one that takes in an earlier version's long journal.
+// records of a confirmed change; a start from each, and one that takes in an earlier version's long journal; and a
+// read beside many clients whose passwords are hashed at once.
 namespace reef::bench {
 namespace {
 
@@ -79,6 +89,7 @@ server::ServerOptions optionsIn(const std::string& folder) {
     return {.packagePath = test::packagePath(),
             .stateFile = folder + "state.db",
             .apiKey = "246810",
+            .platformKey = "97531",
             .seed = 1,
             .recordRequests = false};
 }
@@ -248,27 +259,42 @@ void measureImport() {
 /// The clients that register and log in at once, each on a thread of its own.
 constexpr int CLIENTS = 50;
 
-/// A signed call of the web API over a blocking socket of its own, as a client makes it; its time in milliseconds.
-double timedCall(std::uint16_t port, const std::string& method, FormFields fields) {
-    fields.insert(fields.end(), {{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + "246810")}});
+/// A blocking loopback connection to the port.
+int connectedTo(std::uint16_t port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) fail("cannot connect");
+    return socket;
+}
+
+void sendAll(int socket, std::string_view bytes) {
+    if (::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) {
+        fail("cannot send");
+    }
+}
+
+/// A form posted to a path over a connection of its own, as a client posts it; its time in milliseconds.
+double timedPost(std::uint16_t port, const std::string& path, const FormFields& fields) {
     const std::string form = encodeForm(fields);
     const std::string request = fmt::format(
-        "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        "POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}", path,
         form.size(), form);
     return millisecondsOf([&] {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
-            fail("cannot call {}", method);
-        }
+        const int socket = connectedTo(port);
+        sendAll(socket, request);
         std::array<char, 4096> buffer{};
         std::string reply;
         for (ssize_t read = 0; (read = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;)
             reply.append(buffer.data(), read);
         ::close(socket);
-        if (reply.find("\"errorCode\":") == std::string::npos) fail("{} was not answered", method);
+        if (reply.find("\"errorCode\":") == std::string::npos) fail("{} was not answered", path);
     });
+}
+
+/// A signed call of the web API, as a client makes it; its time in milliseconds.
+double timedCall(std::uint16_t port, const std::string& method, FormFields fields) {
+    fields.insert(fields.end(), {{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + "246810")}});
+    return timedPost(port, "/api.php", fields);
 }
 
 /// Fifty clients register and log in at once, on the real clock, while another asks what changes nothing; the
@@ -316,6 +342,141 @@ void measureManyClients() {
     reportSpread(fmt::format("read_beside_{}_clients_at_once", CLIENTS), reads);
 }
 
+/// The clients that ask at once for something whose password is hashed: a phone binding, a reset, a platform login.
+constexpr int HASHING_CLIENTS = 20;
+
+/// A read that changes nothing, asked again and again while the clients' calls run each on a thread of its own, on
+/// the real clock, while the server runs its loop as it does on its own.
+void reportReadBeside(server::LocalServer& server, const std::string& what,
+                      const std::vector<std::function<void()>>& calls) {
+    const std::uint16_t port = server.web().port();
+    std::mutex lock;
+    std::vector<double> reads;
+    std::atomic<int> done = 0;
+    std::vector<std::thread> clients;
+    for (const auto& call : calls) {
+        clients.emplace_back([&] {
+            call();
+            ++done;
+        });
+    }
+    std::atomic<bool> readerDone = false;
+    std::thread reader([&] {
+        while (done < static_cast<int>(calls.size())) {
+            const double read = timedCall(port, "getOrderStatus", {{"cpOrderId", "1"}});
+            const std::lock_guard held(lock);
+            reads.push_back(read);
+        }
+        readerDone = true;
+    });
+    auto last = std::chrono::steady_clock::now();
+    while (done < static_cast<int>(calls.size()) || !readerDone) {
+        server.wait(0.02);
+        const auto now = std::chrono::steady_clock::now();
+        server.step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    }
+    for (std::thread& client : clients) client.join();
+    reader.join();
+    reportSpread(fmt::format("read_beside_{}_{}", HASHING_CLIENTS, what), reads);
+    report(fmt::format("server.read_beside_{}_{}_max_ms", HASHING_CLIENTS, what), std::ranges::max(reads));
+}
+
+/// Game connections, each logged in as a role of its own and sending one request when asked.
+class GameClients {
+public:
+    GameClients(server::LocalServer& server, const std::vector<server::RoleId>& roles) {
+        for (const std::string& file : protocolMap().files) {
+            const std::string path = fmt::format("{}/{}{}", test::packagePath(), PROTO_FOLDER, file);
+            codec_.registerDescriptorSet(file, readFile(path).value());
+        }
+        for (const server::RoleId role : roles) {
+            const std::size_t before = server.game().connectionCount();
+            sockets_.push_back(connectedTo(server.game().port()));
+            while (server.game().connectionCount() == before) server.step(0);
+            server.game().logIn(server.game().newestConnection(), server.roles().at(role));
+        }
+    }
+    ~GameClients() {
+        for (const int socket : sockets_) ::close(socket);
+    }
+    GameClients(const GameClients&) = delete;
+    GameClients& operator=(const GameClients&) = delete;
+
+    /// Sends one request on the connection and waits for its answer.
+    template <class Body>
+    void ask(std::size_t client, MessageId id, const Body& body) const {
+        const int socket = sockets_.at(client);
+        sendAll(socket, requestFrame(id, {.requestId = 1, .body = codec_.encode(body)}).value());
+        FrameReader frames;
+        std::array<char, 4096> buffer{};
+        for (ssize_t read = 0; (read = ::recv(socket, buffer.data(), buffer.size(), 0)) > 0;) {
+            frames.append({buffer.data(), static_cast<std::size_t>(read)});
+            while (const auto frame = frames.next()) {
+                if (frame->id == id) return;
+            }
+        }
+        fail("a request of {:#06x} was not answered", id);
+    }
+
+private:
+    Codec codec_;
+    std::vector<int> sockets_;
+};
+
+void measureHashingBeside() {
+    const TemporaryDirectory folder;
+    server::LocalServer server(optionsIn(folder.path()));
+    auto& accounts = server.feature<server::AccountStore>();
+    auto& codes = server.feature<server::SmsCodes>();
+    std::vector<server::RoleId> binders;
+    std::vector<std::string> bindingCodes;
+    std::vector<std::string> resetCodes;
+    const auto phoneOf = [](int client, int kind) { return fmt::format("13{}{:08}", kind, client); };
+    for (int client = 0; client < HASHING_CLIENTS; ++client) {
+        const std::string binder = fmt::format("binder{}", client);
+        accounts.create(binder, "Coral-reef-8");
+        binders.push_back(server.roles().create({.account = binder}).id);
+        accounts.create(fmt::format("resetter{}", client), "Coral-reef-8").phone = phoneOf(client, 8);
+        for (const int kind : {7, 8}) {
+            if (!codes.send(phoneOf(client, kind))) fail("cannot send a code");
+        }
+        bindingCodes.push_back(codes.codeFor(phoneOf(client, 7)));
+        resetCodes.push_back(codes.codeFor(phoneOf(client, 8)));
+    }
+    const GameClients game(server, binders);
+    const std::uint16_t port = server.web().port();
+    std::vector<std::function<void()>> bindings;
+    std::vector<std::function<void()>> resets;
+    std::vector<std::function<void()>> platformLogins;
+    for (int client = 0; client < HASHING_CLIENTS; ++client) {
+        const auto at = static_cast<std::size_t>(client);
+        bindings.emplace_back([&, at, phone = std::stoll(phoneOf(client, 7))] {
+            game.ask(at, M_Mobile.checkActiveCode.id,
+                     msg::mobile::Binding{.codeNum = bindingCodes[at], .password = "Coral-reef-9", .mobile = phone});
+        });
+        resets.emplace_back([&, at, phone = phoneOf(client, 8)] {
+            timedCall(port, "setPwd",
+                      {{"mobile", phone},
+                       {"codeNum", resetCodes[at]},
+                       {"newPwd", "Coral-reef-9"},
+                       {"originStr", md5(phone + "246810" + resetCodes[at] + "Coral-reef-9")}});
+        });
+        // A wrong login needs no more than an account's name.
+        platformLogins.emplace_back([port, account = fmt::format("binder{}", client)] {
+            FormFields fields{{"method", "login"}, {"account", account}, {"password", "Coral-reef-0"}};
+            // Signed over the fields in the order of their names, and the key.
+            fields.emplace_back("sign", md5("account=" + account + "method=loginpassword=Coral-reef-097531"));
+            timedPost(port, "/platform/api.php", fields);
+        });
+    }
+    reportReadBeside(server, "phone_bindings", bindings);
+    reportReadBeside(server, "password_resets", resets);
+    reportReadBeside(server, "wrong_platform_logins", platformLogins);
+    if (accounts.find("binder0")->phone.empty() || !accounts.find("resetter0")->password.matches("Coral-reef-9")) {
+        fail("the bindings or the resets were not made");
+    }
+}
+
 void measureSaves(Mode mode) {
     if (mode != Mode::cpuOnly) return;
     const TemporaryDirectory folder;
@@ -323,6 +484,7 @@ void measureSaves(Mode mode) {
     for (const int roleCount : ROLE_COUNTS) measureAt(roleCount);
     measureAt(ROLE_COUNTS.back(), UNPAID_ORDERS);
     measureManyClients();
+    measureHashingBeside();
     measureImport();
 }
 
