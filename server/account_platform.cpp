@@ -8,6 +8,7 @@
 #include "server/account_store.h"
 #include "server/kept_map.h"
 #include "server/sms_codes.h"
+#include "server/web_server.h"
 
 namespace reef::server {
 namespace {
@@ -37,7 +38,9 @@ public:
     explicit AccountPlatform(LocalServer& server) : Feature(server), accounts_(feature<AccountStore>()) {
         keep("platformUsers", userIds_);
         keep("channelUsers", bindings_);
-        route("/platform/api.php", [this](const HttpRequest& request) { return runMethod(request).response(); });
+        routeLater("/platform/api.php", [this](const HttpRequest& request, const WebServer::Respond& respond) {
+            runMethod(request, [respond](const ApiReply& reply) { respond(reply.response()); });
+        });
         route("/platform/login.php", [this](const HttpRequest& request) { return verifyLogin(request).response(); });
         onWeb("getTarvoUserId", &AccountPlatform::findBinding);
         onWeb("lockUserTarvoId", &AccountPlatform::bind);
@@ -57,44 +60,52 @@ private:
         std::int64_t time = 0;
     };
 
-    ApiReply runMethod(const HttpRequest& request) {
+    /// The methods that hash a password answer once the workers have hashed it.
+    void runMethod(const HttpRequest& request, const WebServer::Answer& answer) {
         using Method = ApiReply (AccountPlatform::*)(const HttpRequest&);
+        using LaterMethod = void (AccountPlatform::*)(const HttpRequest&, const WebServer::Answer&);
         static constexpr std::pair<std::string_view, Method> METHODS[] = {
-            {"login", &AccountPlatform::login},
             {"getFastRegister", &AccountPlatform::suggestName},
-            {"normalRegister", &AccountPlatform::registerName},
-            {"specialRegister", &AccountPlatform::registerChannelUser},
             {"mobileRegister", &AccountPlatform::sendRegistrationCode},
             {"mobileCheckActiveNum", &AccountPlatform::checkCode},
-            {"mobileSetPassWord", &AccountPlatform::registerPhone},
             {"pwdCheckAccount", &AccountPlatform::checkBoundPhone},
             {"pwdSendActiveNum", &AccountPlatform::sendResetCode},
             {"pwdCheckActiveNum", &AccountPlatform::checkCode},
+        };
+        static constexpr std::pair<std::string_view, LaterMethod> LATER_METHODS[] = {
+            {"login", &AccountPlatform::login},
+            {"normalRegister", &AccountPlatform::registerName},
+            {"specialRegister", &AccountPlatform::registerChannelUser},
+            {"mobileSetPassWord", &AccountPlatform::registerPhone},
             {"pwdResetPassword", &AccountPlatform::resetPassword},
         };
-        if (request.verb != "POST") return refusal(HTTP_METHOD_ERROR, {"请求方式错误", "Only POST is accepted."});
+        if (request.verb != "POST")
+            return answer(refusal(HTTP_METHOD_ERROR, {"请求方式错误", "Only POST is accepted."}));
         std::string signText;
         for (const auto& [name, value] : request.fields) {
             if (name != "sign") signText += name + "=" + value;
         }
-        if (!isSigned(request, signText)) return refusal(SIGN_ERROR, WRONG_SIGN);
-        for (const auto& [name, method] : METHODS) {
-            if (name == request.text("method")) return (this->*method)(request);
+        if (!isSigned(request, signText)) return answer(refusal(SIGN_ERROR, WRONG_SIGN));
+        for (const auto& [name, method] : LATER_METHODS) {
+            if (name == request.text("method")) return (this->*method)(request, answer);
         }
-        return refusal(METHOD_NOT_EXIST, {"接口不存在", "There is no such method."});
+        for (const auto& [name, method] : METHODS) {
+            if (name == request.text("method")) return answer((this->*method)(request));
+        }
+        answer(refusal(METHOD_NOT_EXIST, {"接口不存在", "There is no such method."}));
     }
 
     bool isSigned(const HttpRequest& request, const std::string& text) const {
         return !options().platformKey.empty() && request.text("sign") == md5(text + options().platformKey);
     }
 
-    ApiReply login(const HttpRequest& request) {
+    void login(const HttpRequest& request, const WebServer::Answer& answer) {
         const Account* account = accounts_.find(request.text("account"));
-        if (account == nullptr) return refusal(ACCOUNT_NOT_EXIST, {"账号不存在", "There is no such account."});
-        if (!account->password.matches(request.text("password"))) {
-            return refusal(PARAM_INVILD, {"密码错误", "The password is wrong."});
-        }
-        return openSession(*account);
+        if (account == nullptr) return answer(refusal(ACCOUNT_NOT_EXIST, {"账号不存在", "There is no such account."}));
+        accounts_.checkThen(*account, request.text("password"), [this, answer](const Account* checked) {
+            answer(checked != nullptr ? openSession(*checked)
+                                      : refusal(PARAM_INVILD, {"密码错误", "The password is wrong."}));
+        });
     }
 
     ApiReply suggestName(const HttpRequest&) { return Json::object({{"account", accounts_.unusedName("diver")}}); }
@@ -107,16 +118,28 @@ private:
         return std::nullopt;
     }
 
-    ApiReply registerName(const HttpRequest& request) {
-        if (auto refused = refuseRegistration(request.text("account"), request.text("password"))) return *refused;
-        return openSession(accounts_.create(request.text("account"), request.text("password")));
+    /// Hands on the new account once its password is hashed, unless the name was taken meanwhile.
+    void registerThen(const HttpRequest& request, const WebServer::Answer& answer,
+                      std::function<ApiReply(Account&)> then) {
+        const std::string name = request.text("account");
+        const std::string password = request.text("password");
+        if (auto refused = refuseRegistration(name, password)) return answer(*refused);
+        accounts_.hashThen(password, [this, name, password, answer, then](PasswordHash hash) {
+            if (auto refused = refuseRegistration(name, password)) return answer(*refused);
+            answer(then(accounts_.create(name, std::move(hash))));
+        });
     }
 
-    ApiReply registerChannelUser(const HttpRequest& request) {
-        if (auto refused = refuseRegistration(request.text("account"), request.text("password"))) return *refused;
-        const int userId = userIdOf(accounts_.create(request.text("account"), request.text("password")).name);
-        awaitingBinding_.insert(userId);
-        return Json(userId);
+    void registerName(const HttpRequest& request, const WebServer::Answer& answer) {
+        registerThen(request, answer, [this](const Account& account) { return openSession(account); });
+    }
+
+    void registerChannelUser(const HttpRequest& request, const WebServer::Answer& answer) {
+        registerThen(request, answer, [this](const Account& account) {
+            const int userId = userIdOf(account.name);
+            awaitingBinding_.insert(userId);
+            return Json(userId);
+        });
     }
 
     ApiReply sendRegistrationCode(const HttpRequest& request) {
@@ -126,13 +149,18 @@ private:
         return accounts_.find(phone) != nullptr ? refusal(PARAM_INVILD, NAME_TAKEN) : sendCode(phone);
     }
 
-    ApiReply registerPhone(const HttpRequest& request) {
+    void registerPhone(const HttpRequest& request, const WebServer::Answer& answer) {
         const std::string phone = request.text("mobile");
-        if (auto refused = refuseRegistration(phone, request.text("password"))) return *refused;
-        if (!takeProof(request)) return refusal(SESSION_TIMEOUT, PHONE_NOT_PROVEN);
-        Account& account = accounts_.create(phone, request.text("password"));
-        account.phone = phone;
-        return openSession(account);
+        if (auto refused = refuseRegistration(phone, request.text("password"))) return answer(*refused);
+        if (!hasProof(request)) return answer(refusal(SESSION_TIMEOUT, PHONE_NOT_PROVEN));
+        accounts_.hashThen(request.text("password"), [this, request, phone, answer](PasswordHash hash) {
+            if (auto refused = refuseRegistration(phone, request.text("password"))) return answer(*refused);
+            // Taken only now, so that a refusal leaves it for another try; once, whatever else was asked meanwhile.
+            if (!takeProof(request)) return answer(refusal(SESSION_TIMEOUT, PHONE_NOT_PROVEN));
+            Account& account = accounts_.create(phone, std::move(hash));
+            account.phone = phone;
+            answer(openSession(account));
+        });
     }
 
     ApiReply checkBoundPhone(const HttpRequest& request) {
@@ -145,13 +173,22 @@ private:
         return accounts_.findByPhone(phone) != nullptr ? sendCode(phone) : refusal(NOT_BIND_MOBILE, PHONE_NOT_BOUND);
     }
 
-    ApiReply resetPassword(const HttpRequest& request) {
-        Account* account = accounts_.findByPhone(request.text("mobile"));
-        if (account == nullptr) return refusal(NOT_BIND_MOBILE, PHONE_NOT_BOUND);
-        if (request.text("password").size() < SHORTEST_PASSWORD) return refusal(PARAM_INVILD, PASSWORD_TOO_SHORT);
-        if (!takeProof(request)) return refusal(SESSION_TIMEOUT, PHONE_NOT_PROVEN);
-        accounts_.setPassword(*account, request.text("password"));
-        return message({"密码已重置", "Your password has been reset."});
+    void resetPassword(const HttpRequest& request, const WebServer::Answer& answer) {
+        if (accounts_.findByPhone(request.text("mobile")) == nullptr) {
+            return answer(refusal(NOT_BIND_MOBILE, PHONE_NOT_BOUND));
+        }
+        if (request.text("password").size() < SHORTEST_PASSWORD) {
+            return answer(refusal(PARAM_INVILD, PASSWORD_TOO_SHORT));
+        }
+        if (!hasProof(request)) return answer(refusal(SESSION_TIMEOUT, PHONE_NOT_PROVEN));
+        accounts_.hashThen(request.text("password"), [this, request, answer](PasswordHash hash) {
+            Account* account = accounts_.findByPhone(request.text("mobile"));
+            if (account == nullptr) return answer(refusal(NOT_BIND_MOBILE, PHONE_NOT_BOUND));
+            // Once, whatever else was asked meanwhile.
+            if (!takeProof(request)) return answer(refusal(SESSION_TIMEOUT, PHONE_NOT_PROVEN));
+            accounts_.setPassword(*account, std::move(hash));
+            answer(message({"密码已重置", "Your password has been reset."}));
+        });
     }
 
     ApiReply sendCode(const std::string& phone) {

@@ -25,6 +25,8 @@ constexpr int WEEK_DAYS = 7;
 /// Between two scripted players who take a seat in a room that a player waits in.
 constexpr double FILL_SECONDS = 1.5;
 constexpr double SETTLING_SECONDS = 1;
+/// Between two tries to keep the end of a match, while saving fails.
+constexpr double SETTLING_AGAIN_SECONDS = 1;
 /// Below the client's patience with a request.
 /// The scripted players, in the language of the server's players.
 constexpr std::array OPPONENTS{
@@ -64,6 +66,11 @@ ArenaService::ArenaService(LocalServer& server) : Feature(server) {
     keep("arenaRecords", records_);
     keep("arenaStandings", standings_);
     keep("arenaRankAwards", rankAwards_);
+    keep("arenaHeldFees", heldFees_);
+    returnHeldFees();
+    // A lobby or a seat whose fee is refused is not there.
+    follow(lobbies_);
+    follow(lastLobbyId_);
     on(M_CatchFish.getArenaList, &ArenaService::list);
     on(M_CatchFish.createArena, &ArenaService::create);
     on(M_CatchFish.joinArena, &ArenaService::join);
@@ -133,7 +140,7 @@ Reply<std::int32_t> ArenaService::create(Role& role, const NewArena& asked) {
     if (const Lobby* waiting = lobbyOf(role.id); waiting != nullptr && waiting->isBegan)
         return CatchFishError::isInArena;
     leaveLobby(role, true);
-    if (!feature<Wallet>().addTreasure(role, -(*kind)["bet"]["amount"].asInt())) return GameError::treasureNotEnough;
+    if (!payFee(role, (*kind)["bet"]["amount"].asInt())) return GameError::treasureNotEnough;
     Lobby& opened = lobbies_.emplace_back(Lobby{++lastLobbyId_, asked.type, asked.level, asked.password});
     seat(opened, role);
     snapshot(opened);
@@ -154,7 +161,7 @@ Reply<std::int32_t> ArenaService::join(Role& role, const ArenaJoin& asked) {
     const int fee = (*kind)["bet"]["amount"].asInt();
     if (role.treasure < fee) return GameError::treasureNotEnough;
     leaveLobby(role, true);
-    feature<Wallet>().addTreasure(role, -fee);
+    payFee(role, fee);
     seat(*room, role);
     snapshot(*room);
     if (std::ssize(room->seats) >= SEAT_COUNT) {
@@ -322,12 +329,26 @@ void ArenaService::seat(Lobby& lobby, const Role& role) {
     }
 }
 
+bool ArenaService::payFee(Role& role, int fee) {
+    if (!feature<Wallet>().addTreasure(role, -fee)) return false;
+    heldFees_[role.id] = fee;
+    return true;
+}
+
+void ArenaService::returnHeldFees() {
+    for (const auto& [id, fee] : heldFees_.plain()) {
+        if (Role* role = roles().find(id)) feature<Wallet>().addTreasure(*role, fee);
+    }
+    heldFees_.clear();
+}
+
 void ArenaService::leaveLobby(Role& role, bool refunds) {
     Lobby* waiting = lobbyOf(role.id);
     if (waiting == nullptr) return;
     std::erase_if(waiting->seats, [&](const Seat& seat) { return seat.roleId == role.id; });
-    if (const Json* kind = kindOf(waiting->type, waiting->level); refunds && kind != nullptr) {
-        feature<Wallet>().addTreasure(role, (*kind)["bet"]["amount"].asInt());
+    if (const auto held = heldFees_.find(role.id); held != heldFees_.end()) {
+        if (refunds) feature<Wallet>().addTreasure(role, held->second);
+        heldFees_.erase(held);
     }
     if (std::ranges::all_of(waiting->seats, isScripted)) waiting->seats.clear();
     snapshot(*waiting);
@@ -357,7 +378,10 @@ void ArenaService::begin(Lobby& lobby) {
     lobby.isBegan = true;
     snapshot(lobby);
     for (const Seat& seat : lobby.seats) {
-        if (!isScripted(seat)) game().push(seat.roleId, M_CatchFish.handleArenaBegin, lobby.roomId);
+        if (isScripted(seat)) continue;
+        // The fee is the match's now: a stop no longer gives it back.
+        heldFees_.erase(seat.roleId);
+        game().push(seat.roleId, M_CatchFish.handleArenaBegin, lobby.roomId);
     }
 }
 
@@ -401,6 +425,8 @@ void ArenaService::endMatch(int roomId) {
         standing.week += sitter.score;
     }
     match->tell(M_CatchFish.handleArenaOver, results);
+    // An end whose records are refused cannot be taken back: the match is settled again until they are kept.
+    undoneWith([this, roomId] { after(SETTLING_AGAIN_SECONDS, [this, roomId] { endMatch(roomId); }); });
 }
 
 void ArenaService::holdForRunningMatch(Role& role, GameServer::Answer<DoingArena> answer) {

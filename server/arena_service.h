@@ -100,6 +100,10 @@ private:
     void seat(Lobby& lobby, const Role& role);
     /// Takes the role out of its room and gives the fee back; a room left to scripted players goes.
     void leaveLobby(Role& role, bool refunds);
+    /// Takes the fee into a lobby that waits.
+    bool payFee(Role& role, int fee);
+    /// Gives back the fees that lobbies held when the server last stopped, however it stopped.
+    void returnHeldFees();
     void snapshot(const Lobby& lobby);
     void fillLater(int roomId);
     void begin(Lobby& lobby);
@@ -108,6 +112,9 @@ private:
     void holdForRunningMatch(Role& role, GameServer::Answer<msg::catch_fish::DoingArena> answer);
     void offerRunningMatch(Role& role);
 
+    /// Whose fee a lobby that waits holds, and how many cards: a lobby lives in memory alone, so the fees of those
+    /// that a stop or a kill ended come back at the next start.
+    KeptMap<RoleId, std::int64_t> heldFees_;
     std::list<Lobby> lobbies_;
     int lastLobbyId_ = 0;
     std::map<RoleId, GameServer::Answer<msg::catch_fish::DoingArena>> heldQuestions_;

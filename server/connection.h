@@ -28,8 +28,8 @@ private:
     FrameReader frames_;
     /// When the client last sent anything, by the server's timers.
     double lastHeard_ = 0;
-    /// How many frames it sent that could not be read as requests.
-    int unreadable_ = 0;
+    /// How many of its frames had a message id but no request id. The reader counts those too short for either.
+    std::size_t withoutRequestId_ = 0;
     Role* role_ = nullptr;
     bool open_ = true;
 };

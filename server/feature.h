@@ -33,9 +33,11 @@ protected:
     /// See `GameServer` and `WebServer` for what the handlers take and return.
     void on(const auto& proto, auto handler) { game().on(proto, bound(handler)); }
     void onConnection(const auto& proto, auto handler) { game().onConnection(proto, bound(handler)); }
+    void onLater(const auto& proto, auto handler) { game().onLater(proto, bound(handler)); }
     void onWeb(const std::string& method, auto handler) { web().on(method, bound(handler)); }
     void onWebLater(const std::string& method, auto handler) { web().onLater(method, bound(handler)); }
     void route(const std::string& path, auto handler) { web().route(path, bound(handler)); }
+    void routeLater(const std::string& path, auto handler) { web().routeLater(path, bound(handler)); }
 
     /// Does nothing while the role is offline.
     template <class Data>
@@ -48,8 +50,16 @@ protected:
 
     /// For work that is not to hold up the other clients.
     Workers& workers() const { return server_.workers(); }
-    TimerHandle after(double seconds, std::function<void()> call) { return timers().after(seconds, std::move(call)); }
-    TimerHandle every(double seconds, std::function<void()> call) { return timers().every(seconds, std::move(call)); }
+    /// A timer set by a change that is refused goes with it, as an announcement of a win that never was.
+    TimerHandle after(double seconds, std::function<void()> call) {
+        return undoneWithTurn(timers().after(seconds, std::move(call)));
+    }
+    TimerHandle every(double seconds, std::function<void()> call) {
+        return undoneWithTurn(timers().every(seconds, std::move(call)));
+    }
+    /// See `SavedState::undoneWith` and `SavedState::follow`: what memory alone holds, undone with a refused turn.
+    void undoneWith(std::function<void()> undo) { server_.savedState().undoneWith(std::move(undo)); }
+    void follow(auto& records) { server_.savedState().follow(records); }
     /// Unix seconds; `clock()` has fractions and the calendar.
     std::int64_t now() const { return clock().seconds(); }
 
@@ -81,6 +91,10 @@ protected:
     Random& random() const { return server_.random(); }
 
 private:
+    TimerHandle undoneWithTurn(TimerHandle timer) {
+        undoneWith([this, timer] { timers().cancel(timer); });
+        return timer;
+    }
     template <class Handler>
     static Handler bound(Handler handler) {
         return handler;

@@ -56,7 +56,7 @@ struct HelpEntry {
 
 constexpr HelpEntry HELP[] = {
     {{"什么是夺宝？", "What is the treasure hunt?"},
-     {"每件奖品分期开奖。每张<font color=#ffe27a>夺宝卡</font>换一个人次，每个人次得到一个号码。",
+     {"每件奖品分期开奖。每张<font color=#ffe27a>寻宝卡</font>换一个人次，每个人次得到一个号码。",
       "Each prize is drawn in rounds. Every <font color=#ffe27a>treasure card</font> buys one entry, and every entry "
       "gets a number."}},
     {{"怎样开奖？", "How is a round drawn?"},
@@ -70,7 +70,7 @@ constexpr HelpEntry HELP[] = {
       "After a win, enter your phone number and address under <font color=#ffe27a>Delivery address</font>; the "
       "prize is sent within 7 working days."}},
     {{"兑换商城是什么？", "What is the exchange shop?"},
-     {"兑换商城按标价直接用夺宝卡换取实物，无需等待开奖。",
+     {"兑换商城按标价直接用寻宝卡换取实物，无需等待开奖。",
       "The exchange shop trades treasure cards for real goods at their marked price, with no draw to wait for."}}};
 
 const Prize* prizeOf(int itemId) {

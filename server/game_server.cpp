@@ -16,8 +16,9 @@ namespace {
 
 /// How often the connections are looked over for idle ones.
 constexpr double IDLE_CHECK_INTERVAL = 5;
-/// How many frames that cannot be read a connection may send before it is closed.
-constexpr int UNREADABLE_FRAMES = 3;
+/// How many frames that cannot be read a connection may send before it is closed: those too short for a message id,
+/// and those without a request id.
+constexpr std::size_t UNREADABLE_FRAMES = 3;
 
 }  // namespace
 
@@ -45,7 +46,15 @@ void GameServer::logIn(Connection& connection, Role& role) {
     if (Connection* earlier = connectionOf(role.id)) drop(*earlier);
     logOut(connection);
     connection.role_ = &role;
+    // When descriptors run out, a connection on which nobody has logged in gives way before this one.
+    connection.socket_->keepBeforeOthers();
     roleEntered(role);
+    // A log-in whose change is refused, as a role's creation, leaves the connection without the role.
+    state_.undoneWith([this, &connection, &role] {
+        for (const auto& held : connections_) {
+            if (held.get() == &connection && held->role_ == &role) logOut(*held);
+        }
+    });
 }
 
 void GameServer::logOut(Connection& connection) {
@@ -131,7 +140,8 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
         connection->frames_.append(chunk);
         while (connection->open_) {
             const auto frame = connection->frames_.next();
-            if (!frame) break;
+            // Those too short for a message id count as well, before any frame that follows them is answered.
+            if (dropWhenUnreadable(*connection) || !frame) break;
             answer(connection, *frame);
         }
     };
@@ -145,12 +155,8 @@ void GameServer::accept(const std::shared_ptr<Socket>& socket) {
 void GameServer::answer(const std::shared_ptr<Connection>& connection, const Frame& frame) {
     const auto request = readRequest(frame.payload);
     if (!request) {
-        // No client sends these: a peer that keeps sending them is no client, and neither keeps its connection nor
-        // fills the log.
-        if (++connection->unreadable_ == UNREADABLE_FRAMES) {
-            logInfo("server: closed a connection that sent {} frames without a request id", UNREADABLE_FRAMES);
-            drop(*connection);
-        }
+        ++connection->withoutRequestId_;
+        dropWhenUnreadable(*connection);
         return;
     }
     // Only a whole frame that can be read counts: bytes that trickle in, however many, keep no connection.
@@ -170,16 +176,27 @@ void GameServer::answer(const std::shared_ptr<Connection>& connection, const Fra
                 if (const auto open = weak.lock(); open && open->open_) sendReply(open, id, requestId, rule, reply);
             });
         };
-        guarded([&] { later->second(*connection, send); });
+        // What a handler that failed midway changed is undone with the turn.
+        if (!guarded([&] { later->second(*connection, request->body, send); })) state_.refuseTurn();
         return;
     }
     EncodedReply reply = rule.refusal ? EncodedReply{static_cast<ErrorCode>(*rule.refusal)}
                                       : runHandler(*connection, frame.id, request->body);
     state_.whenSaved([this, connection, id = frame.id, requestId = request->requestId, rule,
                       reply = std::move(reply)](bool saved) mutable {
-        if (!saved) reply = {SystemError::db};
+        // A handler that failed is answered as failed; one whose change is not saved, as unsaved.
+        if (!saved && reply.errorCode != SystemError::unknown) reply = {SystemError::db};
         sendReply(connection, id, requestId, rule, std::move(reply));
     });
+}
+
+bool GameServer::dropWhenUnreadable(Connection& connection) {
+    // No client sends these: a peer that keeps sending them is no client, and neither keeps its connection nor fills
+    // the log, which tells of it once, as it closes.
+    if (connection.frames_.dropped() + connection.withoutRequestId_ < UNREADABLE_FRAMES) return false;
+    logInfo("server: closed a connection that sent {} frames that could not be read", UNREADABLE_FRAMES);
+    drop(connection);
+    return true;
 }
 
 void GameServer::sendReply(const std::shared_ptr<Connection>& connection, MessageId id, std::uint16_t requestId,
@@ -204,7 +221,10 @@ GameServer::EncodedReply GameServer::runHandler(Connection& connection, MessageI
     const auto handler = handlers_.find(id);
     if (handler == handlers_.end()) return {SystemError::notImplement};
     EncodedReply reply{SystemError::unknown};
-    guarded([&] { reply = handler->second(connection, body); });
+    if (!guarded([&] { reply = handler->second(connection, body); })) {
+        reply = {SystemError::unknown};
+        state_.refuseTurn();
+    }
     return reply;
 }
 

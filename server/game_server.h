@@ -66,15 +66,24 @@ public:
     template <class Data>
     using Answer = std::function<void(Reply<Data>)>;
 
-    /// Answers a request without a body later: the handler takes `(Role&, Answer<Data>)` and keeps the answer until
-    /// it can be given. An answer to a connection that has gone is dropped.
-    template <class Data, class Handler>
-    void onLater(const Request<NoBody, Data>& proto, Handler handler) {
-        laterHandlers_[proto.id] = [this, handler](Connection& connection, std::function<void(EncodedReply)> send) {
+    /// Answers a request of logged-in clients later: the handler takes `(Role&, body, Answer<Data>)`, or
+    /// `(Role&, Answer<Data>)` when there is no body, and keeps the answer until it can be given. An answer to a
+    /// connection that has gone is dropped.
+    template <class RequestBody, class Data, class Handler>
+    void onLater(const Request<RequestBody, Data>& proto, Handler handler) {
+        laterHandlers_[proto.id] = [this, handler](Connection& connection, std::string_view bytes,
+                                                   std::function<void(EncodedReply)> send) mutable {
             if (!connection.role()) return send({SystemError::notLogin});
-            handler(*connection.role(), Answer<Data>([this, send = std::move(send)](Reply<Data> reply) {
+            Answer<Data> answer([this, send](Reply<Data> reply) {
                 send({reply.errorCode, reply.data ? codec_.encode(*reply.data) : std::string()});
-            }));
+            });
+            if constexpr (std::is_same_v<RequestBody, NoBody>) {
+                handler(*connection.role(), std::move(answer));
+            } else if (const auto body = codec_.decode<RequestBody>(bytes)) {
+                handler(*connection.role(), *body, std::move(answer));
+            } else {
+                send({SystemError::serialize});
+            }
         };
     }
 
@@ -167,6 +176,8 @@ private:
     EncodedReply runHandler(Connection& connection, MessageId id, std::string_view body);
     std::string nameOf(MessageId id) const;
     void logOut(Connection& connection);
+    /// Drops a connection that has sent too many frames that cannot be read, and tells whether it did.
+    bool dropWhenUnreadable(Connection& connection);
     void dropIdleConnections();
 
     Scheduler& timers_;
@@ -176,7 +187,8 @@ private:
     ProtocolMap protocol_;
     Codec codec_;
     std::map<MessageId, std::function<EncodedReply(Connection&, std::string_view body)>> handlers_;
-    std::map<MessageId, std::function<void(Connection&, std::function<void(EncodedReply)> send)>> laterHandlers_;
+    std::map<MessageId, std::function<void(Connection&, std::string_view body, std::function<void(EncodedReply)> send)>>
+        laterHandlers_;
     std::vector<std::shared_ptr<Connection>> connections_;
     ReplyRules rules_;
     /// Each request's id and body.

@@ -135,10 +135,6 @@ public:
 
     bool operator==(const KeptMap& other) const { return items_ == other.items_; }
 
-    /// Whether an item that a refused change added stays, for a map that promises never to drop one: it is saved
-    /// with the next change that is.
-    bool keepsAddedItems = false;
-
 private:
     Plain items_;
     std::set<Key, Compare> touched_;

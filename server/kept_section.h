@@ -190,9 +190,6 @@ public:
             for (const auto& key : changed_) {
                 if (const Item* before = baseOf(key)) {
                     items.insert_or_assign(key, *before);
-                } else if (records_.keepsAddedItems) {
-                    // Saved with the next change that is, as a batch's would be.
-                    held_.insert_or_assign(key, items.at(key));
                 } else {
                     items.erase(key);
                 }

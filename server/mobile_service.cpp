@@ -2,6 +2,7 @@
 #include "app/models/activity/activity_const.h"
 #include "app/protocol/mobile.h"
 #include "server/account_store.h"
+#include "server/game_server.h"
 #include "server/sms_codes.h"
 #include "server/wallet.h"
 
@@ -15,7 +16,7 @@ class MobileService : public Feature {
 public:
     explicit MobileService(LocalServer& server) : Feature(server) {
         on(M_Mobile.sendActiveCode, &MobileService::sendCode);
-        on(M_Mobile.checkActiveCode, &MobileService::bind);
+        onLater(M_Mobile.checkActiveCode, &MobileService::bind);
     }
 
 private:
@@ -27,18 +28,26 @@ private:
         return {};
     }
 
-    Reply<> bind(Role& role, const msg::mobile::Binding& binding) {
+    /// The code is taken at once, and the new password is hashed by the workers.
+    void bind(Role& role, const msg::mobile::Binding& binding, const GameServer::Answer<NoBody>& answer) {
         AccountStore& accounts = feature<AccountStore>();
-        Account* account = accounts.find(role.account);
+        const Account* account = accounts.find(role.account);
         const std::string phone = std::to_string(binding.mobile);
-        if (account == nullptr || binding.password.size() < SHORTEST_PASSWORD) return MobileError::setNewPwdErr;
-        if (!account->phone.empty() || isTaken(phone, role)) return MobileError::hadExist;
-        if (!feature<SmsCodes>().redeem(phone, binding.codeNum)) return MobileError::notMatch;
-        account->phone = phone;
-        accounts.setPassword(*account, binding.password);
-        const Json& activity = table("activity_config").at(ActivityConst::ActivityIds::BIND_PHONE);
-        feature<Wallet>().grant(role, Json::array({activity["params"]["award"]}));
-        return {};
+        if (account == nullptr || binding.password.size() < SHORTEST_PASSWORD) return answer(MobileError::setNewPwdErr);
+        if (!account->phone.empty() || isTaken(phone, role)) return answer(MobileError::hadExist);
+        if (!feature<SmsCodes>().redeem(phone, binding.codeNum)) return answer(MobileError::notMatch);
+        accounts.hashThen(binding.password, [this, roleId = role.id, phone, answer](PasswordHash hash) {
+            Role* bound = roles().find(roleId);
+            Account* holder = bound != nullptr ? feature<AccountStore>().find(bound->account) : nullptr;
+            if (holder == nullptr) return answer(MobileError::setNewPwdErr);
+            // Another binding may have been made meanwhile, of this account or of this number.
+            if (!holder->phone.empty() || isTaken(phone, *bound)) return answer(MobileError::hadExist);
+            holder->phone = phone;
+            feature<AccountStore>().setPassword(*holder, std::move(hash));
+            const Json& activity = table("activity_config").at(ActivityConst::ActivityIds::BIND_PHONE);
+            feature<Wallet>().grant(*bound, Json::array({activity["params"]["award"]}));
+            answer({});
+        });
     }
 
     /// A number logs in as a name does, so another account's name counts too.

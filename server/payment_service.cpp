@@ -125,7 +125,7 @@ PaymentService::PaymentService(LocalServer& server) : Feature(server) {
 
 std::string PaymentService::open(RoleId roleId, int itemId, const std::string& method) {
     if (roles().find(roleId) == nullptr || !feature<ShopService>().canBuy(roleId, itemId)) return {};
-    closeOldestOf(roleId);
+    if (!hasRoomFor(roleId)) return {};
     // The id of an order that has closed is not given again, since whoever still holds it would be told of another's
     // order; its random part keeps anyone from naming another's order.
     std::string id;
@@ -142,19 +142,17 @@ void PaymentService::noteUnpaid(const Order& order) {
     unpaidByAge_.emplace_back(order.created, order.id);
 }
 
-void PaymentService::closeOldestOf(RoleId roleId) {
+bool PaymentService::hasRoomFor(RoleId roleId) {
     const auto found = unpaidOf_.find(roleId);
-    if (found == unpaidOf_.end()) return;
+    if (found == unpaidOf_.end()) return true;
     std::deque<std::string>& ids = found->second;
     std::erase_if(ids, [this](const std::string& id) {
         const Order* order = find(id);
         return order == nullptr || isPaid(*order);
     });
-    while (ids.size() >= unpaidOrdersPerRole && !ids.empty()) {
-        orders_.erase(ids.front());
-        ids.pop_front();
-    }
-    if (ids.empty()) unpaidOf_.erase(found);
+    const std::size_t unpaid = ids.size();
+    if (unpaid == 0) unpaidOf_.erase(found);
+    return unpaid < unpaidOrdersPerRole;
 }
 
 void PaymentService::closeExpired() {

@@ -16,8 +16,9 @@ namespace reef::server {
 /// paid only when `settle` runs, which the local payment desk asks for in play, a valid receipt causes, and tests call.
 /// A settled order grants its item as a real recharge does, with the gold, recharge-total and timed-gun pushes.
 ///
-/// As a payment server's, an order that is not paid closes: a day after it was opened it is gone, and so is the oldest
-/// of a role's unpaid and declined orders when the role opens one more than it may keep. A paid order is kept.
+/// As a payment server's, an order that is not paid closes a day after it was opened. A paid order is kept. A role
+/// keeps only so many unpaid and declined orders: one more is refused, whoever asks for it, rather than closing an
+/// earlier one, since the web API's sign says nothing of who asks, and whoever opened that one may be paying it.
 class PaymentService : public Feature {
 public:
     /// How long an unpaid or declined order is kept.
@@ -53,8 +54,8 @@ public:
     /// How many unpaid and declined orders a role keeps at most.
     std::size_t unpaidOrdersPerRole = 10;
 
-    /// An unpaid order of a role for an item that the shop sells it now. Empty when there is no such role or item, or
-    /// for a weekly pack whose week runs.
+    /// An unpaid order of a role for an item that the shop sells it now. Empty when there is no such role or item, for
+    /// a weekly pack whose week runs, or when the role has as many unpaid orders as it may keep.
     std::string open(RoleId roleId, int itemId, const std::string& method);
     /// Pays an unpaid order and grants its item. False, and nothing changes, for any other order; an order that can no
     /// longer be sold is declined.
@@ -87,8 +88,8 @@ private:
     bool hasExpired(const Order& order) const { return !isPaid(order) && order.created + ORDER_LIFETIME <= now(); }
     /// Notes an order that may close, by its role and by its age.
     void noteUnpaid(const Order& order);
-    /// Makes room for one more unpaid order of the role.
-    void closeOldestOf(RoleId roleId);
+    /// Whether the role may keep one more unpaid order. Forgets the orders that were paid or have closed.
+    bool hasRoomFor(RoleId roleId);
     void closeExpired();
 
     KeptMap<std::string, Order> orders_;

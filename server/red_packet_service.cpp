@@ -20,6 +20,10 @@ const FeatureRegistration<RedPacketService> registration;
 RedPacketService::RedPacketService(LocalServer& server) : Feature(server) {
     on(M_RedMoney.getActivityStatus, [this](Role&) { return raining_ ? 1 : 0; });
     on(M_RedMoney.openBag, &RedPacketService::openBag);
+    // A packet whose gold is refused is not taken.
+    follow(packetsLeft_);
+    follow(served_);
+    follow(takers_);
     every(DROP_INTERVAL, [this] { followClock(); });
 }
 

@@ -15,7 +15,6 @@ constexpr RoleId FIRST_ROLE_ID = 100001;
 }  // namespace
 
 RoleStore::RoleStore(SavedState& state) {
-    roles_.keepsAddedItems = true;
     state.keep("roles", roles_);
     // An account plays one role: a second one that names it would take the first one's player.
     std::map<std::string_view, RoleId> owners;

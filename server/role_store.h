@@ -45,7 +45,8 @@ struct Role {
     }
 };
 
-/// All roles, online or not. A role is never removed, so a reference to one stays good.
+/// All roles, online or not. A role is never removed, so a reference to one stays good; but one whose creation is
+/// refused never was, with the log-in that held it.
 class RoleStore {
 public:
     explicit RoleStore(SavedState& state);

@@ -129,7 +129,10 @@ RoomInfo RoomService::enter(Role& role) {
 }
 
 Room& RoomService::open(RoomTerms terms) {
-    return rooms_.emplace_back(server_, rules, ++lastRoomId_, std::move(terms));
+    Room& opened = rooms_.emplace_back(server_, rules, ++lastRoomId_, std::move(terms));
+    // A room opened by a change that is refused is not there, nor is anyone seated in it.
+    undoneWith([this, id = opened.id()] { rooms_.remove_if([id](const Room& room) { return room.id() == id; }); });
+    return opened;
 }
 
 VipRoomList RoomService::vipRooms() {

@@ -71,6 +71,23 @@ public:
     /// Tells whether every change of the turn is saved, once it is committed at the turn's end, in the order asked;
     /// outside a turn at once, after committing. A reply or push goes out through it.
     void whenSaved(std::function<void(bool saved)> tell);
+    /// What memory holds beside the kept sections because of the turn's change (a seat, a room, a role in play, a
+    /// timer) is undone with it: `undo` runs, the latest first, when the turn is refused, and is forgotten once the
+    /// turn ends otherwise. Outside a turn it is forgotten at once.
+    void undoneWith(std::function<void()> undo) {
+        if (turns_ > 0 && !undoing_) undos_.push_back(std::move(undo));
+    }
+    /// Records that memory alone holds, such as the lobbies that wait for players: set back to how they stood at the
+    /// start of a turn that is refused. They are copied at the start of every turn, so they are to be small.
+    template <class Records>
+    void follow(Records& records) {
+        auto before = std::make_shared<Records>(records);
+        followed_.push_back({[&records, before] { *before = records; }, [&records, before] { records = *before; }});
+    }
+    /// For a handler that failed midway: the turn is refused whole at its end, as a refused commit is.
+    void refuseTurn() {
+        if (turns_ > 0) refused_ = true;
+    }
     /// Outside a turn: commits what has changed. True when every change is saved; one that could not be is undone.
     bool saveChanges();
     /// What the database said when saving last failed.
@@ -116,10 +133,14 @@ private:
         bool own = false;
         bool failed = false;
     };
-    /// Commits what the turn changed, with what batches left; only what batches left when `held`. On failure it
-    /// undoes what the turn changed. Unless `mayWait`, a commit of only what batches left waits for no lock.
+    /// Commits what the turn changed, with what batches left; only what batches left when `held`. On failure the
+    /// caller undoes what the turn changed. Unless `mayWait`, the commit waits for no lock.
     Outcome commit(bool held, bool mayWait = true);
+    void beginTurn();
     void endTurn();
+    /// Of a refused turn: what memory holds beside the sections is undone, and then whatever the turn changed.
+    void undoTurn();
+    void undoSections();
     /// After a save: a spell of failing saves ends.
     void saved(bool failed);
     /// For tests: every record is what it was saved as, or what a batch left.
@@ -167,6 +188,16 @@ private:
     int turns_ = 0;
     /// What tells of the turn's changes, to be told whether they are saved.
     std::vector<std::function<void(bool saved)>> waiting_;
+    /// What undoes the turn's changes to what memory alone holds.
+    std::vector<std::function<void()>> undos_;
+    struct Followed {
+        std::function<void()> take;
+        std::function<void()> restore;
+    };
+    std::vector<Followed> followed_;
+    /// Whether the turn is refused whatever its commit does; whether a refused turn is being undone.
+    bool refused_ = false;
+    bool undoing_ = false;
     /// Whether the turn ends with a save.
     bool saving_ = false;
     /// Since saving failed; since the save before, whether a commit wrote and whether one failed.

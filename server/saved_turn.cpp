@@ -45,8 +45,14 @@ SavedState::Outcome SavedState::commit(bool held, bool mayWait) {
             warn("cannot save {}: {}; changes are refused until it can be saved again", path_, *problem);
         }
     }
-    for (auto& [name, section] : sections_) section->undo();
     return outcome;
+}
+
+void SavedState::undoSections() {
+    for (auto& [name, section] : sections_) {
+        section->collect();
+        section->undo();
+    }
 }
 
 void SavedState::checkNoted() {
@@ -70,27 +76,63 @@ void SavedState::saved(bool failed) {
     if (!failed && database_ && readyToWrite_) database_->tryRun("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
+// The rules of a turn:
+// - What it commits: at its end, once, all that it changed, through whatever reference, with what batches left. A
+//   turn that tells nobody commits nothing: what it changed waits for the next commit, as a batch's does.
+// - When it tells: after the commit, what waits on `whenSaved` is told whether the turn's own change is saved, in the
+//   order asked. Only then do its replies and pushes leave.
+// - What it undoes: a turn whose own change is refused, by the database or by a handler that failed midway, leaves
+//   nothing of it, in memory as on disk. What memory holds beside the sections follows (`undoneWith`, `follow`).
+//   What batches left is kept for the next try.
+// Whatever else the turn does, such as the save of every second, changes none of these.
+
+void SavedState::beginTurn() {
+    for (const Followed& followed : followed_) followed.take();
+}
+
 void SavedState::endTurn() {
     const bool saving = std::exchange(saving_, false);
-    if (!saving && waiting_.empty()) {
-        // A turn that tells nobody, as most runs of the timers: what it changed waits for the next commit, as a
-        // batch's does, and is not taken for a change of the request that comes next.
-        for (auto& [name, section] : sections_) section->holdNoted();
-        return;
+    const bool refused = std::exchange(refused_, false);
+    auto tellers = std::exchange(waiting_, {});
+    Outcome outcome;
+    if (refused) {
+        undoTurn();
+        outcome = {.own = true, .failed = true};
+        if (saving) saved(commit(true, false).failed);
+    } else if (tellers.empty()) {
+        // A turn that tells nobody, as most runs of the timers: what it changed is not taken for a change of the
+        // request that comes next.
+        for (auto& [name, section] : sections_) saving ? section->hold() : section->holdNoted();
+        undos_.clear();
+        if (saving) saved(commit(true, false).failed);
+    } else {
+        // While saving fails, what batches left is tried again by the save alone, so that a request that only reads
+        // waits for no lock and fails on no full disk; the save of every second waits for no lock but for a change of
+        // the turn's own.
+        outcome = commit(saving || !failing_, !saving);
+        if (outcome.own && outcome.failed) undoTurn();
+        if (saving) saved(outcome.failed);
     }
-    if (saving) {
-        for (auto& [name, section] : sections_) section->hold();
-    }
-    // While saving fails, what batches left is tried again by the save alone, so that a request that only reads
-    // waits for no lock and fails on no full disk.
-    const Outcome outcome = commit(saving || !failing_, !saving);
-    if (saving) saved(outcome.failed);
+    undos_.clear();
+    if (!saving && tellers.empty()) return;
     checkNoted();
-    if (waiting_.empty()) return;
+    if (tellers.empty()) return;
     const bool isSaved = !(outcome.own && outcome.failed);
     // What these change in turn, as a reply that closes its connection does, is a turn of its own.
     const Turn next(*this);
-    for (auto& tell : std::exchange(waiting_, {})) guarded([&] { tell(isSaved); });
+    for (auto& tell : tellers) guarded([&] { tell(isSaved); });
+}
+
+void SavedState::undoTurn() {
+    undoing_ = true;
+    for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo) guarded(*undo);
+    undos_.clear();
+    for (const Followed& followed : followed_) followed.restore();
+    // And whatever those changed in turn.
+    undoSections();
+    // What the undoing would tell of leaves for nobody.
+    waiting_.clear();
+    undoing_ = false;
 }
 
 SavedState::Turn::~Turn() {
@@ -98,6 +140,7 @@ SavedState::Turn::~Turn() {
 }
 
 void SavedState::whenSaved(std::function<void(bool saved)> tell) {
+    if (undoing_) return;
     if (turns_ > 0) {
         waiting_.push_back(std::move(tell));
     } else {
@@ -108,6 +151,7 @@ void SavedState::whenSaved(std::function<void(bool saved)> tell) {
 bool SavedState::saveChanges() {
     if (turns_ > 0) fail("changes are saved at the end of the turn");
     const Outcome outcome = commit(!failing_);
+    if (outcome.failed) undoSections();
     checkNoted();
     return !(outcome.own && outcome.failed);
 }
@@ -134,6 +178,7 @@ bool SavedState::save() {
     // What batches changed is all that may wait; anything else was committed with its reply.
     for (auto& [name, section] : sections_) section->hold();
     const Outcome outcome = commit(true, false);
+    if (outcome.failed) undoSections();
     saved(outcome.failed);
     checkNoted();
     return !outcome.failed;
@@ -143,7 +188,10 @@ bool SavedState::saveLast() {
     if (path_.empty()) return true;
     for (auto& [name, section] : sections_) section->changedWhole();
     for (auto& [name, section] : sections_) section->hold();
-    if (commit(true).failed) return false;
+    if (commit(true).failed) {
+        undoSections();
+        return false;
+    }
     if (database_) database_->tryRun("PRAGMA wal_checkpoint(TRUNCATE)");
     return true;
 }

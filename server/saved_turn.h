@@ -7,12 +7,14 @@
 namespace reef::server {
 
 /// While one lives, nothing is committed: a change made in it, through whatever reference, waits for the one
-/// commit at the end of the outermost, and so does all that tells of it (`whenSaved`). A change whose commit fails
-/// is undone then, when no handler holds on to what it added. The servers open one for each request that they
-/// answer, and for each run of the timers.
+/// commit at the end of the outermost, and so does all that tells of it (`whenSaved`). The servers open one for each
+/// request that they answer, for each run of the timers and for each connection that drops. saved_turn.cpp says what
+/// a turn commits, when it tells, and what it undoes.
 class SavedState::Turn {
 public:
-    explicit Turn(SavedState& state) : state_(state) { ++state_.turns_; }
+    explicit Turn(SavedState& state) : state_(state) {
+        if (state_.turns_++ == 0) state_.beginTurn();
+    }
     ~Turn();
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;

@@ -111,9 +111,9 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
     // which their result comes back.
     const SavedState::Turn turn(state_);
     const bool runs = !rule.status && !rule.refusal;
-    const auto send = [this, socket, api = request.path == API_PATH, rule, runs](HttpResponse response) {
-        state_.whenSaved([this, socket, api, rule, runs, response = std::move(response)](bool saved) mutable {
-            if (runs && !saved) response = unsaved(api);
+    const auto send = [this, socket, api = request.path == API_PATH, rule, runs](HttpResponse response, bool failed) {
+        state_.whenSaved([this, socket, api, rule, runs, failed, response = std::move(response)](bool saved) mutable {
+            if (runs && !saved) response = failed ? unfinished(api) : unsaved(api);
             if (runs && rule.body && response.status >= HTTP_BAD_REQUEST) response.status = HTTP_OK;
             if (rule.body) response.body = *rule.body;
             if (rule.rewriting) response.body = (*rule.rewriting)(response.body);
@@ -126,19 +126,31 @@ void WebServer::answer(const std::shared_ptr<Socket>& socket, const HttpRequest&
             });
         });
     };
-    const LaterMethod* later = laterMethodOf(request);
-    if (later == nullptr || !runs) return send(respond(request, rule));
+    const LaterRoute* later = laterOf(request);
+    if (later == nullptr || !runs) {
+        bool failed = false;
+        HttpResponse response = respond(request, rule, failed);
+        return send(std::move(response), failed);
+    }
     const auto answered = std::make_shared<bool>(false);
     const bool ran = guarded([&] {
-        (*later)(request, [send, answered](const ApiReply& reply) {
-            if (!std::exchange(*answered, true)) send(reply.response());
+        (*later)(request, [send, answered](HttpResponse response) {
+            if (!std::exchange(*answered, true)) send(std::move(response), false);
         });
     });
-    // A method that failed before it could answer is answered as any other that fails.
-    if (!ran && !std::exchange(*answered, true)) send(HttpResponse{HTTP_SERVER_ERROR});
+    // A method that failed before it could answer is answered as any other that fails, and undone.
+    if (!ran) state_.refuseTurn();
+    if (!ran && !std::exchange(*answered, true)) send(HttpResponse{HTTP_SERVER_ERROR}, true);
 }
 
-const WebServer::LaterMethod* WebServer::laterMethodOf(const HttpRequest& request) const {
+void WebServer::onLater(const std::string& method, LaterMethod handler) {
+    laterMethods_[method] = [handler = std::move(handler)](const HttpRequest& request, const Respond& respond) {
+        handler(request, [respond](const ApiReply& reply) { respond(reply.response()); });
+    };
+}
+
+const WebServer::LaterRoute* WebServer::laterOf(const HttpRequest& request) const {
+    if (const auto route = laterRoutes_.find(request.path); route != laterRoutes_.end()) return &route->second;
     if (request.path != API_PATH || request.verb != "POST") return nullptr;
     const auto method = laterMethods_.find(request.text("method"));
     // The sign is worked out only for a method that answers later: any other has it checked where it is answered.
@@ -146,12 +158,21 @@ const WebServer::LaterMethod* WebServer::laterMethodOf(const HttpRequest& reques
     return &method->second;
 }
 
-HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule) const {
+HttpResponse WebServer::respond(const HttpRequest& request, const ReplyRule& rule, bool& failed) const {
     if (rule.status) return {*rule.status};
     if (rule.refusal) return ApiReply::error(*rule.refusal).response();
     HttpResponse response{HTTP_SERVER_ERROR};
-    guarded([&] { response = runRoute(request); });
+    failed = !guarded([&] { response = runRoute(request); });
+    // What it changed before it failed is undone with the turn.
+    if (failed) state_.refuseTurn();
     return response;
+}
+
+HttpResponse WebServer::unfinished(bool api) const {
+    if (api) return ApiReply::error(CANNOT_SAVE).response();
+    return {.status = HTTP_SERVER_ERROR,
+            .body = "This failed on the server, so nothing was done. Please try again later.\n",
+            .headers = {{"Content-Type", "text/plain; charset=utf-8"}}};
 }
 
 HttpResponse WebServer::unsaved(bool api) const {

@@ -46,6 +46,9 @@ public:
     using Answer = std::function<void(ApiReply)>;
     using LaterMethod = std::function<void(const HttpRequest&, Answer)>;
     using Route = std::function<HttpResponse(const HttpRequest&)>;
+    /// How a route that answers later gives its response, once.
+    using Respond = std::function<void(HttpResponse)>;
+    using LaterRoute = std::function<void(const HttpRequest&, Respond)>;
 
     /// Listens on the port of the options, or else on `preferredPort` while it is free, or else on any.
     WebServer(Network& network, Scheduler& timers, SavedState& state, const ServerOptions& options,
@@ -62,9 +65,11 @@ public:
     void on(const std::string& method, Method handler) { methods_[method] = std::move(handler); }
     /// The same for a method that keeps its answer until it can be given, as when work is done elsewhere meanwhile.
     /// Whatever it changes when it answers is saved before the answer leaves.
-    void onLater(const std::string& method, LaterMethod handler) { laterMethods_[method] = std::move(handler); }
+    void onLater(const std::string& method, LaterMethod handler);
     /// Answers a path or, when it ends in "/", all below it, in place of any earlier handler.
     void route(const std::string& path, Route handler) { routes_[path] = std::move(handler); }
+    /// The same for a path, and only that path, whose answer is given later, as `onLater`'s. It comes before `route`.
+    void routeLater(const std::string& path, LaterRoute handler) { laterRoutes_[path] = std::move(handler); }
     /// Whether the field `sign` is the digest of `pid`, `method` and the key.
     bool hasValidSign(const HttpRequest& request) const;
 
@@ -89,11 +94,14 @@ private:
     /// Closes the socket `IDLE_TIMEOUT` from now, unless its request is whole by then; in place of an earlier deadline.
     void closeWhenIdle(const std::weak_ptr<Socket>& socket, const std::shared_ptr<Incoming>& incoming);
     void answer(const std::shared_ptr<Socket>& socket, const HttpRequest& request);
-    /// The method that answers this call later, if it is a sound call of one.
-    const LaterMethod* laterMethodOf(const HttpRequest& request) const;
-    HttpResponse respond(const HttpRequest& request, const ReplyRule& rule) const;
+    /// The method or route that answers this request later: a method only for a sound call of it.
+    const LaterRoute* laterOf(const HttpRequest& request) const;
+    /// Sets `failed` when the route failed midway, whose turn is then refused.
+    HttpResponse respond(const HttpRequest& request, const ReplyRule& rule, bool& failed) const;
     /// The answer to a web-API call, or to a request for another path, whose change could not be saved.
     HttpResponse unsaved(bool api) const;
+    /// The answer to a call whose route or method failed midway, and was undone.
+    HttpResponse unfinished(bool api) const;
     HttpResponse runRoute(const HttpRequest& request) const;
     ApiReply runMethod(const HttpRequest& request) const;
 
@@ -103,8 +111,9 @@ private:
     bool recording_;
     bool tracing_;
     std::map<std::string, Method> methods_;
-    std::map<std::string, LaterMethod> laterMethods_;
+    std::map<std::string, LaterRoute> laterMethods_;
     std::map<std::string, Route> routes_;
+    std::map<std::string, LaterRoute> laterRoutes_;
     ReplyRules rules_;
     std::vector<HttpRequest> received_;
     std::uint16_t port_ = 0;

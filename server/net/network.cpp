@@ -27,13 +27,24 @@ constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds(100);
 
 class AsioSocket;
 
-/// The open sockets, the one that was used longest ago first.
-using ByLastUse = std::list<AsioSocket*>;
+/// The open sockets, in the order in which they give way for a new connection when no descriptor is free: first those
+/// that nobody asked to keep, then those kept, each the one used longest ago first.
+struct OpenSockets {
+    using ByLastUse = std::list<AsioSocket*>;
+
+    ByLastUse others;
+    ByLastUse kept;
+    /// Said once, the first time, whichever port it was for.
+    bool saidGivingWay = false;
+
+    bool empty() const { return others.empty() && kept.empty(); }
+    AsioSocket& nextToGiveWay() const { return others.empty() ? *kept.front() : *others.front(); }
+};
 
 class AsioSocket final : public Socket, public std::enable_shared_from_this<AsioSocket> {
 public:
-    AsioSocket(tcp::socket socket, ByLastUse& byLastUse)
-        : socket_(std::move(socket)), byLastUse_(byLastUse), place_(byLastUse.insert(byLastUse.end(), this)) {
+    AsioSocket(tcp::socket socket, OpenSockets& open)
+        : socket_(std::move(socket)), list_(&open.others), place_(list_->insert(list_->end(), this)), open_(open) {
         Failure ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
     }
@@ -53,6 +64,12 @@ public:
         if (writing_.empty()) shutDown();
     }
 
+    void keepBeforeOthers() override {
+        if (list_ == nullptr || list_ == &open_.kept) return;
+        open_.kept.splice(open_.kept.end(), *list_, place_);
+        list_ = &open_.kept;
+    }
+
     /// Gives up its descriptor at once, for a connection that needs one more: its owner is told that the peer has
     /// gone, as when the peer hangs up.
     void giveWay() {
@@ -63,12 +80,12 @@ public:
 
 private:
     void used() {
-        if (place_ != byLastUse_.end()) byLastUse_.splice(byLastUse_.end(), byLastUse_, place_);
+        if (list_ != nullptr) list_->splice(list_->end(), *list_, place_);
     }
     void unlist() {
-        if (place_ == byLastUse_.end()) return;
-        byLastUse_.erase(place_);
-        place_ = byLastUse_.end();
+        if (list_ == nullptr) return;
+        list_->erase(place_);
+        list_ = nullptr;
     }
 
     /// The pending read owns the listener, so a listener that holds this socket makes no cycle.
@@ -109,30 +126,29 @@ private:
     }
 
     tcp::socket socket_;
-    ByLastUse& byLastUse_;
-    /// Its place among the open sockets; the list's end once its descriptor is closed.
-    ByLastUse::iterator place_;
+    /// The list of open sockets that it stands in, at `place_`; null once its descriptor is closed.
+    OpenSockets::ByLastUse* list_;
+    OpenSockets::ByLastUse::iterator place_;
+    OpenSockets& open_;
     std::array<char, READ_SIZE> buffer_{};
     std::string writing_;
     std::string queued_;
     bool closed_ = false;
 };
 
-/// A listening port. When no descriptor is free for a new connection, the connection of any port that was used
-/// longest ago gives way to it, so that idle connections cannot keep out those that have something to ask. Any other
-/// failed accept is tried again after a pause: at once, it would fail again at once, and the loop would spin rather
-/// than serve the connections that it has.
+/// A listening port. When no descriptor is free for a new connection, a connection of any port gives way to it (see
+/// `OpenSockets`), so that idle connections cannot keep out those that have something to ask, nor a flood of new ones
+/// drop the players who have logged in. Any other failed accept is tried again after a pause: at once, it would fail
+/// again at once, and the loop would spin rather than serve the connections that it has.
 struct Port {
-    Port(tcp::acceptor opened, Network::Acceptor onAccept, ByLastUse& sockets)
+    Port(tcp::acceptor opened, Network::Acceptor onAccept, OpenSockets& sockets)
         : listener(std::move(opened)), pause(listener.get_executor()), acceptor(std::move(onAccept)), open(sockets) {}
 
     tcp::acceptor listener;
     asio::steady_timer pause;
     Network::Acceptor acceptor;
-    ByLastUse& open;
+    OpenSockets& open;
     bool failing = false;
-    /// Said once, the first time.
-    bool gaveWay = false;
 };
 
 bool isOutOfDescriptors(const Failure& failure) {
@@ -155,10 +171,12 @@ void acceptWaiting(Port& port) {
     tcp::socket socket(port.listener.get_executor());
     port.listener.accept(socket, failure);
     while (isOutOfDescriptors(failure) && !port.open.empty()) {
-        if (!std::exchange(port.gaveWay, true)) {
-            logInfo("server: no descriptor is free, so the connection idle longest gives way to a new one");
+        if (!std::exchange(port.open.saidGivingWay, true)) {
+            logInfo(
+                "server: no descriptor is free, so an open connection gives way to a new one, the longest idle "
+                "of those whose players have not logged in first");
         }
-        port.open.front()->giveWay();
+        port.open.nextToGiveWay().giveWay();
         port.listener.accept(socket, failure);
     }
     if (failure == asio::error::would_block || failure == asio::error::try_again) return acceptForever(port);
@@ -183,7 +201,7 @@ void acceptForever(Port& port) {
 
 struct Network::Loop {
     /// Before the context, whose handlers hold sockets to the end.
-    ByLastUse sockets;
+    OpenSockets sockets;
     asio::io_context context{1};
     std::list<Port> ports;
 };

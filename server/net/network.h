@@ -24,6 +24,9 @@ public:
     virtual void send(std::string_view bytes) = 0;
     /// Closes after what was sent so far has gone out.
     virtual void close() = 0;
+    /// When no descriptor is free for a new connection, one of the open ones gives way to it: one that was marked
+    /// here only once every other has.
+    virtual void keepBeforeOthers() = 0;
 };
 
 /// The server's sockets, on loopback only. Nothing blocks, and callbacks run only inside `poll` and `wait`.

@@ -5,6 +5,7 @@
 
 #include "app/error_code.h"
 #include "app/models/catch_fish/catch_fish_config.h"
+#include "server/room_service.h"
 #include "server/wallet.h"
 
 namespace reef::server {
@@ -73,6 +74,10 @@ msg::catch_fish::RoomInfo Room::enter(Role& role) {
     if (robot != sitters_.end()) leave(robot->first);
     if (terms_.kind == RoomTerms::Kind::open) addRobots(pos);
     seat(role, pos);
+    // A seat taken by a change that is refused is given up again, while the room is there.
+    server_.savedState().undoneWith([&server = server_, room = id_, id = role.id] {
+        if (Room* there = server.feature<RoomService>().find(room)) there->leave(id);
+    });
     return describe();
 }
 

@@ -39,8 +39,15 @@ void Session::registerAllProtos(std::string_view path, ProtocolMap protoMap) {
     for (const std::string& file : protoMap.files) {
         const std::string name = std::string(path) + file;
         const auto bytes = files().read(name);
-        if (!bytes) fail("cannot read the descriptor set {}", name);
-        codec_.registerDescriptorSet(name, *bytes);
+        if (!bytes) throw DescriptorSetError(fmt::format("cannot read the descriptor set {}", name), name);
+        try {
+            codec_.registerDescriptorSet(name, *bytes);
+        } catch (const DescriptorSetError& error) {
+            // Where it was found, since a downloaded copy wins over the packaged one and is the likelier fault.
+            const std::string found = files().find(error.culprit()).value_or("nowhere");
+            throw DescriptorSetError(fmt::format("{}; {} is {}", error.what(), error.culprit(), found),
+                                     error.culprit());
+        }
     }
     protos_ = std::move(protoMap.protos);
 }
@@ -141,7 +148,13 @@ void Session::onConnectionLost() {
 void Session::onData(std::string_view chunk) {
     const auto self = scope_.watch();
     frames_.append(chunk);
-    while (auto frame = frames_.next()) {
+    while (true) {
+        auto frame = frames_.next();
+        // Once, so that a peer that sends nothing else cannot fill the log.
+        if (frames_.dropped() > 0 && !std::exchange(saidDropped_, true)) {
+            logInfo("dropped a frame too short to hold a message id; any more are dropped without a word");
+        }
+        if (!frame) return;
         guarded([&] { handleFrame(std::move(*frame)); });
         if (self.expired()) return;
     }

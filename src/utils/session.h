@@ -45,7 +45,8 @@ public:
     explicit Session(ErrorText errorText = {});
     ~Session();
 
-    /// Reads the map's descriptor sets from a folder on the search paths, and takes its index. Fails on a bad file.
+    /// Reads the map's descriptor sets from a folder on the search paths, and takes its index. Fails with a
+    /// `DescriptorSetError` that names the file at fault, as it is looked for and where it was found.
     void registerAllProtos(std::string_view path, ProtocolMap protoMap);
     void setRequestView(std::shared_ptr<RequestOverlay> view) { requestView_ = std::move(view); }
     /// The hook is called after the callback of every matched response, and of every request that runs out of time.
@@ -134,6 +135,8 @@ private:
     std::map<MessageId, MessageDef> protos_;
     EventDispatcher dispatcher_;
     FrameReader frames_;
+    /// Whether the log has told of a frame that the reader dropped.
+    bool saidDropped_ = false;
     PendingRequests pending_;
     std::map<MessageId, PushKeeper> frozen_;
     std::shared_ptr<RequestOverlay> requestView_;

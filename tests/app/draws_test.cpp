@@ -118,6 +118,10 @@ TEST_F(Draw, CaptionsOfPrizesSetTheirThousandsApartInEnglish) {
     EXPECT_EQ(amountOf(1280000, "Gold"), "1,280,000 Gold");
     EXPECT_EQ(amountOf(500, "Gold"), "500 Gold");
     EXPECT_EQ(amountOf(-2500, "Gold"), "-2,500 Gold");
+    // A count alone follows the same rule, whatever its sign.
+    const std::pair<std::int64_t, const char*> counts[] = {
+        {123456789, "123,456,789"}, {-123456789, "-123,456,789"}, {-1000, "-1,000"}, {-100, "-100"}, {0, "0"}};
+    for (const auto& [count, shown] : counts) EXPECT_EQ(countOf(count), shown) << count;
     EXPECT_EQ(amountOf(1, "Cards"), "1 Card");
     EXPECT_EQ(amountOf(50, "Cards"), "50 Cards");
 }

@@ -4,6 +4,7 @@
 #include "app/controllers/login_ctrl.h"
 #include "app/views/catch_fish/battle_hud.h"
 #include "app/views/catch_fish/catch_fish_icon.h"
+#include "app/views/catch_fish/main_icon.h"
 #include "app/views/catch_fish/menu_view.h"
 #include "engine/base/strings.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -226,6 +227,34 @@ TEST_F(IconBar, OnlyAMenuIconsDotLightsTheMenuButton) {
     EXPECT_FALSE(dot.isVisible());
     modelOf<RoleCtrl>().pushRedPoint({"Fund_1", true});
     EXPECT_TRUE(dot.isVisible());
+}
+
+TEST_F(IconBar, EveryCaptionStandsClearOfEveryDiscAlongFullLines) {
+    // The height of a caption's letters, outline included, in either language.
+    constexpr float LETTERS = 19;
+    showBar();
+    msg::activity::Windows opened;
+    for (const int id : {Ids::RECHARGE_DISK, Ids::LUCKY_BAG, Ids::WISHWELL, Ids::BOWL, Ids::HUNT, Ids::COUPON,
+                         Ids::CRAZY_BOX, Ids::BLESSING, Ids::INVITE, Ids::WEEK_GIFT})
+        opened.list.push_back({.activityId = id, .status = true});
+    activities().setActivityTimeInfo(opened);
+    tick();
+    std::vector<Node*> icons;
+    for (const auto& node : bar->children()) {
+        if (dynamic_cast<MainIcon*>(node.get()) != nullptr && node->isShown()) icons.push_back(node.get());
+    }
+    ASSERT_GE(icons.size(), 12U);
+    for (Node* icon : icons) {
+        const std::string name = icon->name().substr(3);
+        const Rect caption = icon->child("txt" + name).worldBounds();
+        const Rect letters{caption.x, caption.center().y - LETTERS / 2, caption.width, LETTERS};
+        for (Node* other : icons) {
+            const Rect disc = other->child("btn" + other->name().substr(3)).worldBounds();
+            const bool apart = letters.right() <= disc.x || disc.right() <= letters.x || letters.top() <= disc.y ||
+                               disc.top() <= letters.y;
+            EXPECT_TRUE(apart) << name << "'s caption and the disc of " << other->name();
+        }
+    }
 }
 
 TEST_F(IconBar, AMenuWithIconsOfItsOwnFollowsTheTableAloneOnBarsThatFitThem) {

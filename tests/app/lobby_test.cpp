@@ -178,7 +178,7 @@ TEST_F(Lobby, EachSwitchHidesItsButtonsAndNoOthers) {
         {"first", {"btn_first_recharge"}},
         {"lucky_bag", {"Button_luckybag"}},
         {"disk", {"Button_wishwell"}},
-        {"recharge", {"btn_shop"}},
+        {"recharge", {"btn_shop", "txtShop"}},
         {"monthCard", {"btn_month_card"}},
         {"invite", {"btn_invite_friend"}},
         {"exchange", {"Button_exchange", "Button_card", "Button_more", "Button_treasurebowl"}}};

@@ -2,6 +2,7 @@
 #include "app/views/common_view/html_label.h"
 #include "server/marquee_service.h"
 #include "support/game_test.h"
+#include "support/screen.h"
 
 namespace reef::test {
 namespace {
@@ -132,6 +133,43 @@ TEST_F(MarqueeBar, NoticesFollowEachOtherAtTheirOwnSpeedsAndThenTheBarFades) {
     EXPECT_EQ(nextText(), "Urgent");
     player.wait(0.25);
     EXPECT_EQ(bar->opacity(), 0);
+}
+
+/// Whether the first is drawn beneath the second.
+bool isDrawnBeneath(const Node& lower, const Node& upper) {
+    const std::vector<Node*> nodes = screen::shownNodes();
+    const auto lowerAt = std::ranges::find(nodes, &lower), upperAt = std::ranges::find(nodes, &upper);
+    return lowerAt != nodes.end() && upperAt != nodes.end() && lowerAt < upperAt;
+}
+
+TEST(MarqueeOrder, TheNoticeStandsOverTheLobbyAndBeneathDialogsAndWhatOpensOverThem) {
+    Game game;
+    game.server.feature<server::MarqueeService>().notices.clear();
+    game.logInToLobby();
+    game.server.game().broadcast(M_Marquee.handleSendMsgBySentence, composed(10001));
+    game.player.waitFor([] { return viewManager->getViewByName(MARQUEE_VIEW)->findChild("notice") != nullptr; });
+    const Node& bar = *viewManager->getViewByName(MARQUEE_VIEW);
+    const Node& lobby = game.player.find("Button_custom");
+    EXPECT_TRUE(isDrawnBeneath(lobby, bar));
+
+    game.player.tap("Button_custom").waitFor(CUSTOMER_VIEW);
+    EXPECT_TRUE(isDrawnBeneath(bar, *viewManager->getViewByName(CUSTOMER_VIEW)));
+    // A view without a mask stands over a dialog that opened before it, and so over the notice too.
+    const Node& sign = viewManager->showView(RED_PACKET_ICON);
+    game.player.wait(0.1);
+    EXPECT_TRUE(isDrawnBeneath(*viewManager->getViewByName(CUSTOMER_VIEW), sign));
+
+    // A prize won in a dialog stands over it.
+    viewManager->showAwards({.awards = {{.goodsId = 1, .amount = 3}}});
+    game.player.waitFor(AWARD_VIEW);
+    EXPECT_TRUE(isDrawnBeneath(*viewManager->getViewByName(CUSTOMER_VIEW), *viewManager->getViewByName(AWARD_VIEW)));
+    viewManager->close(AWARD_VIEW);
+
+    // Without a dialog it stands beneath the notice again.
+    viewManager->close(CUSTOMER_VIEW);
+    viewManager->close(RED_PACKET_ICON);
+    game.player.wait(0.2);
+    EXPECT_TRUE(isDrawnBeneath(viewManager->showView(RED_PACKET_ICON), bar));
 }
 
 TEST_F(MarqueeBar, ANoticeThatComesJustAfterAScrollIsSeen) {

@@ -92,6 +92,39 @@ TEST_F(MiniGames, AnAutomaticRunEndsWithTheRefusalAndFreesBothButtons) {
     EXPECT_TRUE(touchable("btnStart") && touchable("btnAuto"));
 }
 
+TEST_F(MiniGames, AnAutomaticRunShowsItsStateStopsAtItsButtonAndWaitsForEachPrizeToBeSeen) {
+    role().gold = 100000;
+    fix("fruit", {1, 2, 3, 4, 4, 4, 1, 2, 3, 1, 2, 3, 1, 2, 3});
+    const auto spins = [&] { return server.game().received(M_Fruit.roll).size(); };
+    viewManager->showView(FRUIT_VIEW);
+    player.tap("btnAuto").wait(1);
+    EXPECT_EQ(player.textOf("btnAuto"), _LANG("FRUIT_AUTO_STOP"));
+    EXPECT_TRUE(touchable("btnAuto"));
+    EXPECT_FALSE(touchable("btnStart"));
+
+    // No spin runs behind the prize's pop-up, which tells of the reels that stand behind it, until it has gone.
+    player.waitFor(AWARD_VIEW, 10).wait(2.5);
+    EXPECT_EQ(spins(), 2U);
+    EXPECT_TRUE(player.sees("x10"));
+    player.waitForClosed(AWARD_VIEW).wait(0.2);
+    EXPECT_EQ(spins(), 3U);
+
+    // A tap on the button ends the run: the spin under way ends as it would, and none follows it.
+    player.tap("btnAuto");
+    EXPECT_EQ(player.textOf("btnAuto"), _LANG("FRUIT_AUTO"));
+    player.wait(6);
+    EXPECT_EQ(spins(), 3U);
+    EXPECT_TRUE(touchable("btnStart") && touchable("btnAuto"));
+    const std::int64_t gold = role().gold;
+    player.wait(5);
+    EXPECT_EQ(role().gold, gold);
+    EXPECT_EQ(spins(), 3U);
+    // The next run starts afresh.
+    player.tap("btnAuto").waitFor([&] { return spins() == 4; });
+    player.tap("btnAuto").wait(4);
+    EXPECT_EQ(spins(), 4U);
+}
+
 TEST_F(MiniGames, LuckShowsInItsShortestPercentage) {
     const std::pair<int, const char*> cases[] = {
         {0, "0%"},         {2000, "0.2%"},    {2800, "0.28%"}, {18000, "1.8%"}, {999999, "99.9999%"},

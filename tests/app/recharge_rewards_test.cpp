@@ -1,6 +1,7 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/error_code.h"
 #include "app/models/activity/activity_tables.h"
+#include "app/models/catalogues.h"
 #include "app/protocol/activity.h"
 #include "app/protocol/coupon.h"
 #include "app/protocol/treasure_bowl.h"
@@ -111,11 +112,26 @@ protected:
     }
 };
 
-TEST_F(ChineseRechargeRewards, AnOverWheelKeepsItsNamesInTheirWedgesWithPlainDigitsAndASpentPointer) {
+// An amount is written one way wherever it stands: the tables write whole ten thousands in them ("5万金币").
+TEST_F(ChineseRechargeRewards, AmountsOfWholeTenThousandsAreWrittenInThemAsTheTablesWriteThem) {
+    const std::pair<std::int64_t, const char*> amounts[] = {
+        {60000, "6万金币"}, {12500, "12500金币"}, {2500000, "250万金币"}, {-60000, "-6万金币"}, {0, "0金币"}};
+    for (const auto& [amount, shown] : amounts) EXPECT_EQ(amountOf(amount, "金币"), shown) << amount;
+    const std::pair<const char*, const char*> captions[] = {{R"(["60000", "CRAZY_CONFIG_GOLD"])", "6万金币"},
+                                                            {R"(["16", "CRAZY_CONFIG_WAN_GOLD"])", "16万金币"},
+                                                            {R"(["1-10", "LUCKY_BAG_CONFIG_WAN_JINBI"])", nullptr}};
+    for (const auto& [caption, shown] : captions) {
+        const std::string expected = shown ? shown : "1-10" + _LANG("LUCKY_BAG_CONFIG_WAN_JINBI");
+        EXPECT_EQ(captionOf(*Json::parse(caption)), expected) << caption;
+    }
+    EXPECT_EQ(_LANG("CRAZY_CONFIG_GOLD"), "金币");
+}
+
+TEST_F(ChineseRechargeRewards, AnOverWheelKeepsItsNamesInTheirWedgesWithoutSeparatorsAndASpentPointer) {
     state().roll = {.getIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
     viewManager->showView(RECHARGE_DISK);
     player.waitFor([] { return Player::seesWidget("pnlItem12/imgGotSign"); });
-    EXPECT_EQ(Player::find<Text>("pnlItem12/txtName").text(), "500000金币");
+    EXPECT_EQ(Player::find<Text>("pnlItem12/txtName").text(), "50万金币");
     expectNamesInTheirWedges();
     for (const char* pointer : {"btnStart", "imgGo"}) EXPECT_TRUE(Player::find<Widget>(pointer).isDimmed());
     // Dimmed, it still asks: the server alone knows that nothing is left.
@@ -163,6 +179,53 @@ TEST_F(RechargeRewards, TheBowlsLastJoinPaysItsGoldAndTheGunTogether) {
     viewManager->showView(BOWL_VIEW);
     player.waitFor(BOWL_VIEW);
     EXPECT_EQ(player.textOf("lblDates"), "");
+}
+
+TEST_F(RechargeRewards, TheBowlsAndTheScratchCardsLinesWaitForTheirInfoAndARefusalIsSaid) {
+    state().bowl = {.joinTimes = 3, .leftTimes = -123456, .leftGold = -123456789, .needCharge = 100};
+    state().cards = {.leftTimes = -123456, .needCharge = 20};
+    const struct {
+        const ViewKey& view;
+        const MessageDef& info;
+        std::vector<std::string> lines;
+        std::string failed;
+        std::vector<std::string> shown;
+    } windows[] = {
+        {BOWL_VIEW,
+         M_TreasureBowl.getInfo,
+         {"txtNum", "txt_01", "txt_02", "lblMinAward", "lblLeftTimes", "lblNextTip"},
+         _LANG("BOWL_INFO_FAILED"),
+         // Amounts below 0 are set apart as those above it are.
+         {"-123,456,789", "-123,456"}},
+        {COUPON_VIEW,
+         M_Coupon.getInfo,
+         {"txtNumTitle", "txtNum", "txtNext"},
+         _LANG("COUPON_INFO_FAILED"),
+         {"-123,456"}},
+    };
+    for (const auto& window : windows) {
+        const auto shownLines = [&] {
+            return std::ranges::count_if(window.lines,
+                                         [](const std::string& line) { return Player::seesWidget(line); });
+        };
+        server.game().replyTo(window.info).delay(2).once();
+        viewManager->showView(window.view);
+        player.waitFor(window.view).wait(1);
+        EXPECT_EQ(shownLines(), 0) << window.view.name;
+        player.waitForText(window.shown.front());
+        EXPECT_EQ(shownLines(), static_cast<std::ptrdiff_t>(window.lines.size())) << window.view.name;
+        for (const std::string& text : window.shown) EXPECT_TRUE(player.sees(text)) << text;
+        EXPECT_FALSE(player.sees(window.failed));
+        viewManager->close(window.view);
+
+        server.game().replyTo(window.info).refuse(SystemError::unknown).once();
+        viewManager->showView(window.view);
+        player.waitForText(window.failed);
+        EXPECT_EQ(std::ranges::count(player.texts(), window.failed), 1);
+        EXPECT_EQ(shownLines(), 1) << window.view.name << ": only the line that tells of the refusal";
+        viewManager->close(window.view);
+        player.wait(0.2);
+    }
 }
 
 TEST_F(RechargeRewards, AScratchedCardLightsItsSlotWhichClaimsOnce) {

@@ -233,6 +233,20 @@ TEST_F(ShopWindow, TheMonthCardShowsItsDaysAndItsGunCountsDown) {
     player.waitForClosed(GUN_TIME_OUT);
 }
 
+TEST_F(ShopWindow, AMonthCardOfManyDaysSetsThemApartWithinItsRibbon) {
+    server.game().replaceReply(M_Shop.getMonthCardDays, 123456);
+    start();
+    player.waitFor([] { return Player::seesWidget("item_106/content_txt_bg"); });
+    Node& card = player.find("item_106");
+    const auto& days = card.child<HTMLLabel>("desc1_txt");
+    EXPECT_EQ(days.shownText(), "123,456 days left");
+    // The words stand within the ribbon, clear of its notched ends.
+    constexpr float RIBBON_END = 12;
+    const Rect ribbon = card.child("content_txt_bg").worldBounds();
+    EXPECT_GE(days.worldBounds().x, ribbon.x + RIBBON_END);
+    EXPECT_LE(days.worldBounds().right(), ribbon.right() - RIBBON_END);
+}
+
 TEST_F(ShopWindow, ATimedGunSaysHowLongItHasLeft) {
     startEmpty();
     const std::pair<double, std::string> cases[] = {

@@ -1,4 +1,5 @@
 #include "app/controllers/super_vip_ctrl.h"
+#include "app/views/common_view/html_label.h"
 #include "app/views/super_vip/birth_date.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/edit_box.h"
@@ -65,6 +66,26 @@ TEST_F(SuperVip, TheFormRefusesABadBirthdayThenSavesAndIsFilledFromTheSave) {
     auto& view = *viewManager->getViewByName(SUPER_VIP_CONCAT);
     EXPECT_EQ(view.child("pnlName").child<EditBox>("box").getText(), "Marina Reef");
     EXPECT_TRUE(view.child<CheckBox>("chkFemale").isSelected());
+}
+
+TEST_F(SuperVip, TheFormsTipStandsCentredUnderItsTitleInBothLanguages) {
+    for (const char* language : {"English", "cn"}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        startWithRecord(*this);  // a restart, after the first language
+        viewManager->showView(SUPER_VIP_CONCAT);
+        player.wait(0.2);
+        auto& view = *viewManager->getViewByName(SUPER_VIP_CONCAT);
+        const auto& tip = dynamic_cast<const HTMLLabel&>(*view.child("pnlTip").children().at(0));
+        float left = INFINITY, right = -INFINITY;
+        for (const HTMLLabel::Line& line : tip.getElements()) {
+            for (const HTMLLabel::Element& element : line) {
+                left = std::min(left, element.node->worldBounds().x);
+                right = std::max(right, element.node->worldBounds().right());
+            }
+        }
+        EXPECT_NEAR((left + right) / 2, view.child("txtTitle").worldBounds().center().x, 2);
+    }
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ GalleryEntry::Show centreAt(int type, int activityId) {
     return [type, activityId](Game& game) { openCentre(game, {.activityId = activityId, .type = type}); };
 }
 
-/// No window names the weekly sign's page, so it is shown in the centre's page area by hand.
+/// No window names the weekly sign's page, so it is shown in the centre's page area by hand, with no tab of the
+/// centre's menu marked as its own.
 void showDaySign(Game& game) {
     openCentre(game);
     controller<ActivityCtrl>()->getSignInfo();
@@ -61,6 +62,10 @@ void showDaySign(Game& game) {
     Node& page = area.addChild(activityPages().create(row));
     page.setName("ACTIVITY_DAY_SIGN");
     page.setPosition({area.size().width / 2, area.size().height / 2});
+    for (const auto& tab : game.player.find("listTab").children()) {
+        tab->child("select_img").setVisible(false);
+        tab->child("normal_img").setVisible(true);
+    }
 }
 
 void showBossRecord(Game& game, bool mine) {

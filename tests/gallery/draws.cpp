@@ -97,15 +97,11 @@ const GalleryEntry huntRanking{LOTTERY_RANK, [](Game& game) {
                                    viewManager->showView(LOTTERY_RANK);
                                }};
 
-const GalleryEntry well{
-    WISHWELL,
-    [](Game& game) {
-        startAsRegular(game);
-        viewManager->showView(WISHWELL);
-        drawOn(game, "wishwell", {18}, "btnOpen1");
-    },
-    {.smallLetters = "the board's eighteen slots stand at 0.8 to fit round the well, and the longer "
-                     "names shrink to about 12 points; the board is to be drawn anew"}};
+const GalleryEntry well{WISHWELL, [](Game& game) {
+                            startAsRegular(game);
+                            viewManager->showView(WISHWELL);
+                            drawOn(game, "wishwell", {18}, "btnOpen1");
+                        }};
 const GalleryEntry wellPrizes{MY_WISHWELL, [](Game& game) { prizesOver(game, "wishwell", WISHWELL, MY_WISHWELL); }};
 const GalleryEntry blessPrizes{BLESSING_AWARDS,
                                [](Game& game) { prizesOver(game, "bless", BLESSING_VIEW, BLESSING_AWARDS); }};

@@ -143,7 +143,7 @@ const std::vector<const GalleryEntry*>& GalleryEntry::all() {
     return entries();
 }
 
-std::vector<std::string> layoutFaults(Node& subject, Node& front, bool judgeLetters) {
+std::vector<std::string> layoutFaults(Node& subject, Node& front) {
     std::vector<std::string> faults;
     for (const Node* node : screen::shownNodes(subject)) {
         const auto* text = dynamic_cast<const TextDisplay*>(node);
@@ -152,7 +152,7 @@ std::vector<std::string> layoutFaults(Node& subject, Node& front, bool judgeLett
             faults.push_back(fmt::format("\"{}\" overflows {}", text->shownText(), screen::pathOf(*node)));
         const Affine world = node->worldTransform();
         const float shown = text->letterSize() * std::hypot(world.c, world.d);
-        if (judgeLetters && shown > 0 && shown < SMALLEST_LETTERS - SIZE_SLACK) {
+        if (shown > 0 && shown < SMALLEST_LETTERS - SIZE_SLACK) {
             faults.push_back(
                 fmt::format("\"{}\" is drawn at {:.1f} points in {}", text->shownText(), shown, screen::pathOf(*node)));
         }

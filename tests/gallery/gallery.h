@@ -16,8 +16,6 @@ struct GalleryOptions {
     std::string front;
     /// How long the screen is left to its animations before it is drawn and checked.
     double settleTime = 1;
-    /// Why texts of this screen are still drawn smaller than the art rules allow; empty where none may be.
-    std::string smallLetters;
 };
 
 /// One picture of the gallery, and one case of the sweep that checks every screen. A feature defines its entries in
@@ -46,9 +44,9 @@ struct GalleryEntry {
 };
 
 /// What is wrong with a screen as it stands: captions that overflow or that are drawn in letters smaller than the art
-/// rules allow (unless `judgeLetters` is false), and buttons that are off the screen or cannot be hit. Buttons are
-/// looked for in `front` only. Lists are left scrolled.
-std::vector<std::string> layoutFaults(Node& subject, Node& front, bool judgeLetters = true);
+/// rules allow, and buttons that are off the screen or cannot be hit. Buttons are looked for in `front` only. Lists are
+/// left scrolled.
+std::vector<std::string> layoutFaults(Node& subject, Node& front);
 
 /// The English texts among `nodes` that write an amount of five or more digits without setting its thousands apart.
 std::vector<std::string> unseparatedAmounts(const std::vector<Node*>& nodes);

@@ -47,6 +47,24 @@ const GalleryEntry unreadableKeys{LOGIN_SCENE,
                                       game.player.waitForText(_LANG("LOGIN_KEYS_UNREADABLE_TITLE"));
                                   },
                                   {.front = "alertLayer"}};
+const GalleryEntry unreadableData{LOGIN_VIEW,
+                                  "unreadable_data",
+                                  [](Game& game) {
+                                      game.startAtLoginView();
+                                      game.installFile("pb/mail.pb", "not a descriptor set");
+                                      game.player.tap("btnStart").waitForText(_LANG("LOGIN_DATA_UNREADABLE_TITLE"));
+                                  },
+                                  {.front = "alertLayer"}};
+const GalleryEntry unknownAccount{LOGIN_VIEW,
+                                  "unknown_account",
+                                  [](Game& game) {
+                                      game.options.beforeStart = [] {
+                                          storedAccounts::setCurrent({"guest0417", "5f0c3a9e21b7d4e86a10"});
+                                      };
+                                      game.startAtLoginView();
+                                      game.player.tap("btnStart").waitForText(_LANG("LOGIN_NEW_GUEST"));
+                                  },
+                                  {.front = "alertLayer"}};
 const GalleryEntry noNetwork{NOT_NET_VIEW, showNoNetwork};
 const GalleryEntry login{LOGIN_VIEW, [](Game& game) { game.startAtLoginView(); }};
 const GalleryEntry notices{ANNOUNCEMENT_VIEW, over(ANNOUNCEMENT_VIEW)};

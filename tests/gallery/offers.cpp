@@ -1,8 +1,10 @@
 #include "app/controllers/activity_ctrl.h"
 #include "app/controllers/invite_ctrl.h"
+#include "app/error_code.h"
 #include "app/models/back_gift/return_award_row.h"
 #include "app/models/seven_day/seven_day_model.h"
 #include "app/protocol/shop.h"
+#include "app/protocol/treasure_bowl.h"
 #include "app/utils/lang.h"
 #include "app/utils/table.h"
 #include "app/views/activity/activity_recharge_disk.h"
@@ -120,6 +122,11 @@ const GalleryEntry bowl{BOWL_VIEW, [](Game& game) {
 const GalleryEntry bowlDone{BOWL_VIEW, "done", [](Game& game) {
                                 openBowl(game, {.joinTimes = 12, .leftTimes = 0, .leftGold = 120000, .needCharge = 0});
                             }};
+const GalleryEntry bowlRefused{BOWL_VIEW, "refused", [](Game& game) {
+                                   game.server.game().replyTo(M_TreasureBowl.getInfo).refuse(SystemError::unknown);
+                                   openBowl(game, {});
+                                   game.player.waitForText(_LANG("BOWL_INFO_FAILED"));
+                               }};
 void openWheel(Game& game, msg::activity::RollInfo roll) {
     openPaidActivity(game, RECHARGE_DISK, [&](auto& state) { state.roll = roll; });
 }

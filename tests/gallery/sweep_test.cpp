@@ -51,7 +51,7 @@ TEST_P(Gallery, Shows) {
 
     Node& subject = player.find(entry.options.subject.empty() ? entry.key : entry.options.subject);
     Node& front = entry.options.front.empty() ? subject : player.find(entry.options.front);
-    for (const std::string& fault : layoutFaults(subject, front, entry.options.smallLetters.empty())) {
+    for (const std::string& fault : layoutFaults(subject, front)) {
         ADD_FAILURE() << fault;
     }
     if (GetParam().language == "English") {

@@ -16,11 +16,15 @@
 #include "app/models/login/login_const.h"
 #include "app/protocol/auth.h"
 #include "app/protocol/bless.h"
+#include "app/protocol/catch_fish.h"
 #include "app/protocol/crazy_box.h"
+#include "app/protocol/lottery.h"
 #include "app/protocol/lucky_bag.h"
 #include "app/protocol/mail.h"
 #include "app/protocol/misc.h"
+#include "app/protocol/mobile.h"
 #include "app/protocol/modules.h"
+#include "app/protocol/pot.h"
 #include "app/protocol/role.h"
 #include "app/protocol/sign.h"
 #include "engine/net/tcp_socket.h"
@@ -28,7 +32,9 @@
 #include "engine/system/temporary_directory.h"
 #include "engine/system/url.h"
 #include "msg/common.h"
+#include "server/account_service.h"
 #include "server/account_store.h"
+#include "server/arena_service.h"
 #include "server/blessing.h"
 #include "server/database.h"
 #include "server/delivery_addresses.h"
@@ -39,8 +45,10 @@
 #include "server/net/network.h"
 #include "server/payment_service.h"
 #include "server/role_service.h"
+#include "server/room_service.h"
 #include "server/saved_state.h"
 #include "server/shop_service.h"
+#include "server/sms_codes.h"
 #include "server/wallet.h"
 #include "server/welfare_service.h"
 #include "server/words.h"
@@ -198,6 +206,15 @@ protected:
             if (const auto bytes = readFile(stateFile + suffix)) files().save(copy + suffix, *bytes);
         }
         return copy;
+    }
+
+    /// The server started again on a state of its own, in a folder of that name.
+    void startAfreshIn(const std::string& name) {
+        server.reset();
+        std::filesystem::create_directories(folder.path() + name);
+        options.stateFile = folder.path() + name + "/state.json";
+        restartServer();
+        server->feature<PiggyService>().answer(M_Piggy);
     }
 
     /// A server started from those files, beside the one that runs.
@@ -952,11 +969,7 @@ TEST_F(LocalServerTest, AClaimIsTakenOnceWhateverTheKillThatFollowsItsReply) {
         for (const double quiet : {0.0, 1.5}) {
             SCOPED_TRACE(fmt::format("{}, killed {} s after", claim.name, quiet));
             const std::string runFolder = fmt::format("claim{}", run++);
-            server.reset();
-            std::filesystem::create_directories(folder.path() + runFolder);
-            options.stateFile = folder.path() + runFolder + "/state.json";
-            restartServer();
-            server->feature<PiggyService>().answer(M_Piggy);
+            startAfreshIn(runFolder);
             ann = server->roles().create({.account = "ann"}).id;
             {
                 const auto client = playAs(ann);
@@ -1083,6 +1096,247 @@ TEST_F(LocalServerTest, AFullDiskOrAnotherProgramsLockRefusesChangesAndNothingEl
     EXPECT_THAT(post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}})), HasSubstr("Paid"));
     gold = server->roles().at(ann).gold;
     EXPECT_EQ(restartFrom(crashedCopy("unlocked"))->roles().at(ann).gold, gold);
+}
+
+// Every request that grants or charges, refused while another program holds the write lock: it leaves no trace, in
+// memory as on disk, nor anything that it would have set in motion; once the lock is gone, the same request is
+// granted, and kept once.
+TEST_F(LocalServerTest, ARequestRefusedUnderAHeldLockLeavesNoTraceAndIsGrantedOnceTheLockIsGone) {
+    struct Refused {
+        std::string name;
+        /// Before the lock: what the request needs, and the session that asks, where it is not ann's.
+        std::function<std::unique_ptr<Session>(LocalServer&)> prepare;
+        std::function<ErrorCode(Session&)> take;
+        /// What the request leaves, beside ann's balances.
+        std::function<std::string(LocalServer&, Session&)> trace;
+        /// How long what it sets in motion takes: a lobby that fills and begins, an announcement of wins.
+        double settles = 0;
+    };
+    const auto none = [](LocalServer&) { return std::unique_ptr<Session>(); };
+    const auto nothingMore = [](LocalServer&, Session&) { return std::string(); };
+    const auto arena = [&](LocalServer&, Session& client) {
+        const auto listed = ask(client, M_CatchFish.getArenaList).data;
+        return fmt::format("in room {} of {}", listed.myRoomId.value_or(0), listed.rooms.size());
+    };
+    int lobby = 0;
+    std::string order;
+    const std::vector<Refused> requests{
+        {"a mail's attachments",
+         [&](LocalServer& at) {
+             at.feature<MailService>().send(ann, {.title = "Gift", .attach = {{.goodsId = 1, .amount = 5000}}});
+             return none(at);
+         },
+         [&](Session& client) { return ask(client, M_Mail.recvAllAttach, 1).errorCode; }, nothingMore},
+        {"an arena of one's own", none,
+         [&](Session& client) {
+             return ask(client, M_CatchFish.createArena, msg::catch_fish::NewArena{.type = 2, .level = 1}).errorCode;
+         },
+         arena, 5},
+        {"a seat in an arena",
+         [&](LocalServer& at) {
+             lobby = at.feature<ArenaService>().openLobby(2, 1, "", 2).roomId;
+             return none(at);
+         },
+         [&](Session& client) {
+             return ask(client, M_CatchFish.joinArena, msg::catch_fish::ArenaJoin{.roomId = lobby}).errorCode;
+         },
+         arena, 5},
+        {"a VIP room", none,
+         [&](Session& client) {
+             return ask(client, M_CatchFish.createVipRoom, msg::catch_fish::NewVipRoom{}).errorCode;
+         },
+         [&](LocalServer& at, Session& client) {
+             return fmt::format("{} rooms, seated {}", ask(client, M_CatchFish.getVipRoomList).data.rooms.size(),
+                                at.feature<RoomService>().roomOf(ann) != nullptr);
+         }},
+        {"a role",
+         [&](LocalServer& at) {
+             const auto grant = at.feature<AccountService>().issueToken("newbie");
+             auto newbie = connect();
+             EXPECT_TRUE(ask(*newbie, M_Auth.login,
+                             msg::auth::LoginRequest{.uid = "newbie", .signTime = grant.time, .token = grant.token})
+                             .ok());
+             return newbie;
+         },
+         [&](Session& client) {
+             return ask(client, M_Auth.createRole, msg::auth::CreateRoleInfo{.nickname = "Newbie", .avatar = 1})
+                 .errorCode;
+         },
+         [](LocalServer& at, Session&) {
+             const Role* role = at.roles().findByAccount("newbie");
+             return role == nullptr ? std::string("no role")
+                                    : fmt::format("mails {}", at.feature<MailService>().mailsOf(role->id).size());
+         }},
+        {"ten draws of the hunt", none, [&](Session& client) { return ask(client, M_Lottery.lottery, 10).errorCode; },
+         nothingMore, 3},
+        {"a payment",
+         [&](LocalServer& at) {
+             order = at.feature<PaymentService>().open(ann, 101, "aliPrepay");
+             return none(at);
+         },
+         [&](Session&) {
+             return post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}}))
+                            .starts_with("HTTP/1.1 200")
+                        ? SystemError::success
+                        : SystemError::db;
+         },
+         [&](LocalServer& at, Session&) {
+             return fmt::format("order {}", at.feature<PaymentService>().find(order)->status);
+         }},
+    };
+    int run = 0;
+    for (const Refused& request : requests) {
+        SCOPED_TRACE(request.name);
+        const std::string runFolder = fmt::format("refused{}", run++);
+        startAfreshIn(runFolder);
+        server->feature<AccountStore>().hashRounds = 1;
+        ann = server->roles().create({.account = "ann", .nickname = "Ann", .gold = 20000, .treasure = 1000}).id;
+        const auto player = playAs(ann);
+        const auto stranger = connect();
+        int heard = 0;
+        stranger->addEventListener(M_Lottery.handleSysLottery, [&](const auto&) { ++heard; });
+        stranger->addEventListener(M_CatchFish.handleJoinArenaInfoUpdate, [&](const auto&) { ++heard; });
+        const auto asker = request.prepare(*server);
+        Session& client = asker ? *asker : *player;
+        const auto balances = [&](LocalServer& at) {
+            return fmt::format("gold {} cards {}", at.roles().at(ann).gold, at.roles().at(ann).treasure);
+        };
+        const auto trace = [&] { return balances(*server) + ", " + request.trace(*server, client); };
+        pass(1.5);
+        heard = 0;
+        const std::string before = trace();
+        {
+            Database holder(options.stateFile, false);
+            holder.run("BEGIN IMMEDIATE");
+            EXPECT_EQ(request.take(client), SystemError::db);
+            pass(request.settles);
+            EXPECT_EQ(trace(), before);
+            EXPECT_EQ(heard, 0) << "told of what was refused";
+            holder.run("ROLLBACK");
+        }
+        EXPECT_THAT(std::exchange(errors, {}), Each(HasSubstr("cannot save " + options.stateFile)));
+        EXPECT_EQ(balances(*restartFrom(crashedCopy(runFolder + "refused"))), balances(*server));
+        pass(1.5);
+        EXPECT_EQ(request.take(client), SystemError::success);
+        pass(request.settles);
+        EXPECT_NE(trace(), before) << "granted";
+        EXPECT_EQ(balances(*restartFrom(crashedCopy(runFolder + "granted"))), balances(*server)) << "kept once";
+    }
+}
+
+// A match's end is told and settled only once its records are kept, however long saving fails.
+TEST_F(LocalServerTest, AMatchsEndThatIsRefusedIsSettledOnceSavingWorksAgain) {
+    auto& arena = server->feature<ArenaService>();
+    arena.matchSeconds = 3;
+    server->roles().at(ann).treasure = 1000;
+    const auto player = playAs(ann);
+    int told = 0;
+    player->addEventListener(M_CatchFish.handleArenaOver, [&](const auto&) { ++told; });
+    const int lobby = arena.openLobby(2, 1, "", 3).roomId;
+    ASSERT_TRUE(ask(*player, M_CatchFish.joinArena, msg::catch_fish::ArenaJoin{.roomId = lobby}).ok());
+    ASSERT_TRUE(ask(*player, M_CatchFish.enterArena, lobby).ok());
+    const auto results = [&] { return ask(*player, M_CatchFish.getArenaResults).data.items.size(); };
+    {
+        Database holder(options.stateFile, false);
+        holder.run("BEGIN IMMEDIATE");
+        pass(5);
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(results(), 0U);
+        holder.run("ROLLBACK");
+    }
+    EXPECT_THAT(std::exchange(errors, {}), Each(HasSubstr("cannot save " + options.stateFile)));
+    pass(2.5);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(results(), 1U);
+    EXPECT_EQ(restartFrom(crashedCopy("settled"))->roles().at(ann).treasure, server->roles().at(ann).treasure);
+}
+
+// A lobby lives in memory alone: the fee that it holds while it waits comes back at the next start, whatever ended
+// the last, and once. A lobby that has begun has spent its fees on its match.
+TEST_F(LocalServerTest, AnArenaFeeHeldByALobbyThatWaitsComesBackAtTheNextStartHoweverTheLastEnded) {
+    server->roles().at(ann).treasure = 1000;
+    const auto cardsAfterAStartFrom = [&](const std::string& stateFile) {
+        return restartFrom(stateFile)->roles().at(ann).treasure;
+    };
+    {
+        const auto player = playAs(ann);
+        for (const double waited : {0.0, 0.05, 2.0, 4.0}) {
+            SCOPED_TRACE(fmt::format("killed {} s after", waited));
+            ASSERT_TRUE(ask(*player, M_CatchFish.createArena, msg::catch_fish::NewArena{.type = 2, .level = 1}).ok());
+            ASSERT_LT(server->roles().at(ann).treasure, 1000) << "paid";
+            pass(waited);
+            const std::string killed = crashedCopy(fmt::format("killed{}", static_cast<int>(waited * 100)));
+            EXPECT_EQ(cardsAfterAStartFrom(killed), 1000);
+            EXPECT_EQ(cardsAfterAStartFrom(killed), 1000) << "given back once";
+        }
+    }
+    server.reset();
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    EXPECT_EQ(server->roles().at(ann).treasure, 1000) << "after a clean stop";
+
+    const auto player = playAs(ann);
+    const int begun = server->feature<ArenaService>().openLobby(2, 1, "", 3).roomId;
+    ASSERT_TRUE(ask(*player, M_CatchFish.joinArena, msg::catch_fish::ArenaJoin{.roomId = begun}).ok());
+    ASSERT_LT(server->roles().at(ann).treasure, 1000) << "paid";
+    EXPECT_EQ(cardsAfterAStartFrom(crashedCopy("begun")), server->roles().at(ann).treasure);
+}
+
+// The lucky ticket's draw comes in the same run of the timers as the save of every second: refused, it is undone and
+// told to nobody, and the next second draws again.
+TEST_F(LocalServerTest, ATimersChangeThatIsRefusedIsUndoneToldToNobodyAndMadeAgain) {
+    server->roles().at(ann).treasure = 10;
+    const auto client = playAs(ann);
+    ASSERT_TRUE(ask(*client, M_Pot.bet, msg::pot::Bet{.code = "00717", .num = 1}).ok());
+    const std::int64_t gold = server->roles().at(ann).gold;
+    std::vector<std::string> told;
+    client->addEventListener(M_Pot.handleCodeOpen, [&](const auto& push) { told.push_back(push.data->luckyNum); });
+    pass(1.5);
+    const auto drawnIn = [](const std::string& stateFile) {
+        return savedItem(stateFile, "potRound", "potRound").value()["luckyNum"].asString();
+    };
+    {
+        Database holder(options.stateFile, false);
+        holder.run("BEGIN IMMEDIATE");
+        server->feature<Draws>().fixNext("lucky_ticket", {717});
+        server->clock().advance(600);
+        pass(2.5);
+        EXPECT_THAT(told, IsEmpty()) << "told of a draw that is not saved";
+        EXPECT_EQ(server->roles().at(ann).gold, gold) << "undone";
+        holder.run("ROLLBACK");
+    }
+    EXPECT_EQ(drawnIn(crashedCopy("locked")), "");
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot save " + options.stateFile)));
+    server->feature<Draws>().fixNext("lucky_ticket", {717});
+    pass(1.5);
+    EXPECT_THAT(told, ElementsAre("00717"));
+    const std::string unlocked = crashedCopy("unlocked");
+    EXPECT_EQ(drawnIn(unlocked), "00717");
+    const auto restarted = restartFrom(unlocked);
+    EXPECT_EQ(restarted->roles().at(ann).gold, server->roles().at(ann).gold);
+    EXPECT_GT(server->roles().at(ann).gold, gold);
+}
+
+// A handler that fails midway leaves nothing of what it changed, and its answer says that it failed.
+TEST_F(LocalServerTest, ARequestWhoseHandlerFailsIsUndoneWholeAndAnsweredAsFailed) {
+    const std::string order = server->feature<PaymentService>().open(ann, 101, "aliPrepay");
+    ASSERT_FALSE(order.empty());
+    server.reset();
+    {
+        // An order whose role is not there.
+        Database data(options.stateFile, false);
+        data.prepare("UPDATE paymentOrders SET item = json_set(item, '$.roleId', 999999) WHERE key = ?1")
+            .bind(1, order)
+            .step();
+    }
+    restartServer();
+    const std::string paid = post("/pay/checkout", encodeForm({{"cpOrderId", order}, {"answer", "pay"}}));
+    EXPECT_THAT(paid, StartsWith("HTTP/1.1 500"));
+    EXPECT_THAT(paid, HasSubstr("nothing was done"));
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("there is no role 999999")));
+    EXPECT_EQ(server->feature<PaymentService>().find(order)->status, PaymentService::UNPAID);
+    EXPECT_EQ(restartFrom(crashedCopy("failed"))->feature<PaymentService>().find(order)->status,
+              PaymentService::UNPAID);
 }
 
 TEST_F(LocalServerTest, AnEarlierVersionsStateIsTakenInOnceAndSetAside) {
@@ -1384,20 +1638,70 @@ TEST_F(LocalServerTest, AGameConnectionThatTricklesAFrameIsDroppedLikeAQuietOne)
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the heartbeat kept the player's";
 }
 
-TEST_F(LocalServerTest, AGameConnectionThatSendsFramesItCannotReadIsClosedAfterAFew) {
+/// The log lines written while it lives.
+class LogLines {
+public:
+    LogLines() {
+        diagnostics().logging = true;
+        diagnostics().sink = [this](std::string_view line) { lines.emplace_back(line); };
+    }
+    ~LogLines() {
+        diagnostics().sink = nullptr;
+        diagnostics().logging = false;
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(LocalServerTest, AGameConnectionThatSendsFramesItCannotReadIsClosedAfterAFewWithOneLine) {
     const auto player = playAs(ann);
     player->heartbeat(5);
+    struct Case {
+        const char* what;
+        std::string frame;
+    };
+    for (const auto& [what, frame] : {
+             Case{"no message id", std::string("\x00\x00", 2)},
+             Case{"half a message id", std::string("\x00\x01\x12", 3)},
+             Case{"a message id and nothing after it", std::string("\x00\x02\x12\x34", 4)},
+         }) {
+        const LogLines log;
+        TcpSocket junk("127.0.0.1", game().port());
+        waitUntil([&] { return isOpen(junk); });
+        std::vector<bool> open;
+        for (int sent = 0; sent < 4; ++sent) {
+            junk.send(frame);
+            pass(5);
+            open.push_back(isOpen(junk));
+        }
+        EXPECT_THAT(open, ElementsAre(true, true, false, false)) << what;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("closed a connection"))) << what;
+    }
+    {
+        // Three that cannot be read and a request after them, all in one piece: the request is not answered.
+        TcpSocket junk("127.0.0.1", game().port());
+        waitUntil([&] { return isOpen(junk); });
+        game().forgetReceived();
+        junk.send(std::string("\x00\x00\x00\x01\x12\x00\x02\x12\x34", 9) +
+                  requestFrame(M_Piggy.deposit.id, {.requestId = 1}).value());
+        pass(1);
+        EXPECT_FALSE(isOpen(junk));
+        EXPECT_THAT(game().received(M_Piggy.deposit), IsEmpty());
+    }
+    EXPECT_EQ(game().connectionCount(), 1U);
+    EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90) << "the one request answered";
+}
+
+TEST_F(LocalServerTest, AMillionEmptyFramesCloseTheConnectionWithOneLineOfLog) {
+    const auto player = playAs(ann);
+    const LogLines log;
     TcpSocket junk("127.0.0.1", game().port());
     waitUntil([&] { return isOpen(junk); });
-    // Whole frames, each with a message id and nothing after it: no request id, no body.
-    std::vector<bool> open;
-    for (int frame = 0; frame < 4; ++frame) {
-        junk.send(std::string("\x00\x02\x12\x34", 4));
-        pass(5);
-        open.push_back(isOpen(junk));
-    }
-    EXPECT_THAT(open, ElementsAre(true, true, false, false));
-    EXPECT_EQ(game().connectionCount(), 1U);
+    const std::string empties(2 * 1'000'000, '\0');
+    junk.send(empties);
+    waitUntil([&] { return !isOpen(junk); });
+    pass(1);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("closed a connection")));
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 90);
 }
 
@@ -1522,17 +1826,97 @@ TEST_F(LocalServerTest, WithoutAFreeDescriptorTheConnectionIdleLongestGivesWayOr
     EXPECT_EQ(ask(*player, M_Piggy.deposit, Award{.amount = 10}).data, 80) << "the player's stays";
 }
 
+TEST_F(LocalServerTest, AFloodOfNewConnectionsAtTheDescriptorLimitDropsNoPlayerWhoHasLoggedIn) {
+    // Nothing is saved meanwhile, which would take a descriptor too.
+    options.stateFile.clear();
+    restartServer();
+    server->feature<PiggyService>().answer(M_Piggy);
+    const RoleId cid = server->roles().create({.account = "cid"}).id;
+    const RoleId dee = server->roles().create({.account = "dee"}).id;
+    server->roles().at(cid).gold = 100;
+    // The sanitizers take a descriptor for their first look at a type, so the call's path is taken once before.
+    ASSERT_THAT(call("echo"), EndsWith(R"("data":"a&b=c 中文"})"));
+    const auto playing = playAs(cid);
+    const auto idle = playAs(dee);
+    playing->heartbeat(5);
+    pass(1.5);  // The timers of online players read their tables once.
+
+    const LogLines log;
+    constexpr int FLOOD = 200;
+    int cutOff = 0;
+    std::vector<std::int64_t> balances;
+    {
+        const DescriptorLimit limit(8);
+        std::vector<int> filler;
+        std::vector<std::unique_ptr<TcpSocket>> flood;
+        for (int opened = 0; opened < FLOOD; ++opened) {
+            // The first few have descriptors of their own. After them only the new connection's own end is free: the
+            // server's end of it takes another's place.
+            for (int file = opened < 3 ? -1 : 0; file >= 0;) {
+                file = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                if (file >= 0) filler.push_back(file);
+            }
+            if (!filler.empty()) {
+                ::close(filler.back());
+                filler.pop_back();
+            }
+            // Half to each port.
+            const bool toGame = opened % 2 == 0;
+            flood.push_back(std::make_unique<TcpSocket>("127.0.0.1", toGame ? game().port() : server->web().port()));
+            step();
+            cutOff += static_cast<int>(std::erase_if(flood, [](const auto& socket) {
+                return (isOpen(*socket), socket->state() == TcpSocket::State::Ended);
+            }));
+            if (opened % 50 == 0) balances.push_back(ask(*playing, M_Piggy.deposit, Award{.amount = 10}).data);
+        }
+        for (const int file : filler) ::close(file);
+    }
+    EXPECT_GT(cutOff, FLOOD / 2) << "the limit was reached";
+    EXPECT_THAT(balances, ElementsAre(90, 80, 70, 60));
+    EXPECT_TRUE(playing->isConnected());
+    EXPECT_TRUE(idle->isConnected());
+    EXPECT_THAT(game().onlineRoles(), UnorderedElementsAre(cid, dee));
+    EXPECT_EQ(ask(*idle, M_Piggy.deposit, Award{}).errorCode, NOTHING_TO_DEPOSIT) << "the idle one is answered too";
+    EXPECT_EQ(
+        std::ranges::count_if(log.lines, [](const std::string& line) { return line.find("gives way") != line.npos; }),
+        1)
+        << "once, not once for each port";
+}
+
 TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCallsDoNotWaitBehindThem) {
     // As the server runs on its own: on the real clock, answering as its loop waits.
     options.clock = DeviceClock();
+    options.platformKey = "97531";
     restartServer();
     server->feature<PiggyService>().answer(M_Piggy);
-    server->feature<AccountStore>().create("diver", "Coral-reef-8");
+    auto& accounts = server->feature<AccountStore>();
+    auto& codes = server->feature<SmsCodes>();
+    accounts.create("diver", "Coral-reef-8");
+    constexpr const char* FINNS_PHONE = "13800138000";
+    constexpr std::int64_t BINDERS_PHONE = 13900139000;
+    accounts.create("finn", "Coral-reef-7").phone = FINNS_PHONE;
+    accounts.create("binder", "Coral-reef-6");
+    const RoleId binder = server->roles().create({.account = "binder"}).id;
+    ASSERT_TRUE(codes.send(FINNS_PHONE) && codes.send(std::to_string(BINDERS_PHONE)));
+    const std::string resetCode = codes.codeFor(FINNS_PHONE);
     const auto apiPost = [](const std::string& method, FormFields fields) {
         fields.insert(fields.end(), {{"method", method}, {"pid", "3"}, {"sign", md5("3" + method + "246810")}});
         const std::string form = encodeForm(fields);
         return fmt::format(
             "POST /api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            form.size(), form);
+    };
+    // Signed as the own account platform's client signs: every field but the sign, in the order of their names, and
+    // the key.
+    const auto platformPost = [](FormFields fields) {
+        std::ranges::sort(fields);
+        std::string signed_;
+        for (const auto& [name, value] : fields) signed_ += name + "=" + value;
+        fields.emplace_back("sign", md5(signed_ + "97531"));
+        const std::string form = encodeForm(fields);
+        return fmt::format(
+            "POST /platform/api.php HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: {}\r\n\r\n{}",
             form.size(), form);
     };
     const std::vector<std::string> calls{
@@ -1541,18 +1925,34 @@ TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCall
         apiPost("login", {{"accountName", "diver"}, {"pwd", "Coral-reef-8"}}),
         apiPost("login", {{"accountName", "diver"}, {"pwd", "Coral-reef-9"}}),
         apiPost("fastRegister", {}),
+        apiPost("setPwd", {{"mobile", FINNS_PHONE},
+                           {"codeNum", resetCode},
+                           {"newPwd", "Coral-reef-5"},
+                           {"originStr", md5(std::string(FINNS_PHONE) + "246810" + resetCode + "Coral-reef-5")}}),
+        platformPost({{"method", "login"}, {"account", "diver"}, {"password", "Coral-reef-9"}}),
+        platformPost({{"method", "login"}, {"account", "diver"}, {"password", "Coral-reef-8"}}),
+        platformPost({{"method", "normalRegister"}, {"account", "reefer3"}, {"password", "Coral-reef-3"}}),
         apiCall("echo"),
     };
+    const auto binding = playAs(binder);
     std::vector<std::unique_ptr<TcpSocket>> callers;
     for (const std::string& call : calls) {
         callers.push_back(std::make_unique<TcpSocket>("127.0.0.1", server->web().port()));
         callers.back()->send(call);
     }
+    int boundAt = -1;
+    int turn = 0;
+    std::optional<ErrorCode> bound;
+    binding->request(
+        M_Mobile.checkActiveCode,
+        {.codeNum = codes.codeFor(std::to_string(BINDERS_PHONE)), .password = "Coral-reef-4", .mobile = BINDERS_PHONE},
+        [&](const auto& result) { bound = result.errorCode, boundAt = turn; });
     std::vector<std::string> replies(calls.size());
     std::vector<int> answeredAt(calls.size(), -1);
-    for (int turn = 0; turn < 2000 && std::ranges::count(answeredAt, -1) > 0; ++turn) {
+    for (; turn < 2000 && (std::ranges::count(answeredAt, -1) > 0 || !bound); ++turn) {
         server->wait(0.01);
         server->step(0.01);
+        engine.step(0.01);
         for (std::size_t at = 0; at < callers.size(); ++at) {
             callers[at]->poll();
             replies[at] += callers[at]->receive();
@@ -1565,14 +1965,20 @@ TEST_F(LocalServerTest, PasswordsAreHashedOffTheThreadThatAnswersSoThatOtherCall
     const int echoAt = answeredAt.back();
     answeredAt.pop_back();
     EXPECT_THAT(answeredAt, Each(Gt(echoAt))) << "the call that hashes nothing is answered first";
+    EXPECT_GT(boundAt, echoAt) << "the phone binding too";
     const auto codeOf = [&](std::size_t at) {
         return Json::parse(replies[at].substr(replies[at].find("\r\n\r\n") + 4)).value_or(Json())["errorCode"];
     };
-    for (const std::size_t at : {0U, 1U, 2U, 4U}) EXPECT_EQ(codeOf(at), Json(0)) << at;
+    for (const std::size_t at : {0U, 1U, 2U, 4U, 5U, 7U, 8U}) EXPECT_EQ(codeOf(at), Json(0)) << at;
     EXPECT_EQ(codeOf(3), Json(LoginConst::ErrorCode::EC_PWD_IS_ERROR));
-    auto& accounts = server->feature<AccountStore>();
-    for (const char* name : {"reefer1", "reefer2"}) ASSERT_NE(accounts.find(name), nullptr) << name;
+    EXPECT_EQ(codeOf(6), Json(LoginConst::SpecialErrorCode::PARAM_INVILD));
+    EXPECT_EQ(bound, SystemError::success);
+    for (const char* name : {"reefer1", "reefer2", "reefer3"}) ASSERT_NE(accounts.find(name), nullptr) << name;
     EXPECT_TRUE(accounts.find("reefer2")->password.matches("Coral-reef-2"));
+    EXPECT_TRUE(accounts.find("reefer3")->password.matches("Coral-reef-3"));
+    EXPECT_TRUE(accounts.find("finn")->password.matches("Coral-reef-5")) << "reset";
+    EXPECT_EQ(accounts.find("binder")->phone, std::to_string(BINDERS_PHONE));
+    EXPECT_TRUE(accounts.find("binder")->password.matches("Coral-reef-4")) << "bound";
 }
 
 TEST_F(LocalServerTest, AnAnswerToTheCheckoutThatComesAgainIsToldHowTheOrderStands) {
@@ -1669,7 +2075,7 @@ TEST_F(LocalServerTest, AGrantThatABalanceCannotHoldIsRefusedWholeAndNeverReport
     EXPECT_EQ(role.gold, MOST - 1000);
 }
 
-TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhileAPaidOneIsKept) {
+TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayAndNoneClosesForAnotherWhileAPaidOneIsKept) {
     constexpr int GOLD_PACK = 101;
     const auto payments = [&]() -> PaymentService& { return server->feature<PaymentService>(); };
     // A second apart, so that which is older is known after a restart too.
@@ -1683,29 +2089,40 @@ TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhi
         const std::string reply = post("/api.php", form);
         return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value();
     };
+    // Whoever names a role asks for an order of it, as a client does, with no more than the sign.
+    const auto askFor = [&](RoleId role) {
+        const std::string reply = call("wxPrepay", "246810", {{"roleId", std::to_string(role)}, {"itemId", "101"}});
+        return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).value();
+    };
     const std::size_t most = payments().unpaidOrdersPerRole;
     const std::string paid = open(ann);
     ASSERT_TRUE(payments().settle(paid));
     const std::string declined = open(ann);
     ASSERT_TRUE(payments().refuse(declined));
     std::vector<std::string> unpaid;
-    for (std::size_t order = 1; order < most; ++order) unpaid.push_back(open(ann));
+    for (std::size_t order = 2; order < most; ++order) unpaid.push_back(open(ann));
+    const std::string paying = askFor(ann)["data"]["prepayid"].asString();
+    ASSERT_FALSE(paying.empty());
+    unpaid.push_back(paying);
     const std::string bobs = open(server->roles().create({.account = "bob"}).id);
     pass(1);
 
-    // One more than the role may keep closes its oldest that is not paid, the declined one; another role's stays.
+    // One more than the role may keep is refused, whoever asks and after a restart too: none of the role's closes,
+    // neither the declined one nor the one that its player is paying; another role's is opened.
     const double time = server->clock().now();
     restartServer();
     server->clock().set(time);
-    unpaid.push_back(open(ann));
-    EXPECT_THAT((std::vector{paid, declined, bobs}), Each(Not(unpaid.back()))) << "an id is never given again";
-    EXPECT_EQ(payments().find(declined), nullptr);
-    EXPECT_EQ(status(declined)["errorCode"], Json(LoginConst::ErrorCode::EC_PARAM_INVILD));
-    unpaid.push_back(open(ann));
-    EXPECT_EQ(payments().find(unpaid.front()), nullptr);
-    unpaid.erase(unpaid.begin());
+    EXPECT_EQ(open(ann), "");
+    EXPECT_EQ(askFor(ann)["errorCode"], Json(LoginConst::ErrorCode::EC_PARAM_INVILD));
+    EXPECT_NE(payments().find(declined), nullptr);
     for (const std::string& order : unpaid) EXPECT_EQ(status(order)["data"]["status"], Json(1)) << order;
+    EXPECT_THAT(get("/pay/checkout?cpOrderId=" + paying), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(payments().settle(paying));
+    const std::string another = open(ann);
+    EXPECT_THAT((std::vector{paid, declined, bobs}), Each(Not(another))) << "an id is never given again";
+    unpaid.back() = another;
     EXPECT_EQ(status(paid)["data"]["status"], Json(2));
+    EXPECT_EQ(status(paying)["data"]["status"], Json(2));
     EXPECT_NE(payments().find(bobs), nullptr);
 
     // A day after it was opened, an unpaid order closes: it can no longer be paid, and it is taken away.
@@ -1718,9 +2135,10 @@ TEST_F(LocalServerTest, AnUnpaidOrderClosesAfterADayOrWhenItsRoleOpensTooManyWhi
         EXPECT_EQ(payments().find(order) != nullptr, order == unpaid.back()) << order;
     }
     EXPECT_EQ(payments().find(bobs), nullptr);
+    EXPECT_EQ(payments().find(declined), nullptr);
     EXPECT_EQ(status(paid)["data"]["status"], Json(2)) << "a paid order is kept";
     restartServer();
-    EXPECT_THAT(payments().orders(), UnorderedElementsAre(Key(paid), Key(unpaid.back())));
+    EXPECT_THAT(payments().orders(), UnorderedElementsAre(Key(paid), Key(paying), Key(unpaid.back())));
 }
 
 TEST_F(LocalServerTest, OrdersThatAnEarlierVersionKeptAsAListAreTakenIn) {

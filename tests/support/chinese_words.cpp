@@ -26,9 +26,9 @@ const ChineseWordLists& ChineseWordLists::ofPackage() {
         const auto table = nlohmann::json::parse(readFile(package + "src/config/lang_cn.json").value());
         for (const auto& [key, value] : table.items()) {
             const std::u32string text = decodeUtf8(value.get<std::string>());
-            // A text that begins with 元 is what follows an amount ("500" + "元购物卡").
+            // A text that begins with 元, 万 or 亿 is what follows an amount ("500" + "元购物卡", "58" + "万金币").
             if (text.size() >= 2 && text.size() <= 4 && std::all_of(text.begin(), text.end(), isChineseLetter) &&
-                text.front() != U'元')
+                std::u32string_view(U"元万亿").find(text.front()) == std::u32string_view::npos)
                 made.names.push_back(text);
         }
         return made;

@@ -13,10 +13,8 @@
 namespace reef::test {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 using testing::ThrowsMessage;
 
 class Driver : public GameTest {
@@ -120,7 +118,6 @@ TEST_F(Driver, TheGalleryFindsOverflowsSmallLettersUnreachableButtonsAndLeaks) {
                 ElementsAre(HasSubstr("overflows"), HasSubstr("\"Small print\" is drawn at 12"),
                             HasSubstr("\"A tile's long name\" is drawn at"), HasSubstr("\"Just fits\" is drawn at"),
                             HasSubstr("btnCovered"), HasSubstr("btnAway")));
-    EXPECT_THAT(layoutFaults(*stage, *stage, /*judgeLetters=*/false), Not(Contains(HasSubstr("is drawn at"))));
 
     const Ref<Node> stillHeld = stage->ref();
     EXPECT_FALSE(goesWhenClosed(*stage, player));

@@ -41,6 +41,8 @@ protected:
         return passes;
     }
 
+    const std::string& dir() const { return dir_.path(); }
+
     std::string said;
 
 private:
@@ -70,6 +72,23 @@ TEST_F(LongGameVerdict, ARunFailsOnlyForAFaultAndTellsWhatTheSeedsReachedTogethe
 
     EXPECT_FALSE(judge({{3, crashed}}));
     EXPECT_THAT(said, HasSubstr("no seed told how far it reached"));
+}
+
+TEST_F(LongGameVerdict, EachSeedIsToldAsItsGameEnds) {
+    // Games that stand in for the monkey's: seed 3 ends first and fails, seed 2 passes a second later.
+    std::ofstream(dir() + "game2") << passed(2, " FRUIT_VIEW");
+    std::ofstream(dir() + "game3") << "AddressSanitizer: heap-use-after-free\n";
+    const std::string command = fmt::format(
+        "bash -c 'source {0} && run_seed() {{ sleep $(($1 == 2 ? 2 : 1)); cat {1}game$1; }} && "
+        "play_seeds {1} 2 3 | while read -r line; do echo \"$SECONDS $line\"; done' >{1}said 2>&1",
+        REEFSHOT_LONG_GAME_SCRIPT, dir());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    said = readFile(dir() + "said").value_or("");
+    EXPECT_THAT(said,
+                testing::MatchesRegex("[0-9]+ after [0-9]+ s, seed 3: FAILED [^\n]*\n"
+                                      "[0-9]+ after [0-9]+ s, seed 2: passed, 80 of 120 screens reached [^\n]*\n"));
+    // Told when it ended, not once the last had.
+    EXPECT_LT(std::stoi(said), std::stoi(said.substr(said.find('\n') + 1))) << said;
 }
 
 }  // namespace

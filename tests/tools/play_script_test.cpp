@@ -25,7 +25,7 @@ protected:
             "clients_of_server() {{ [[ -e {clients} ]] && echo 1 || echo 0; }}\n"
             // Listed into a file by a simple command, since a subshell of this script would count itself.
             "waiters() {{ pgrep -P $$ -x bash >{dir}waiters; wc -l <{dir}waiters; }}\n"
-            "keep_for_others=1\n"
+            "keep_for_others=1 server_dir={dir}\n"
             "sleep 30 & server_pid=$!\n"
             "{setUp}\n"
             "stop_server\n"
@@ -58,6 +58,19 @@ TEST_F(PlayScript, AServerWithOtherPlayersGoesOnUntilTheLastHasLeft) {
                                         fmt::format("kill -0 $server_pid && echo 'still serving'; rm {}; sleep 3; "
                                                     "kill -0 $server_pid 2>/dev/null || echo 'stopped after the last'",
                                                     clients()));
+    EXPECT_THAT(said, HasSubstr("The local server goes on for the other players"));
+    EXPECT_THAT(said, HasSubstr("still serving"));
+    EXPECT_THAT(said, HasSubstr("stopped after the last"));
+}
+
+TEST_F(PlayScript, AClientThatWaitsAtTheLoginScreenKeepsTheServerAndItsOwnClientDoesNot) {
+    // This script's own client has left: nobody else is there, and the server stops at once.
+    EXPECT_THAT(stopServer("join_players", "kill -0 $server_pid 2>/dev/null || echo 'stopped at once'"),
+                HasSubstr("stopped at once"));
+    // A second client that joined and has not logged in has no connection for the port to count.
+    const std::string said = stopServer("join_players; (join_players; exec sleep 1.5) & other=$!; sleep 0.3",
+                                        "kill -0 $server_pid && echo 'still serving'; wait $other; sleep 3; "
+                                        "kill -0 $server_pid 2>/dev/null || echo 'stopped after the last'");
     EXPECT_THAT(said, HasSubstr("The local server goes on for the other players"));
     EXPECT_THAT(said, HasSubstr("still serving"));
     EXPECT_THAT(said, HasSubstr("stopped after the last"));

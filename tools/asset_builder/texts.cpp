@@ -65,9 +65,11 @@ public:
         std::set<std::string> names;
         for (const auto& [key, text] : chinese_.items()) {
             const std::string& chinese = text.get_ref<const std::string&>();
-            // A text that begins with 元 follows an amount ("500" + "元购物卡"): 元 is that amount's unit, not the
-            // start of a word.
-            if (isShortChineseName(chinese) && !chinese.starts_with("元")) names.insert(chinese);
+            // A text that begins with 元, 万 or 亿 follows an amount ("500" + "元购物卡", "58" + "万金币"): that
+            // character is the amount's unit or belongs to its number, and starts no word.
+            const bool followsAmount =
+                chinese.starts_with("元") || chinese.starts_with("万") || chinese.starts_with("亿");
+            if (isShortChineseName(chinese) && !followsAmount) names.insert(chinese);
         }
         std::string list = "# The names and captions of the text tables, which lines keep whole.\n";
         for (const std::string& name : names) list += name + '\n';

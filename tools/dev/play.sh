@@ -32,21 +32,44 @@ clients_of_server() {
     awk -v port="$(printf ':%04X' "$port")" '$2 ~ port "$" && $4 == "01"' /proc/net/tcp | wc -l
 }
 
-# Stops the server that this script started, unless another client is still playing on it (with keep_for_others set):
-# then it is stopped once the last one has left. A server that has stopped already is only reported: the clients that
-# the port still counts are then another program's, and nobody would stop a process that waited for them.
+# Every client that `./dev play` starts holds this lock, shared, for as long as it runs. A client that waits at the
+# login screen has no connection to the game port yet, and needs the server all the same.
+join_players() {
+    exec 8>>"$server_dir/players.lock"
+    flock --shared 8
+}
+
+leave_players() {
+    exec 8>&-
+}
+
+# Whether a client of `./dev play` other than this script's own still runs, logged in or not.
+others_playing() {
+    ! flock --nonblock --exclusive "$server_dir/players.lock" true 2>/dev/null
+}
+
+# Whether a client still plays on the server, or waits to.
+server_in_use() {
+    (($(clients_of_server) > 0)) || others_playing
+}
+
+# Stops the server that this script started, unless another client is still playing on it or waiting at its login
+# screen (with keep_for_others set): then it is stopped once the last one has left. A server that has stopped already
+# is only reported: the clients that the port still counts are then another program's, and nobody would stop a process
+# that waited for them.
 stop_server() {
+    leave_players
     if ! kill -0 "$server_pid" 2>/dev/null; then
         local status=0
         wait "$server_pid" 2>/dev/null || status=$?
         echo "The local server had stopped already (exit status $status)."
         return
     fi
-    if ((keep_for_others)) && (($(clients_of_server) > 0)); then
+    if ((keep_for_others)) && server_in_use; then
         echo "The local server goes on for the other players, and stops once the last one has left" \
             "(process $server_pid)."
         (
-            while kill -0 "$server_pid" 2>/dev/null && (($(clients_of_server) > 0)); do sleep 2; done
+            while kill -0 "$server_pid" 2>/dev/null && server_in_use; do sleep 2; done
             kill "$server_pid" 2>/dev/null || true
         ) </dev/null >/dev/null 2>&1 &
         disown
@@ -128,8 +151,12 @@ play() {
     build play reefshot reefshot_server
     keep_for_others=1
     # A server that this client starts names prizes in the client's language; one that is running keeps its own.
-    start_server --language "$language" || echo "Joining the local server that is already running."
+    start_server --language "$language" ||
+        echo "Joining the local server that is already running. It words prizes, records, notices and mail in the" \
+            "language that it was started with, whatever --language says."
     url=$(server_url)
+    # After the server has started, so that it does not hold the lock itself.
+    join_players
     point_client_at "$url" "$data_dir/fishData" "$language"
     build/play/reefshot --data-dir "$data_dir" --payment-desk "${url}pay/checkout" "${client_args[@]}"
 }

@@ -31,10 +31,12 @@ public:
     void getRoundRechargeInfo();
     void getRoundRechargeAward(int cardId);
     /// Silent on any refusal.
-    void getBowlInfo();
+    /// A refusal is left to `refused`, when there is one; the start-up batch asks without.
+    void getBowlInfo(std::function<void()> refused = {});
     void joinBowl();
     /// Silent on any refusal.
-    void getCouponInfo();
+    /// As `getBowlInfo`.
+    void getCouponInfo(std::function<void()> refused = {});
     void openCouponCard(int index);
     void getCouponAward(int index);
     void getCouponPrizes();

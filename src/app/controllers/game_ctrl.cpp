@@ -19,7 +19,6 @@
 namespace reef {
 namespace {
 
-constexpr int MARQUEE_Z = 10;
 constexpr int COVER_Z = 1;
 constexpr float COVER_SECONDS = 0.5f;
 constexpr double ROOM_CHANGE_SECONDS = 0.1;
@@ -45,7 +44,8 @@ Ref<Node> addBackgroundView(std::string_view path, std::string_view name) {
 }
 
 void showMarquee() {
-    if (!playerStatus().isOn(Switch::marquee)) viewManager->showView(MARQUEE_VIEW).setLocalZOrder(MARQUEE_Z);
+    if (!playerStatus().isOn(Switch::marquee))
+        viewManager->showView(MARQUEE_VIEW).setLocalZOrder(ViewManager::MARQUEE_Z);
 }
 
 /// Hides a change of screens behind a fade from black.

@@ -1,6 +1,7 @@
 #include "app/models/catalogues.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/global.h"
 #include "app/models/shop/shop_tables.h"
@@ -22,6 +23,21 @@ std::string withThousandsApart(std::string digits) {
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return digits;
+}
+
+/// The sign stays outside the groups: "-123,456,789".
+std::string signedThousandsApart(std::int64_t amount) {
+    const std::string number = std::to_string(amount);
+    if (amount >= 0) return withThousandsApart(number);
+    return "-" + withThousandsApart(number.substr(1));
+}
+
+/// Chinese writes an amount that is a whole number of ten thousands in them, as the text tables write their amounts:
+/// "6万" for 60000, so that an offer of "5万金币" pays "6万金币" and not "60000金币". Any other amount is in digits.
+std::string chineseAmount(std::int64_t amount) {
+    constexpr std::int64_t WAN = 10000;
+    if (amount == 0 || amount % WAN != 0) return std::to_string(amount);
+    return std::to_string(amount / WAN) + "万";
 }
 
 }  // namespace
@@ -49,7 +65,12 @@ std::string captionOf(const Json& amountAndKey) {
     const auto isNumber = [](std::string_view digits) {
         return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (!global().isEnglish()) return amount + text;
+    if (!global().isEnglish()) {
+        // Only an amount before a name of its own, not one that the text goes on in ten thousands ("16" of "万金币").
+        if (!isNumber(amount) || amount.size() > std::numeric_limits<std::int64_t>::digits10 || text.starts_with("万"))
+            return amount + text;
+        return chineseAmount(std::stoll(amount)) + text;
+    }
     amount = withThousandsApart(std::move(amount));
     // A text that ends its amount ("0,000 Gold", ten thousand gold) ends both ends of a range: "1-10" of it is
     // 10,000 to 100,000.
@@ -64,18 +85,16 @@ std::string captionOf(const Json& amountAndKey) {
 }
 
 std::string countOf(std::int64_t amount) {
-    if (!global().isEnglish() || amount < 0) return std::to_string(amount);
-    return withThousandsApart(std::to_string(amount));
+    if (!global().isEnglish()) return std::to_string(amount);
+    return signedThousandsApart(amount);
 }
 
 std::string amountOf(std::int64_t amount, std::string_view goodsName) {
-    if (!global().isEnglish()) return std::to_string(amount) + std::string(goodsName);
-    const std::string number = std::to_string(amount);
-    const bool negative = number.front() == '-';
+    if (!global().isEnglish()) return chineseAmount(amount) + std::string(goodsName);
     std::string name(goodsName);
     // English names of goods that are counted are written for many: "Cards", which one of makes "1 Card".
     if ((amount == 1 || amount == -1) && name.ends_with('s') && !name.ends_with("ss")) name.pop_back();
-    return (negative ? "-" : "") + withThousandsApart(number.substr(negative ? 1 : 0)) + " " + name;
+    return signedThousandsApart(amount) + " " + name;
 }
 
 std::optional<GoodsLook> catalogueLook(const AwardItem& award) {

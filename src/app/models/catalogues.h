@@ -61,13 +61,15 @@ struct PrizeRow : GoodsLook {
 std::string iconFile(std::string_view icon);
 
 /// The caption that a table writes as an amount and a text key: ["50", "LUCKY_BAG_CONFIG_HUAFEI"]. In English a whole
-/// amount has its thousands set apart.
+/// amount has its thousands set apart; in Chinese one that is a whole number of ten thousands is written in them.
 std::string captionOf(const Json& amountAndKey);
 
-/// A count as the language writes it beside a name: "1,280,000" in English, "1280000" in Chinese.
+/// A count as the language writes it beside a name: "1,280,000" in English, "1280000" in Chinese. The sign stays
+/// outside the groups: "-1,280,000".
 std::string countOf(std::int64_t amount);
 
-/// Such as "5,000 Gold" and "5000金币": English sets the thousands apart, as `captionOf` does.
+/// Such as "5,000 Gold" and "5000金币": English sets the thousands apart, as `captionOf` does, and Chinese writes a
+/// whole number of ten thousands in them, "6万金币", as `captionOf` and the text tables do.
 std::string amountOf(std::int64_t amount, std::string_view goodsName);
 
 /// The opening arguments of the screens about one gun.

@@ -71,6 +71,7 @@ ViewBase& ViewManager::showView(std::string_view key, const std::any& params) {
     ViewBase* view = getViewByName(key);
     if (view == nullptr) {
         const Ref<ViewBase> made = MyApp::createView(entry->path, key, params);
+        if (made->getMask().isVisible() || hasDialog()) made->setLocalZOrder(DIALOG_Z);
         place(*viewLayer_, key, made);
         view = made.get();
     }
@@ -83,6 +84,13 @@ ViewBase& ViewManager::showView(std::string_view key, const std::any& params) {
 bool ViewManager::isOpen(std::string_view key) const {
     const ViewBase* view = getViewByName(key);
     return view != nullptr && view->isVisible();
+}
+
+bool ViewManager::hasDialog() const {
+    return std::ranges::any_of(viewLayer_->children(), [](const Ref<Node>& node) {
+        const auto* view = dynamic_cast<const ViewBase*>(node.get());
+        return view != nullptr && view->localZOrder() == DIALOG_Z && !view->closed_;
+    });
 }
 
 bool ViewManager::hasAlert() const {

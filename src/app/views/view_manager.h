@@ -38,6 +38,11 @@ public:
     /// The root. Background views are added to it at `BACKGROUND_Z`.
     Node& getScene() const;
     static constexpr int BACKGROUND_Z = -1;
+    /// The scrolling notice stands over the lobby, the battle and their views at `MARQUEE_Z`. A view that dims what
+    /// lies beneath it is a dialog, which opens above the notice at `DIALOG_Z`, and so does every view opened while a
+    /// dialog is open, so that views still stand in the order in which they opened.
+    static constexpr int MARQUEE_Z = 10;
+    static constexpr int DIALOG_Z = 20;
 
     /// Shows the view of a key. If it is open already, that one is shown again and `params` are not used.
     ViewBase& showView(std::string_view key, const std::any& params = {});
@@ -77,6 +82,8 @@ public:
     bool hasGuide() const { return guideView_ != nullptr; }
 
 private:
+    /// Whether a dialog, or a view opened over one, is open.
+    bool hasDialog() const;
     void place(Node& layer, std::string_view name, const Ref<ViewBase>& view);
     void setOthersVisible(const ViewBase& view, bool visible);
 

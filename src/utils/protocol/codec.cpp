@@ -4,6 +4,9 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 
+#include <functional>
+#include <map>
+
 #include "engine/base/error.h"
 #include "utils/protocol/big_endian.h"
 
@@ -13,12 +16,27 @@ namespace {
 /// A 64-bit body takes ten bytes of its frame: the value, then zeros.
 constexpr std::size_t INT64_BODY_SIZE = 10;
 
+/// Keeps what the library finds wrong with a file, rather than letting it print to the console.
+class ErrorsOfFile : public google::protobuf::DescriptorPool::ErrorCollector {
+public:
+    void AddError(const std::string& /*file*/, const std::string& /*element*/, const google::protobuf::Message* /*at*/,
+                  ErrorLocation /*location*/, const std::string& message) override {
+        if (!text.empty()) text += "; ";
+        text += message;
+    }
+
+    std::string text;
+};
+
 }  // namespace
 
 /// A pool of our own: the process-wide one would refuse the same types from a second code package.
 struct Codec::Types {
     google::protobuf::DescriptorPool pool;
     google::protobuf::DynamicMessageFactory factory{&pool};
+    /// For each file of the pool, the set that it was taken from: a file that several sets carry is taken from the
+    /// first, so a later set that expects another form of it fails, and the error must say where the form came from.
+    std::map<std::string, std::string, std::less<>> origins;
 
     std::unique_ptr<Message> create(std::string_view type) {
         const auto* descriptor = pool.FindMessageTypeByName(std::string(type));
@@ -33,12 +51,26 @@ Codec::~Codec() = default;
 void Codec::registerDescriptorSet(std::string_view name, std::string_view bytes) {
     google::protobuf::FileDescriptorSet set;
     if (!set.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || set.file().empty()) {
-        fail("{} is not a descriptor set", name);
+        throw DescriptorSetError(fmt::format("{} is not a descriptor set", name), std::string(name));
     }
     for (const auto& file : set.file()) {
         // A file that several sets import comes with each of them.
         if (types_->pool.FindFileByName(file.name())) continue;
-        if (!types_->pool.BuildFile(file)) fail("cannot register {} of {}", file.name(), name);
+        ErrorsOfFile errors;
+        if (!types_->pool.BuildFileCollectingErrors(file, &errors)) {
+            // The first import that another set gave is the likelier fault: the set's own files agree with each other.
+            std::string culprit(name);
+            std::string imports;
+            for (const std::string& imported : file.dependency()) {
+                const auto origin = types_->origins.find(imported);
+                if (origin == types_->origins.end() || origin->second == name) continue;
+                if (imports.empty()) culprit = origin->second;
+                imports += fmt::format(" ({} from {})", imported, origin->second);
+            }
+            throw DescriptorSetError(
+                fmt::format("cannot register {} of {}: {}{}", file.name(), name, errors.text, imports), culprit);
+        }
+        types_->origins.emplace(file.name(), std::string(name));
     }
 }
 

@@ -6,9 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/error.h"
 #include "utils/protocol/field_binding.h"
 
 namespace reef {
+
+/// A descriptor set that cannot be used. `culprit` names the file to mend: the set itself, or the earlier one that gave
+/// a file that it imports in a form that it cannot use.
+class DescriptorSetError : public Error {
+public:
+    DescriptorSetError(const std::string& message, std::string culprit)
+        : Error(message), culprit_(std::move(culprit)) {}
+
+    const std::string& culprit() const { return culprit_; }
+
+private:
+    std::string culprit_;
+};
 
 /// Turns bodies into bytes and back. A message struct is bound to the registered descriptor of its name field by
 /// field, by name, so descriptor sets with other field numbers or widths than those in proto/ work unchanged.
@@ -17,7 +31,7 @@ public:
     Codec();
     ~Codec();
 
-    /// Adds the message types of a compiled descriptor set; fails, naming it, when it cannot be used.
+    /// Adds the message types of a compiled descriptor set; fails with a `DescriptorSetError` when it cannot be used.
     void registerDescriptorSet(std::string_view name, std::string_view bytes);
 
     /// Fails for a message type that is not registered.

@@ -1,6 +1,5 @@
 #include "utils/protocol/frames.h"
 
-#include "engine/base/log.h"
 #include "utils/protocol/big_endian.h"
 
 namespace reef {
@@ -64,7 +63,7 @@ std::optional<Frame> FrameReader::next() {
         if (rest.size() < length) break;
         consumed_ += FIELD_SIZE + length;
         if (length < FIELD_SIZE) {
-            logInfo("dropped a frame of length {}, which has no message id", length);
+            ++dropped_;
             continue;
         }
         rest = rest.substr(0, length);

@@ -40,18 +40,21 @@ std::optional<std::string> pushFrame(std::uint16_t id, std::string_view body);
 std::optional<RequestPayload> readRequest(std::string_view payload);
 std::optional<ResponsePayload> readResponse(std::string_view payload);
 
-/// Cuts a byte stream into frames, however it is chunked. A frame too short to hold a message id is logged and
-/// dropped; the frames after it are read as usual.
+/// Cuts a byte stream into frames, however it is chunked. A frame too short to hold a message id is dropped and
+/// counted, and the frames after it are read as usual: the reader's owner says what it makes of them, once.
 class FrameReader {
 public:
     void append(std::string_view chunk);
 
     /// Takes the next frame whose last byte has arrived.
     std::optional<Frame> next();
+    /// How many frames too short to hold a message id it has dropped so far.
+    std::size_t dropped() const { return dropped_; }
 
 private:
     std::string buffer_;
     std::size_t consumed_ = 0;
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace reef

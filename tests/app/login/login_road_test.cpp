@@ -1,3 +1,5 @@
+#include <google/protobuf/descriptor.pb.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -5,6 +7,9 @@
 #include "app/controllers/controller_registry.h"
 #include "app/controllers/role_ctrl.h"
 #include "app/error_code.h"
+#include "app/search_paths.h"
+#include "engine/base/format.h"
+#include "engine/engine.h"
 #include "engine/system/files.h"
 #include "login_test.h"
 #include "server/game_login_service.h"
@@ -174,7 +179,8 @@ TEST_F(LoginRoad, EveryStopSaysWhyAndFreesTheStartButton) {
         {reply("not JSON"), noData},
         {reply(R"("errorCode":5)"), _LANG("API_METHOD_NOT_SUPPORT")},
         {reply(R"("errorCode":0)"), noData},
-        {reply(R"("errorCode":1003,"data":"no")"), _LANG("LOGIN_TOAST_NO_SUCH_USER")},
+        // The device's own account, unknown to the server, is offered a way back to a guest.
+        {reply(R"("errorCode":1003,"data":"no")"), formatText(_LANG("LOGIN_UNKNOWN_ACCOUNT"), "tester")},
         {listing(""), noData},
         {listing(R"({"addr":"127.0.0.1","port":1,"allowStatus":true})"), _LANG("CONNECT_SERVER_FAILURE")},
         {listing(R"({"name":"Closed"})"), "08:00"},
@@ -183,11 +189,61 @@ TEST_F(LoginRoad, EveryStopSaysWhyAndFreesTheStartButton) {
         server.web().replyTo("login") = rule;
         player.tap("btnStart").waitForText(message);
         EXPECT_FALSE(isWaiting());
+        if (player.seesWidget("btnCancel")) player.tap("btnCancel");
     }
     EXPECT_EQ(calls("login"), stops.size());
     server.web().replyTo("login").restore();
     player.tap("btnOk").tap("btnStart");
     waitForHandOver();
+}
+
+/// The packaged auth.pb, which brings common.proto, with a common.proto that lacks the prize record, as a set built
+/// from another form of that file would be: auth.proto itself still builds, but the sets read after it that import the
+/// record from that name cannot.
+std::string clashingAuthSet() {
+    google::protobuf::FileDescriptorSet set;
+    EXPECT_TRUE(set.ParseFromString(readFile(packagePath() + "pb/auth.pb").value()));
+    for (auto& file : *set.mutable_file()) {
+        if (file.name() != "common.proto") continue;
+        auto& messages = *file.mutable_message_type();
+        for (int i = messages.size() - 1; i >= 0; --i) {
+            if (messages.Get(i).name() == "PrizeRecord") messages.DeleteSubrange(i, 1);
+        }
+    }
+    return set.SerializeAsString();
+}
+
+TEST_F(LoginRoad, GameDataThatCannotBeReadEndsTheWaitInOneBoxThatNamesTheFileAndOffersARetryOrTheWayOut) {
+    startAsTester();
+    const std::string box = _LANG("LOGIN_DATA_UNREADABLE_TITLE");
+    const std::vector<std::pair<std::string, std::string>> faults{{"pb/auth.pb", clashingAuthSet()},
+                                                                  {"pb/mail.pb", "not a descriptor set"}};
+    std::size_t entered = 0;
+    for (const auto& [file, bytes] : faults) {
+        installFile(file, bytes);
+        player.tap("btnStart").waitForText(box);
+        EXPECT_FALSE(isWaiting()) << file;
+        EXPECT_EQ(std::ranges::count(player.texts(), box), 1) << file;
+        EXPECT_TRUE(player.sees(file)) << file;
+        EXPECT_FALSE(player.canTap("btnStart")) << file;
+        EXPECT_TRUE(std::ranges::any_of(log(), [&](const std::string& line) {
+            return line.find(writableRootOf(dataPath()) + file) != std::string::npos;
+        })) << file;
+        // Trying again reads the files again: one that is still wrong says so again, in one box.
+        player.tap(_LANG("UPDATE_RETRY")).waitForText(box);
+        EXPECT_EQ(std::ranges::count(player.texts(), box), 1) << file;
+        std::filesystem::remove(writableRootOf(dataPath()) + file);
+        files().forgetLookups();
+        player.tap(_LANG("UPDATE_RETRY"));
+        waitForHandOver(++entered);
+        EXPECT_FALSE(player.sees(box));
+        startAsTester();
+    }
+    EXPECT_EQ(logins(), faults.size());
+    installFile("pb/mail.pb", "not a descriptor set");
+    player.tap("btnStart").tap(_LANG("EXIT"));
+    player.wait(0.2);
+    EXPECT_TRUE(engine().isQuitting());
 }
 
 TEST_F(LoginRoad, ASecondPressDuringALoginDoesNothing) {

@@ -224,6 +224,28 @@ TEST_F(LoginScreens, AnotherAccountIsStoredOnlyOnceItHasLoggedIn) {
     EXPECT_EQ(storedAccounts::current().pwd, "No-Idiot");
 }
 
+TEST_F(LoginScreens, AGuestThatTheServerNoLongerKnowsIsOfferedANewGuestWhileATypedUnknownNameIsOnlyTold) {
+    // As after the server started from a clean state: the device remembers a guest that it has never heard of.
+    startAs({"guest0417", "5f0c3a9e21b7d4e86a10"});
+    const std::string offer = formatText(_LANG("LOGIN_UNKNOWN_ACCOUNT"), "guest0417");
+    // An unknown name typed on the switch tab is the player's own slip: it is told, and the device's account stays.
+    player.tap("change_btn");
+    switchTo("nobody1", "whatever");
+    player.waitForText(_LANG("LOGIN_TOAST_NO_SUCH_USER"));
+    EXPECT_FALSE(player.sees(offer));
+    EXPECT_EQ(storedAccounts::current().account, "guest0417");
+
+    player.wait(2).tap("btnStart").waitForText(offer);
+    EXPECT_FALSE(isWaiting());
+    player.tap(_LANG("CANCEL"));
+    EXPECT_EQ(calls("fastRegister"), 0U);
+    player.tap("btnStart").waitForText(offer).tap(_LANG("LOGIN_NEW_GUEST"));
+    player.waitFor([] { return storedAccounts::current().account != "guest0417"; });
+    EXPECT_EQ(calls("fastRegister"), 1U);
+    EXPECT_TRUE(player.sees(storedAccounts::current().account));
+    player.tap("btnStart").waitFor(CREATE_ROLE_VIEW);
+}
+
 TEST_F(LoginScreens, TheNameOfARememberedAccountBringsItsPasswordToTheSwitchTab) {
     const Credentials guest = registerAfterTheGuest();
     player.tap("change_btn");

@@ -70,5 +70,17 @@ TEST(TableLineBreaks, NoLineEndsInsideAWordThatItCouldHaveKeptWhole) {
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+/// A table's caption that follows an amount ("58" + "万金币") lends the lines no word: the amount keeps its 万.
+TEST(TableLineBreaks, AnAmountInTenThousandsPartsFromItsGoodsAfterIts万) {
+    const std::vector<std::u32string> built =
+        parseJoinedWords(readFile(packagePath() + "res/text/game_words.txt").value_or(""));
+    const std::u32string text = U"500万金币";
+    std::vector<float> advances;
+    for (const char32_t c : text) advances.push_back(c < 0x2E80 ? 1 : 2);
+    const std::vector<TextLine> lines = breakLines(text, advances, 7, built);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(encodeUtf8(text.substr(lines[1].begin)), "金币");
+}
+
 }  // namespace
 }  // namespace reef::test

@@ -47,9 +47,10 @@ void ActivityCtrl::getRoundRechargeAward(int cardId) {
             onSuccess([this, cardId] { getModel().setRoundRechargeAward(cardId); }));
 }
 
-void ActivityCtrl::getBowlInfo() {
-    request(M_TreasureBowl.getInfo, [this](const auto& result) {
-        if (result.ok()) getModel().setBowlInfo(result.data);
+void ActivityCtrl::getBowlInfo(std::function<void()> refused) {
+    request(M_TreasureBowl.getInfo, [this, refused = std::move(refused)](const auto& result) {
+        if (result.ok()) return getModel().setBowlInfo(result.data);
+        if (refused) refused();
     });
 }
 
@@ -57,9 +58,10 @@ void ActivityCtrl::joinBowl() {
     request(M_TreasureBowl.join, onSuccess([this](std::int64_t gold) { getModel().joinBowlSuc(gold); }));
 }
 
-void ActivityCtrl::getCouponInfo() {
-    request(M_Coupon.getInfo, [this](const auto& result) {
-        if (result.ok()) getModel().setCouponInfo(result.data);
+void ActivityCtrl::getCouponInfo(std::function<void()> refused) {
+    request(M_Coupon.getInfo, [this, refused = std::move(refused)](const auto& result) {
+        if (result.ok()) return getModel().setCouponInfo(result.data);
+        if (refused) refused();
     });
 }
 

@@ -1,9 +1,11 @@
 #include "app/controllers/login/account_login.h"
 
 #include "app/controllers/http_ctrl.h"
+#include "app/controllers/login_ctrl.h"
 #include "app/global.h"
 #include "app/models/login/login_const.h"
 #include "app/models/login/login_model.h"
+#include "app/models/login/stored_accounts.h"
 #include "app/my_app.h"
 #include "app/utils/lang.h"
 #include "app/views/login/login_params.h"
@@ -17,6 +19,7 @@ namespace reef {
 namespace {
 
 constexpr Size MAINTENANCE_ALERT_SIZE{300, 200};
+constexpr Size UNKNOWN_ACCOUNT_ALERT_SIZE{500, 220};
 
 void showRefusal(int errorCode) {
     using namespace LoginConst::ErrorCode;
@@ -74,6 +77,7 @@ void AccountLogin::parseHttpResponseData(const Json& responseData) {
     const auto errorCode = HttpCtrl::errorCodeOf(responseData);
     if (errorCode != LoginConst::ErrorCode::EC_SUCCESS) {
         model_.sendChangeLoginStatus(false);
+        if (errorCode == LoginConst::ErrorCode::EC_USER_NOT_EXIST && isTheDevicesAccount()) return offerNewGuest();
         if (errorCode) showRefusal(*errorCode);
         return;
     }
@@ -103,6 +107,21 @@ bool AccountLogin::_checkAllowStatus(const ServerInfo& server) {
                         .size = MAINTENANCE_ALERT_SIZE});
     model_.sendChangeLoginStatus(false);
     return false;
+}
+
+bool AccountLogin::isTheDevicesAccount() const {
+    const std::string stored = storedAccounts::current().account;
+    return !stored.empty() && stored == attempt_.account;
+}
+
+void AccountLogin::offerNewGuest() {
+    const auto newGuest = [] { controller<LoginCtrl>()->getAccountAndPwd(); };
+    viewManager->alert({.name = "UNKNOWN_ACCOUNT",
+                        .type = AlertViewType::CONFIRM,
+                        .title = _LANG("LOGIN_TITLE"),
+                        .content = formatText(_LANG("LOGIN_UNKNOWN_ACCOUNT"), attempt_.account),
+                        .size = UNKNOWN_ACCOUNT_ALERT_SIZE,
+                        .buttons = {{_LANG("LOGIN_NEW_GUEST"), newGuest}, {_LANG("CANCEL")}}});
 }
 
 void AccountLogin::failRequest() {

@@ -36,6 +36,11 @@ private:
     void chooseServer();
     bool _checkAllowStatus(const ServerInfo& server);
     void failRequest();
+    /// Whether the attempt is with the account that the start button logs in with.
+    bool isTheDevicesAccount() const;
+    /// The server no longer knows the device's account, as after it started from a clean state: without a way back
+    /// to a guest, the player could only log in with or register an account of their own.
+    void offerNewGuest();
 
     LoginModel& model_;
     ServerChosen onServerChosen_;

@@ -10,6 +10,8 @@
 #include "app/utils/lang.h"
 #include "app/views/common_view/request_view.h"
 #include "engine/base/error.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/system/device.h"
 #include "engine/time/random.h"
 
@@ -17,6 +19,7 @@ namespace reef {
 namespace {
 
 constexpr Size DISCONNECTED_ALERT_SIZE{350, 200};
+constexpr Size UNREADABLE_ALERT_SIZE{560, 240};
 constexpr int MAX_INVALID_IMEI = 10000;
 
 Session& connection() {
@@ -49,20 +52,44 @@ void GameServerLogin::connectServer() {
         session->reset();
         session->close();
     }
-    viewManager->showRequest();
 
     Session& fresh = app->newSession();
     fresh.setRequestView(viewManager->getRequestView());
     // Only an interval that is set before the connection is made lets unanswered requests fail, and with them the
     // wait overlay go, when the server keeps a request on an open connection without a reply.
     fresh.setExpireInterval(Global::AUTH_HEARTBEAT_INTERVAL);
-    fresh.registerAllProtos(PROTO_FOLDER, protocolMap());
+    // Before the wait begins, so that a set that cannot be used ends the road in a box rather than under the overlay.
+    try {
+        fresh.registerAllProtos(PROTO_FOLDER, protocolMap());
+    } catch (const DescriptorSetError& error) {
+        logInfo("the game's data cannot be read: {}", error.what());
+        return stopUnread(error.culprit());
+    }
+    viewManager->showRequest();
     fresh.connect(ticket_->addr, ticket_->port, guard([this](Event<> outcome) {
                       viewManager->hideRequest();
-                      if (outcome.name == Session::EVENT_CONNECTED.name) return handleConnected();
-                      ctrl_.getModel().sendChangeLoginStatus(false);
-                      viewManager->showTip(_LANG("CONNECT_SERVER_FAILURE"));
+                      if (outcome.name != Session::EVENT_CONNECTED.name) {
+                          ctrl_.getModel().sendChangeLoginStatus(false);
+                          return viewManager->showTip(_LANG("CONNECT_SERVER_FAILURE"));
+                      }
+                      // Whatever fails here, such as a message that no descriptor set describes, would leave the
+                      // player before a login that never comes.
+                      if (!guarded([this] { handleConnected(); })) stopUnread({});
                   }));
+}
+
+void GameServerLogin::stopUnread(const std::string& file) {
+    ctrl_.getModel().sendChangeLoginStatus(false);
+    // On the next frame, when the box has closed and a new failure can open it again.
+    const auto retry = guard([this] { nextFrame([this] { connectServer(); }); });
+    const std::string content =
+        file.empty() ? _LANG("LOGIN_DATA_UNREADABLE") : formatText(_LANG("LOGIN_DATA_FILE_UNREADABLE"), file);
+    viewManager->alert({.name = "DATA_UNREADABLE",
+                        .type = AlertViewType::CONFIRM,
+                        .title = _LANG("LOGIN_DATA_UNREADABLE_TITLE"),
+                        .content = content,
+                        .size = UNREADABLE_ALERT_SIZE,
+                        .buttons = {{_LANG("UPDATE_RETRY"), retry}, {_LANG("EXIT"), GameCtrl::exitGame}}});
 }
 
 void GameServerLogin::handleConnected() {

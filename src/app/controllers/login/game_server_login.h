@@ -42,6 +42,9 @@ public:
 
 private:
     void handleConnected();
+    /// The game's data cannot be read: the road stops with a box that names `file` when it is known, and offers to try
+    /// again or to leave.
+    void stopUnread(const std::string& file);
     void loginGameServer();
     /// The reply is dropped when `owner` has ended.
     void requestLogin(Scope& owner);

@@ -42,7 +42,9 @@ private:
         child<Button>("btnClose").onTap([this] { close(); });
         addModelEvent(ScratchCards::EVENT_GET_COUPON_INFO, &CouponView::showInfo);
         showDates();
-        child<HTMLLabel>("txtNext").setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), 0));
+        // Until the info has come, the count would read "Cards to scratch:" with nothing after it, and the tip
+        // "Recharge 0 yuan more".
+        for (const char* line : {"txtNumTitle", "txtNum", "txtNext"}) child(line).setVisible(false);
         for (int position = 1; position <= ScratchCards::COUPON_CARDS; ++position)
             card(position).onTap([this, position] { ctrl_->openCouponCard(position); });
         fillAwards();
@@ -51,7 +53,11 @@ private:
             viewManager->showView(SHOP_VIEW);
         });
         child<Button>("btnRule").onTap([] { viewManager->showView(RULE_VIEW, RuleParams::of("coupon_1")); });
-        ctrl_->getCouponInfo();
+        ctrl_->getCouponInfo(guard([this] {
+            if (hasInfo_) return;
+            child<HTMLLabel>("txtNext").setString(_LANG("COUPON_INFO_FAILED"));
+            child("txtNext").setVisible(true);
+        }));
     }
 
     void showDates() {
@@ -83,7 +89,9 @@ private:
     void showInfo() {
         const auto& info = ctrl_->getModel().getCouponInfo();
         if (!info) return;
-        child<Text>("txtNum").setText(std::to_string(info->leftTimes));
+        hasInfo_ = true;
+        for (const char* line : {"txtNumTitle", "txtNum"}) child(line).setVisible(true);
+        child<Text>("txtNum").setText(countOf(info->leftTimes));
         auto& next = child<HTMLLabel>("txtNext");
         next.setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), countOf(info->needCharge)));
         next.setVisible(info->needCharge > 0);
@@ -109,6 +117,7 @@ private:
     Widget& card(int position) { return child<Widget>("pnlCard_" + std::to_string(position)); }
 
     const std::shared_ptr<ActivityCtrl> ctrl_ = controller<ActivityCtrl>();
+    bool hasInfo_ = false;
 };
 
 const ViewRegistration<CouponView> registration{COUPON_VIEW};

@@ -31,14 +31,23 @@ private:
         enableMask(true);
         setModel(ctrl_->getModel());
         addModelEvent(TreasureBowl::EVENT_GET_BOWL_INFO, &TreasureBowlView::showInfo);
-        label("lblLeftTimes").setString(formatText(_LANG("BOWL_LEFT_TIMES"), 0));
-        label("lblNextTip").setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), 0));
-        label("lblMinAward").setString(formatText(_LANG("BOWL_MIN_AWARD")));
+        // Until the info has come nothing is known of the bowl: its lines would read "at least  gold" and "Shares
+        // left: 0".
+        showsInfo(false);
         showDates();
         child<HTMLLabel>("txtRule").setString(_CONFIG<RuleRow>().at("treasure_1").content);
         child<Button>("btnStart").onTap([this] { ctrl_->joinBowl(); });
         child<Button>("btn_close").onTap([this] { close(); });
-        ctrl_->getBowlInfo();
+        ctrl_->getBowlInfo(guard([this] {
+            if (hasInfo_) return;
+            label("lblLeftTimes").setString(_LANG("BOWL_INFO_FAILED"));
+            label("lblLeftTimes").setVisible(true);
+        }));
+    }
+
+    void showsInfo(bool shown) {
+        for (const char* name : {"pill", "txt_01", "txt_02"}) child(name).setVisible(shown);
+        for (const char* name : {"lblMinAward", "lblLeftTimes", "lblNextTip"}) label(name).setVisible(shown);
     }
 
     /// The lobby opens the bowl even while it is not running: then the dates stay empty.
@@ -52,7 +61,9 @@ private:
     }
 
     void showInfo(const TreasureBowl::BowlInfo& info) {
-        label("lblLeftTimes").setString(formatText(_LANG("BOWL_LEFT_TIMES"), info.leftTimes));
+        hasInfo_ = true;
+        showsInfo(true);
+        label("lblLeftTimes").setString(formatText(_LANG("BOWL_LEFT_TIMES"), countOf(info.leftTimes)));
         auto& tip = label("lblNextTip");
         tip.setString(formatText(_LANG("BOWL_NEXT_TIMES_TIP"), countOf(info.needCharge)));
         tip.setVisible(info.needCharge > 0);
@@ -69,6 +80,7 @@ private:
     HTMLLabel& label(std::string_view name) { return child("pnlCenter").child<HTMLLabel>(name); }
 
     const std::shared_ptr<ActivityCtrl> ctrl_ = controller<ActivityCtrl>();
+    bool hasInfo_ = false;
 };
 
 const ViewRegistration<TreasureBowlView> registration{BOWL_VIEW};

@@ -159,11 +159,13 @@ void ArenaCatchUI::createIcons() {
         if (const auto row = findRow(name)) {
             MainIcon& icon = icons.addChild(create<MainIcon>(*row, ActivityConst::DisplayRuType::FISH_MUNE));
             icon.setPosition(ICON_X, y);
+            icon.lowerCaption();
             icon.showEffect(name == std::string_view("Aim") ? model().isToAim() : model().isAutoFire());
         }
     }
     MainIcon& leave = icons.addChild(create<MainIcon>(leaveRow()));
     leave.setPosition(ICON_X, LEAVE_Y);
+    leave.lowerCaption();
     leave.child<Button>("btnLeave").onTap([this] { giveUp(); });
 }
 

@@ -83,7 +83,9 @@ void CatchFishIcon::addIcons() {
         iconTb_.add(create<MainIcon>(leaveRow("LeaveNormal")));
     }
     for (const auto& icon : iconTb_.all()) {
-        if (!icon->conf().isInMenu()) addChild(icon);
+        if (icon->conf().isInMenu()) continue;
+        icon->fitInBar();
+        addChild(icon);
     }
 }
 

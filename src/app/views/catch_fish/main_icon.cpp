@@ -16,6 +16,10 @@ namespace {
 constexpr Vec2 CAPTION_AT{35, 1};
 /// Below the disc's foot, where the caption's letters stand clear of its rim.
 constexpr float LOWERED_CAPTION_Y = -11;
+/// The disc in the battle's bar: 80 points from one icon of a column to the next leave room for a disc of 56 and a
+/// caption of 19 between clear gaps.
+constexpr float BAR_DISC_SCALE = .82f;
+constexpr Vec2 BAR_DISC_CENTRE{35, 41};
 constexpr Size LEFT_TIME_SIZE{74, 22};
 constexpr Rect LEFT_TIME_SLICE{6, 6, 1, 1};
 constexpr float LEFT_TIME_FONT_SIZE = 16;
@@ -54,6 +58,15 @@ void MainIcon::onCreate() {
 void MainIcon::lowerCaption() {
     text_->setY(LOWERED_CAPTION_Y);
     if (pnlLeftTime_ != nullptr) pnlLeftTime_->setY(LOWERED_CAPTION_Y);
+}
+
+void MainIcon::fitInBar() {
+    for (const Ref<Node>& part : children()) {
+        if (part.get() == text_ || part.get() == pnlLeftTime_) continue;
+        part->setPosition(BAR_DISC_CENTRE + (part->position() - ICON_CENTRE) * BAR_DISC_SCALE);
+        // Dots and badges pulse at their own size.
+        if (part->localZOrder() != IconZ::BADGE) part->setScale(part->scale() * BAR_DISC_SCALE);
+    }
 }
 
 void MainIcon::addLeftTime() {

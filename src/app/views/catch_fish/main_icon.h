@@ -38,6 +38,9 @@ public:
     void setLook(const std::string& icon);
     /// Moves the caption wholly below the disc, for a row that has room under its icons.
     void lowerCaption();
+    /// Draws the disc and what stands on it smaller and higher, so that the caption stands clear below the disc and
+    /// above the disc of the next icon of a column as close as the battle's bar sets them.
+    void fitInBar();
 
     /// The bubble goes with the first tap, and the icon never wants another.
     void attachTip(Node& bubble);

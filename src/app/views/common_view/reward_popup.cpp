@@ -1,5 +1,7 @@
 #include "app/views/common_view/reward_popup.h"
 
+#include <algorithm>
+
 #include "app/models/catalogues.h"
 #include "app/views/view_manager.h"
 #include "engine/actions/actions.h"
@@ -9,7 +11,8 @@
 namespace reef {
 namespace {
 
-/// Above the screens opened later, below the scrolling notice.
+/// Above the screens opened later. One that dims what lies beneath it opens above a dialog and the scrolling notice,
+/// and stays there: lowered, a prize won in a dialog would stand beneath it.
 constexpr int REWARD_Z = 8;
 constexpr double SECONDS_SHOWN = 3.5;
 constexpr float ENTRY_SECONDS = 0.5f;
@@ -38,7 +41,7 @@ ViewBase& showSuitingView(ViewManager& views, const AwardParams& params) {
 
 void RewardPopup::open(ViewManager& views, AwardParams params) {
     auto& popup = static_cast<RewardPopup&>(showSuitingView(views, params));
-    popup.setLocalZOrder(REWARD_Z);
+    popup.setLocalZOrder(std::max(popup.localZOrder(), REWARD_Z));
     if (params.callback) popup.callbacks_.push_back(std::move(params.callback));
 }
 

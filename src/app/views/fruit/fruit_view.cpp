@@ -74,7 +74,7 @@ private:
             close();
         });
         child<Button>("btnStart").onTap([this] { start(false, Step::START); });
-        child<Button>("btnAuto").onTap([this] { start(true, Step::AUTO); });
+        child<Button>("btnAuto").onTap([this] { auto_ ? stopAuto() : start(true, Step::AUTO); });
         ctrl_->getInfo();
         setModel(fruit_);
         addModelEvent(FruitModel::EVENT_GET_INFO, [this] { showFreeTimes(); });
@@ -149,31 +149,47 @@ private:
 
     void showFreeTimes() { times_->setString(formatText(_LANG("FRUIT_LOTTERY_TIMES"), fruit_.getFreeTimes())); }
 
-    void setSpinnable(bool spinnable) {
-        child<Button>("btnStart").setTouchEnabled(spinnable);
-        child<Button>("btnAuto").setTouchEnabled(spinnable);
+    /// Neither button spins while a spin is asked for or runs. In an automatic run the Auto button is its stop, which
+    /// a player can always reach, since the run spends gold until it ends.
+    void setBusy(bool busy) {
+        busy_ = busy;
+        child<Button>("btnStart").setTouchEnabled(!busy_ && !auto_);
+        child<Button>("btnAuto").setTouchEnabled(!busy_ || auto_);
+    }
+
+    void setAuto(bool automatic) {
+        auto_ = automatic;
+        child<Button>("btnAuto").setCaption(_LANG(auto_ ? "FRUIT_AUTO_STOP" : "FRUIT_AUTO"));
+        setBusy(busy_);
     }
 
     void start(bool automatic, int step) {
         record(step);
-        auto_ = automatic;
-        setSpinnable(false);
+        setAuto(automatic);
+        roll();
+    }
+
+    void roll() {
+        setBusy(true);
         ctrl_->roll();
     }
 
+    /// The spin under way ends as it would; none follows it.
+    void stopAuto() { setAuto(false); }
+
     void onRollFailed() {
-        auto_ = false;
-        setSpinnable(true);
+        setAuto(false);
+        setBusy(false);
     }
 
     void onRolled(const Symbols& symbols) {
         showFreeTimes();
-        step(1, symbols, auto_ ? AUTO_DELAY : 0, auto_);
+        step(1, symbols, auto_ ? AUTO_DELAY : 0);
     }
 
     /// Moves every image one position down; the last step stops the result row on the server's symbols.
-    void step(int number, const Symbols& symbols, float delay, bool followUp) {
-        setSpinnable(false);
+    void step(int number, const Symbols& symbols, float delay) {
+        setBusy(true);
         const bool last = number == FRUITS_ROLL_TIMES;
         const float seconds = number == 1 || last ? EDGE_STEP_SECONDS : STEP_SECONDS;
         const Easing easing = number == 1 ? ease::sineIn() : last ? ease::sineOut() : Easing{};
@@ -186,34 +202,37 @@ private:
                 if (last && row + 1 == resultRow) symbol = symbols[static_cast<std::size_t>(reel)];
                 if (image.position().y == MIDDLE) image.setImage(symbolFile(symbol));
                 image.runAction(act::sequence({act::delay(delay), act::moveBy(seconds, {0, -FRUITS_SPACE.y}, easing),
-                                               act::call([this, &image, row, last, moving, number, symbols, followUp] {
+                                               act::call([this, &image, row, last, moving, number, symbols] {
                                                    if (image.position().y < 0) {
                                                        image.setPosition(image.position().x, TOP);
                                                        if (last) resultRow_ = row + 1;
                                                    }
-                                                   if (--*moving == 0) stepDone(number, symbols, followUp);
+                                                   if (--*moving == 0) stepDone(number, symbols);
                                                })}));
             }
         }
         play("reel_step");
     }
 
-    void stepDone(int number, const Symbols& symbols, bool followUp) {
-        if (number < FRUITS_ROLL_TIMES) return step(number + 1, symbols, 0, followUp);
+    void stepDone(int number, const Symbols& symbols) {
+        if (number < FRUITS_ROLL_TIMES) return step(number + 1, symbols, 0);
         controller<RoleCtrl>()->unfreezeEvents();
         play("reel_stop");
-        if (symbols[0] == symbols[1] && symbols[1] == symbols[2]) {
-            play("jackpot");
-            const FruitRow& row = _CONFIG<FruitRow>().at(symbols[0]);
-            viewManager->showAwards({.awards = {{.goodsId = TREASURE_CARD, .amount = row.award}}});
-        } else {
+        setBusy(false);
+        if (symbols[0] != symbols[1] || symbols[1] != symbols[2]) {
             viewManager->showTip(_LANG("FRUIT_NO_WIN"), child("pnlFruit").toWorld(NO_WIN_AT));
+            return spinOn();
         }
-        setSpinnable(true);
-        if (followUp) {
-            setSpinnable(false);
-            ctrl_->roll();
-        }
+        play("jackpot");
+        const FruitRow& row = _CONFIG<FruitRow>().at(symbols[0]);
+        // An automatic run goes on once the prize has been seen, so that the pop-up tells of the reels behind it.
+        viewManager->showAwards(
+            {.awards = {{.goodsId = TREASURE_CARD, .amount = row.award}}, .callback = guard([this] { spinOn(); })});
+    }
+
+    /// The next spin of an automatic run, unless it was stopped.
+    void spinOn() {
+        if (auto_ && !busy_) roll();
     }
 
     const std::shared_ptr<FruitCtrl> ctrl_ = controller<FruitCtrl>();
@@ -224,6 +243,8 @@ private:
     /// The row whose images carry the result at the end of the next spin.
     int resultRow_ = FRUITS_ROWS;
     bool auto_ = false;
+    /// A spin is asked for or runs.
+    bool busy_ = false;
 };
 
 const ViewRegistration<FruitView> registration{FRUIT_VIEW};

@@ -63,6 +63,7 @@ constexpr std::pair<std::string_view, std::string_view> SWITCHED_WIDGETS[] = {{S
                                                                               {Switch::lucky_bag, "Button_luckybag"},
                                                                               {Switch::disk, "Button_wishwell"},
                                                                               {Switch::recharge, "btn_shop"},
+                                                                              {Switch::recharge, "txtShop"},
                                                                               {Switch::monthCard, "btn_month_card"},
                                                                               {Switch::invite, "btn_invite_friend"}};
 

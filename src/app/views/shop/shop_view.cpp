@@ -9,6 +9,7 @@
 #include "app/controllers/role_ctrl.h"
 #include "app/controllers/shop_ctrl.h"
 #include "app/global.h"
+#include "app/models/catalogues.h"
 #include "app/my_app.h"
 #include "app/utils/lang.h"
 #include "app/views/catch_fish/catch_fish_ui.h"
@@ -401,7 +402,7 @@ private:
         for (ShopCard& card : cards_) {
             if (!card.isMonthCard(tab_)) continue;
             card.node->child<HTMLLabel>("desc1_txt")
-                .setString(*days > 0 ? formatText(_LANG_COUNT("SHOP_MONTH_CARD_DAY_TIME", *days), *days) : "");
+                .setString(*days > 0 ? formatText(_LANG_COUNT("SHOP_MONTH_CARD_DAY_TIME", *days), countOf(*days)) : "");
             updateRibbon(card);
         }
     }

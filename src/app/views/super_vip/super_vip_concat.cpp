@@ -59,8 +59,8 @@ private:
         for (const auto& [name, key] : captions) child<Text>(name).setText(_LANG(key));
         child("chkMale").child<Text>("txtChk").setText(_LANG("SUPER_VIP_MALE"));
         child("chkFemale").child<Text>("txtChk").setText(_LANG("SUPER_VIP_FEMALE"));
-        auto& tip = child<Widget>("pnlTip").addChild(
-            create<HTMLLabel>(HTMLLabelParams{.fontSize = TIP_FONT_SIZE, .textWidth = TIP_WIDTH}));
+        auto& tip = child<Widget>("pnlTip").addChild(create<HTMLLabel>(
+            HTMLLabelParams{.fontSize = TIP_FONT_SIZE, .textWidth = TIP_WIDTH, .align = HAlign::center}));
         tip.setString(_LANG("SUPER_VIP_CONCAT_TIP"));
         tip.setAnchor({.5F, .5F});
         tip.setPosition({child<Widget>("pnlTip").size().width / 2, child<Widget>("pnlTip").size().height / 2});
