@@ -190,6 +190,8 @@ TEST_F(LoginRoad, EveryStopSaysWhyAndFreesTheStartButton) {
         player.tap("btnStart").waitForText(message);
         EXPECT_FALSE(isWaiting());
         if (player.seesWidget("btnCancel")) player.tap("btnCancel");
+        // Each toast rises and goes, so that the queue of five never drops the next stop's words.
+        player.wait(1.5);
     }
     EXPECT_EQ(calls("login"), stops.size());
     server.web().replyTo("login").restore();
