@@ -415,6 +415,7 @@ TEST_F(LocalServerTest, ABrokenOrMisshapenStateFileStopsTheServerAndIsLeftAlone)
         try {
             restartServer();
             ADD_FAILURE() << problem << ": the state was taken";
+            server.reset();  // So that what it writes spoils no case after.
         } catch (const Error& error) {
             EXPECT_THAT(error.what(), HasSubstr(options.stateFile)) << problem;
             EXPECT_THAT(error.what(), HasSubstr(problem));
