@@ -20,10 +20,6 @@ const FeatureRegistration<RedPacketService> registration;
 RedPacketService::RedPacketService(LocalServer& server) : Feature(server) {
     on(M_RedMoney.getActivityStatus, [this](Role&) { return raining_ ? 1 : 0; });
     on(M_RedMoney.openBag, &RedPacketService::openBag);
-    // A packet whose gold is refused is not taken.
-    follow(packetsLeft_);
-    follow(served_);
-    follow(takers_);
     every(DROP_INTERVAL, [this] { followClock(); });
 }
 
@@ -61,6 +57,12 @@ Reply<msg::red_money::OpenedPacket> RedPacketService::openBag(Role& role) {
         feature<Wallet>().addGold(role, gold);
         const LocalDate time = clock().today();
         takers_.push_back({role.nickname, fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second), gold});
+        // A packet whose gold is refused is not taken.
+        undoneWith([this, id = role.id] {
+            ++packetsLeft_;
+            served_.erase(id);
+            if (!takers_.empty()) takers_.pop_back();
+        });
     }
     return msg::red_money::OpenedPacket{.awardInfo = msg::red_money::Share{gold}, .rankInfo = takers_};
 }
