@@ -1,7 +1,11 @@
 #include "app/controllers/mail_ctrl.h"
 #include "app/error_code.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image_view.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/text.h"
 #include "server/mail_service.h"
+#include "server/record_json.h"
 #include "support/game_test.h"
 
 namespace reef::test {
@@ -99,6 +103,58 @@ TEST_F(MailBox, AttachmentsWithoutAPictureAreSkippedAndARefusalChangesNothing) {
 
     player.tap("Odd").tap("extract_btn").waitForText(errmsg(MailError::invalidAttach));
     EXPECT_THAT(player.textsIn("extract_list"), ElementsAre("70"));
+}
+
+// Every amount up to the largest balance is what the player takes, so it is shown whole, inside its plate and the
+// tile's frame, in letters no smaller than the art allows; amounts of ordinary size keep the tile as it was.
+TEST_F(MailBox, AnAttachmentsWholeAmountStandsInsideItsTileAtAReadableSize) {
+    constexpr float LEAST_SIZE = 14;
+    struct Case {
+        std::int64_t amount;
+        const char* english;
+        const char* chinese;
+        bool keepsTheTile;
+    };
+    const std::vector<Case> cases{{25, "25", "25", true},
+                                  {1'280'000, "1,280,000", "1280000", true},
+                                  {123'456'789'012, "123,456,789,012", "123456789012", false},
+                                  {server::MOST_AMOUNT, "4,611,686,018,427,387,903", "4611686018427387903", false}};
+    for (const char* language : {"English", "cn"}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        post.mailsOf(role().id).clear();
+        std::vector<msg::common::Award> attach;
+        for (const Case& each : cases) attach.push_back({.goodsId = 1, .amount = each.amount});
+        send({.title = "Riches", .attach = attach});
+        open();
+        player.tap("Riches").wait(0.1);
+
+        const float templateWidth = viewManager->getViewByName(MAIL_VIEW)->child("pnlExtractItem").size().width;
+        const auto& tiles = Player::find<ListView>("extract_list").items();
+        ASSERT_EQ(tiles.size(), cases.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            Node& tile = *tiles[i];
+            const Node& plate = tile.child("pnlAmount");
+            const auto& amount = tile.child<Text>("txtAmount");
+            SCOPED_TRACE(amount.text());
+            EXPECT_EQ(amount.text(), language == std::string("cn") ? cases[i].chinese : cases[i].english);
+            const TextLayout shown = layOutText(amount.text(), amount.style(), amount.box());
+            EXPECT_GE(shown.fontSize, LEAST_SIZE);
+            EXPECT_FALSE(amount.overflows());
+            // The letters, as they are set in their box, stand inside the plate, and the plate inside the tile.
+            const Rect box = amount.worldBounds();
+            const float lettersLeft = box.x + (box.width - shown.textSize.width) / 2;
+            const Rect plateBounds = plate.worldBounds(), tileBounds = tile.worldBounds();
+            EXPECT_GE(lettersLeft, plateBounds.x);
+            EXPECT_LE(lettersLeft + shown.textSize.width, plateBounds.right());
+            EXPECT_GE(plateBounds.x, tileBounds.x);
+            EXPECT_LE(plateBounds.right(), tileBounds.right());
+            if (cases[i].keepsTheTile) {
+                EXPECT_EQ(tile.size().width, templateWidth);
+            }
+        }
+        stop();
+    }
 }
 
 }  // namespace

@@ -21,12 +21,13 @@ void showFullBox(Game& game) {
     post.send(to,
               {.title = game.say({"来自珊瑚礁守护者们的一封长长的信", "A long letter from the keepers of the reef"}),
                .content = game.say({"感谢你的陪伴！", "Thank you for playing!"})});
-    post.send(to,
-              {.title = game.say({"竞技场奖励", "Arena prize"}),
-               .content = game.say({"恭喜你获得本周竞技场<font color=#ffe27a >第一名</font>，奖励请查收。",
-                                    "You finished <font color=#ffe27a >first</font> in this week's arena ranking. Your "
-                                    "prizes are attached."}),
-               .attach = {{.goodsId = 1, .amount = 1280000}, {.goodsId = 2, .amount = 25}, {.gunId = 9, .amount = 1}}});
+    post.send(
+        to,
+        {.title = game.say({"竞技场奖励", "Arena prize"}),
+         .content = game.say({"恭喜你获得本周竞技场<font color=#ffe27a >第一名</font>，奖励请查收。",
+                              "You finished <font color=#ffe27a >first</font> in this week's arena ranking. Your "
+                              "prizes are attached."}),
+         .attach = {{.goodsId = 1, .amount = 123456789012}, {.goodsId = 2, .amount = 25}, {.gunId = 9, .amount = 1}}});
     openMailBox(game);
     game.player.tap("mail_item");
 }

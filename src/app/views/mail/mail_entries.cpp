@@ -1,11 +1,13 @@
 #include "app/views/mail/mail_entries.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/models/catalogues.h"
 #include "app/utils/lang.h"
 #include "app/views/common_view/html_label.h"
 #include "engine/base/format.h"
+#include "engine/text/text_layout.h"
 #include "engine/time/device_clock.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/list_view.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr std::int64_t MINUTE = 60;
 constexpr std::int64_t HOUR = 60 * MINUTE;
 constexpr std::int64_t DAY = 24 * HOUR;
+/// The smallest letters that the art allows.
+constexpr float LEAST_AMOUNT_SIZE = 14;
 
 /// In the largest unit of which a whole one is left.
 std::string timeLeftUntil(std::int64_t endTime) {
@@ -25,6 +29,16 @@ std::string timeLeftUntil(std::int64_t endTime) {
     if (left >= DAY) return formatText(_LANG("MAIL_DAY_LABEL"), left / DAY);
     if (left >= HOUR) return formatText(_LANG("MAIL_HOUR_LABEL"), left / HOUR);
     return formatText(_LANG("MAIL_MIN_LABEL"), left / MINUTE);
+}
+
+/// An amount is what the player takes, so it is shown whole. The tile keeps its size while its amount fits there at
+/// the least size, getting smaller letters as it must; a longer one, up to the largest balance, widens the tile so
+/// that it fits at that size, rather than crossing the tile's frame or being cut short.
+void widenForAmount(Widget& tile, const Text& amount) {
+    TextStyle least = amount.style();
+    least.size = LEAST_AMOUNT_SIZE;
+    const float missing = std::ceil(layOutText(amount.text(), least).textSize.width) - amount.box().size.width;
+    if (missing > 0) tile.setSize({tile.size().width + missing, tile.size().height});
 }
 
 }  // namespace
@@ -57,7 +71,9 @@ void updateAnnexList(ListView& list, const Widget& model, const std::vector<Awar
         if (!look) continue;
         Widget& slot = list.addCopy(model);
         slot.child<ImageView>("imgIcon").setImage(iconFile(look->icon));
-        slot.child<Text>("txtAmount").setText(countOf(attachment.amount.value_or(0)));
+        auto& amount = slot.child<Text>("txtAmount");
+        amount.setText(countOf(attachment.amount.value_or(0)));
+        widenForAmount(slot, amount);
         slot.child("pnlAmount").setVisible(attachment.amount > 1);
     }
 }
