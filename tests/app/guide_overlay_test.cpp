@@ -52,13 +52,49 @@ protected:
 
     static CatchFishUI& hud() { return dynamic_cast<CatchFishUI&>(*viewManager->getViewByName(CATCH_FISH_UI)); }
 
-    /// The ring and the arrow stand on the card and its count, in the plate's left half, not on its empty rest.
+    /// The cards' plate stands just above the gold's, at the screen's edge: the ring round it holds the whole plate and
+    /// the count's letters, keeps off the gold's letters and stays on the screen, from the least of its pulse to the
+    /// most.
+    void expectTheRingToHoldTheCardsAllThroughItsPulse() {
+        // The height of the counts' letters, outline included, and where the rim lies inside the ring's picture.
+        constexpr float LETTERS = 16;
+        constexpr float RIM_INSET = 8;
+        const auto letters = [](const Node& text) {
+            const Rect box = text.worldBounds();
+            return Rect{box.x, box.center().y - LETTERS / 2, box.width, LETTERS};
+        };
+        player.waitFor(pointing);
+        Node& plate = hud().getSelfPlayer().cardLayer();
+        const Rect card = plate.worldBounds();
+        const Rect count = letters(plate.child("card_txt"));
+        const Rect gold = letters(*plate.parent()->findChild("gold_txt"));
+        float least = 2;
+        float most = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            const auto& sign = Player::find<Node>("guideSign");
+            const float scale = sign.scale().x;
+            const float inset = RIM_INSET * scale;
+            const Rect shown = sign.worldBounds();
+            const Rect rim{shown.x + inset, shown.y + inset, shown.width - 2 * inset, shown.height - 2 * inset};
+            least = std::min(least, scale);
+            most = std::max(most, scale);
+            EXPECT_TRUE(rim.x <= card.x && card.right() <= rim.right()) << "at " << scale;
+            EXPECT_TRUE(rim.y <= count.y && count.top() <= rim.top()) << "at " << scale;
+            EXPECT_GE(rim.y, gold.top()) << "at " << scale << ", the rim crosses the gold";
+            EXPECT_TRUE(0 <= rim.x && rim.right() <= SCREEN_SIZE.width) << "at " << scale;
+            player.waitFrames();
+        }
+        EXPECT_LT(least, 0.85f);
+        EXPECT_GT(most, 1.15f);
+    }
+
+    /// The ring and the arrow stand on the cards' plate.
     void expectPointingAtTheCard() {
         player.waitFor(pointing);
         const Rect card = hud().getSelfPlayer().cardLayer().worldBounds();
         for (const char* name : {"guideSign", "guideArrow"}) {
             const float at = Player::find<Node>(name).worldBounds().center().x;
-            EXPECT_TRUE(card.x <= at && at <= card.center().x) << name << " at " << at << ", the plate from " << card.x;
+            EXPECT_TRUE(card.x <= at && at <= card.right()) << name << " at " << at << ", the plate from " << card.x;
         }
         const float ring = Player::find<Node>("guideSign").worldBounds().center().y;
         EXPECT_TRUE(card.y <= ring && ring <= card.top()) << ring;
@@ -68,6 +104,7 @@ protected:
 TEST_F(GuideOverlay, FiveGuidedTapsJoinARoundAndEndOnTheRecords) {
     startChain();
     expectPointingAtTheCard();
+    expectTheRingToHoldTheCardsAllThroughItsPulse();
     // Five cards came at once, and the plate counts them: the words tell of the cards held, not of one card won.
     EXPECT_THAT(Player::textsIn("guideWords"), testing::Each(testing::Not(testing::HasSubstr("a treasure card"))));
     EXPECT_THAT(Player::textsIn("guideWords"), testing::Contains(testing::HasSubstr("your treasure cards")));
@@ -101,6 +138,7 @@ TEST_F(GuideOverlay, OnAnUnmirroredSeatTheCardStepPointsAtItsOwnPanelToo) {
     startChain(2);
     ASSERT_NE(hud().getSelfPos(), 3);
     expectPointingAtTheCard();
+    expectTheRingToHoldTheCardsAllThroughItsPulse();
     tapThrough(hud().getSelfPlayer().cardLayer());
     tapThrough("btnFund");
     player.waitFor([] { return viewManager->isOpen(FUND_VIEW); });

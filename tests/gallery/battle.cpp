@@ -7,6 +7,8 @@ namespace reef::test {
 namespace {
 
 constexpr std::string_view BATTLE = "BATTLE";
+/// How long the arrow that jumps over the own seat on arrival stays.
+constexpr double ARRIVAL_ARROW_SECONDS = 4.5;
 
 GalleryOptions after(double seconds) {
     return {.subject = std::string(GameCtrl::CLASSIC_BATTLE), .settleTime = seconds};
@@ -48,10 +50,13 @@ void showBomb(Game& game) {
     battle.capture(battle.place(FishType::GLOBAL_BOMB, {420, 260}));
 }
 
+/// A new player's first room: the guide points at the cards while a rich catch comes in after the arrival arrow, its
+/// crit standing clear of the guide's captain.
 void showRichCatch(Game& game) {
     Battle battle(game);
     battle.enter();
-    const int fishId = battle.place(24, {280, 300});
+    game.player.wait(ARRIVAL_ARROW_SECONDS);
+    const int fishId = battle.place(24, {290, 265});
     // The cards' fish swims clear of the seat's award banner, which the cards would hide for their second.
     const int other = battle.place(17, {520, 215});
     game.player.wait(1);

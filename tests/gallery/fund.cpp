@@ -50,7 +50,19 @@ GalleryEntry::Show opened(std::vector<std::string> taps, FundViewParams params =
     };
 }
 
+/// The step guide's ring round a tile, a button and a tab of the hunt, as the treasure-hunt chain meets them.
+GalleryEntry::Show guided(std::vector<std::string> taps, int step) {
+    return [taps = std::move(taps), step](Game& game) {
+        opened(taps)(game);
+        viewManager->showGuide({.guideId = step});
+    };
+}
+const GalleryOptions GUIDE_IN_FRONT{.front = "play_guide.guide_view"};
+
 const GalleryEntry grid{FUND_VIEW, opened({})};
+const GalleryEntry guideItem{FUND_VIEW, "guide_item", guided({}, 4), GUIDE_IN_FRONT};
+const GalleryEntry guideBuy{FUND_VIEW, "guide_buy", guided({"pnlShopItem1"}, 5), GUIDE_IN_FRONT};
+const GalleryEntry guideRecords{FUND_VIEW, "guide_records", guided({}, 6), GUIDE_IN_FRONT};
 const GalleryEntry join{FUND_VIEW, "join", opened({"pnlShopItem1"})};
 // The card's first round is drawn, so its panel lists a past winner.
 const GalleryEntry joinAgain{FUND_VIEW, "join_past", opened({"pnlShopItem" + std::to_string(CARD)})};

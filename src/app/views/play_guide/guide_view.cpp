@@ -39,6 +39,14 @@ constexpr int MIRRORED_SEAT = 3;
 constexpr float CARD_SHIFT = 150;
 constexpr float CANNON_TEXT_SHIFT = 200;
 constexpr float CHANGE_TEXT_SHIFT = 150;
+/// The ring round a row: its picture, the part of it that stretches, and where its rim lies inside the picture.
+constexpr std::string_view RING = "guide/guide_sign.png";
+constexpr std::string_view ROW_RING = "guide/guide_sign_row.png";
+constexpr Rect ROW_RING_STRETCH{28, 24, 4, 4};
+constexpr float ROW_RING_INSET = 8;
+/// How far the rim stands off the row at the sign's own size: along it beyond the row's nearer end, and above and
+/// below.
+constexpr Vec2 ROW_RING_ROOM{20, 5};
 
 /// The first widget under the point, beginning with the target, that answers touches.
 Widget* handlerAt(Node& node, Vec2 point) {
@@ -101,8 +109,9 @@ private:
         text_->setLocalZOrder(1);
         arrow_ = &add<Sprite>("guide/arrow.png");
         arrow_->setName("guideArrow");
-        sign_ = &add<Sprite>("guide/guide_sign.png");
+        sign_ = &add<ImageView>(RING);
         sign_->setName("guideSign");
+        sign_->setAnchor({0.5f, 0.5f});
         sign_->runAction(act::repeatForever(
             act::sequence({act::scaleTo(0.4f, 0.8f), act::scaleTo(0.7f, 1.2f), act::scaleTo(0.4f, 1.0f)})));
         hidePieces();
@@ -257,6 +266,7 @@ private:
                           highlighted->anchor().y * highlighted->size().height};
         const Vec2 at = toLocal(highlighted->toWorld(anchor));
         sign_->setPosition(at + Vec2{step_->sign.offset.x * mirror_, step_->sign.offset.y});
+        ringRound(*highlighted);
         arrow_->setPosition(at + Vec2{step_->arrow.offset.x * mirror_, step_->arrow.offset.y});
         if (auto* widget = dynamic_cast<Widget*>(highlighted)) {
             Ref<Widget> copy = widget->clone();
@@ -269,6 +279,26 @@ private:
             copy->setPosition(clip_->toLocal(highlighted->toWorld(own)));
             clip_->stencil().addChild(copy);
         }
+    }
+
+    /// The sign rings what it points at. A round thing gets the ring as drawn. A row, such as the card plate with the
+    /// count that the gold plate lies just beneath, gets it drawn out into a capsule that holds the row's nearer end
+    /// from the sign's point and stands off the row by a few points, so that at the pulse's least it still holds what
+    /// the row shows there and at its most it keeps clear of the words of the rows above and below.
+    void ringRound(const Node& target) {
+        const Rect shown = target.worldBounds();
+        if (shown.width < 2 * shown.height) {
+            sign_->setImage(RING);
+            sign_->setSlice(std::nullopt);
+            sign_->setSize({});
+            return;
+        }
+        const float at = toWorld(sign_->position()).x;
+        const float nearerEnd = std::max(0.0f, std::min(at - shown.x, shown.right() - at));
+        sign_->setImage(ROW_RING);
+        sign_->setSlice(ROW_RING_STRETCH);
+        sign_->setSize({2 * (nearerEnd + ROW_RING_ROOM.x + ROW_RING_INSET),
+                        shown.height + 2 * (ROW_RING_ROOM.y + ROW_RING_INSET)});
     }
 
     void forward(const TouchEvent& touch) {
@@ -340,7 +370,7 @@ private:
     Sprite* girl_ = nullptr;
     HTMLLabel* text_ = nullptr;
     Sprite* arrow_ = nullptr;
-    Sprite* sign_ = nullptr;
+    ImageView* sign_ = nullptr;
 };
 
 const ViewRegistration<GuideView, GuideParams> registration{"play_guide.guide_view"};

@@ -109,6 +109,11 @@ void SeatPanel::playArrival() {
 }
 
 void SeatPanel::addReviewLabel() {
+    // The plate carries the name in place of the cards, so it takes the gold plate's whole length: no guide rings it in
+    // a review build.
+    auto& plate = info_->child<Widget>("card_bg_img");
+    plate.setSize({info_->size().width, plate.size().height});
+    plate.setPosition(0, plate.position().y);
     const Node& count = info_->child("card_txt");
     auto& name = info_->add<HTMLLabel>(
         HTMLLabelParams{.text = _LANG(REVIEW_NAME_KEY), .fontSize = REVIEW_NAME_SIZE, .color = REVIEW_NAME_COLOR});
