@@ -21,6 +21,8 @@ constexpr std::int64_t HOUR = 60 * MINUTE;
 constexpr std::int64_t DAY = 24 * HOUR;
 /// The smallest letters that the art allows.
 constexpr float LEAST_AMOUNT_SIZE = 14;
+/// A gun's picture is drawn larger than a goods' one, so it is shown smaller.
+constexpr float GUN_ICON_SCALE = 0.7f;
 
 /// In the largest unit of which a whole one is left.
 std::string timeLeftUntil(std::int64_t endTime) {
@@ -70,7 +72,9 @@ void updateAnnexList(ListView& list, const Widget& model, const std::vector<Awar
         const auto look = catalogueLook({.goodsId = attachment.goodsId, .gunId = attachment.gunId});
         if (!look) continue;
         Widget& slot = list.addCopy(model);
-        slot.child<ImageView>("imgIcon").setImage(iconFile(look->icon));
+        auto& icon = slot.child<ImageView>("imgIcon");
+        icon.setImage(iconFile(look->icon));
+        if (attachment.goodsId == 0) icon.setScale(GUN_ICON_SCALE);
         auto& amount = slot.child<Text>("txtAmount");
         amount.setText(countOf(attachment.amount.value_or(0)));
         widenForAmount(slot, amount);
