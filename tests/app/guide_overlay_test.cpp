@@ -52,12 +52,14 @@ protected:
 
     static CatchFishUI& hud() { return dynamic_cast<CatchFishUI&>(*viewManager->getViewByName(CATCH_FISH_UI)); }
 
-    /// The cards' plate stands just above the gold's, at the screen's edge: the ring round it holds the whole plate and
-    /// the count's letters, keeps off the gold's letters and stays on the screen, from the least of its pulse to the
-    /// most.
+    /// The cards' plate stands just above the gold's, at the screen's edge: from the least of its pulse to the most,
+    /// the ring round it holds the card's picture and the count's letters, keeps off the gold's letters and stays on
+    /// the screen.
     void expectTheRingToHoldTheCardsAllThroughItsPulse() {
-        // The height of the counts' letters, outline included, and where the rim lies inside the ring's picture.
+        // The height of the counts' letters, outline included; how far the card's picture lies inside its image; and
+        // where the rim lies inside the ring's picture.
         constexpr float LETTERS = 16;
+        constexpr float CARD_MARGIN = 4;
         constexpr float RIM_INSET = 8;
         const auto letters = [](const Node& text) {
             const Rect box = text.worldBounds();
@@ -65,7 +67,7 @@ protected:
         };
         player.waitFor(pointing);
         Node& plate = hud().getSelfPlayer().cardLayer();
-        const Rect card = plate.worldBounds();
+        const Rect card = plate.child("card_img").worldBounds();
         const Rect count = letters(plate.child("card_txt"));
         const Rect gold = letters(*plate.parent()->findChild("gold_txt"));
         float least = 2;
@@ -78,7 +80,7 @@ protected:
             const Rect rim{shown.x + inset, shown.y + inset, shown.width - 2 * inset, shown.height - 2 * inset};
             least = std::min(least, scale);
             most = std::max(most, scale);
-            EXPECT_TRUE(rim.x <= card.x && card.right() <= rim.right()) << "at " << scale;
+            EXPECT_TRUE(rim.x <= card.x + CARD_MARGIN && count.right() <= rim.right()) << "at " << scale;
             EXPECT_TRUE(rim.y <= count.y && count.top() <= rim.top()) << "at " << scale;
             EXPECT_GE(rim.y, gold.top()) << "at " << scale << ", the rim crosses the gold";
             EXPECT_TRUE(0 <= rim.x && rim.right() <= SCREEN_SIZE.width) << "at " << scale;
@@ -142,6 +144,14 @@ TEST_F(GuideOverlay, OnAnUnmirroredSeatTheCardStepPointsAtItsOwnPanelToo) {
     tapThrough(hud().getSelfPlayer().cardLayer());
     tapThrough("btnFund");
     player.waitFor([] { return viewManager->isOpen(FUND_VIEW); });
+}
+
+// The phone chain's sign stands 50 along the plate rather than 70: the ring holds the cards all the same.
+TEST_F(GuideOverlay, ThePhoneChainsRingHoldsTheCardsToo) {
+    Battle battle(*this);
+    battle.enter();
+    viewManager->showGuide({101});
+    expectTheRingToHoldTheCardsAllThroughItsPulse();
 }
 
 TEST_F(GuideOverlay, TheCannonChainMirrorsItsSpeechAndStillHoldsItsWordsInTheBubble) {

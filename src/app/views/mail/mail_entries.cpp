@@ -21,7 +21,8 @@ constexpr std::int64_t HOUR = 60 * MINUTE;
 constexpr std::int64_t DAY = 24 * HOUR;
 /// The smallest letters that the art allows.
 constexpr float LEAST_AMOUNT_SIZE = 14;
-/// A gun's picture is drawn larger than a goods' one, so it is shown smaller.
+/// A gun's picture reaches the edges of its box, so it is drawn a little smaller than goods, whose scale the layout
+/// sets.
 constexpr float GUN_ICON_SCALE = 0.7f;
 
 /// In the largest unit of which a whole one is left.

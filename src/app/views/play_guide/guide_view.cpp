@@ -44,9 +44,8 @@ constexpr std::string_view RING = "guide/guide_sign.png";
 constexpr std::string_view ROW_RING = "guide/guide_sign_row.png";
 constexpr Rect ROW_RING_STRETCH{28, 24, 4, 4};
 constexpr float ROW_RING_INSET = 8;
-/// How far the rim stands off the row at the sign's own size: along it beyond the row's nearer end, and above and
-/// below.
-constexpr Vec2 ROW_RING_ROOM{20, 5};
+/// How far the rim stands off the row at the sign's own size: beyond its ends, and above and below.
+constexpr Vec2 ROW_RING_ROOM{16, 3};
 
 /// The first widget under the point, beginning with the target, that answers touches.
 Widget* handlerAt(Node& node, Vec2 point) {
@@ -281,10 +280,11 @@ private:
         }
     }
 
-    /// The sign rings what it points at. A round thing gets the ring as drawn. A row, such as the card plate with the
-    /// count that the gold plate lies just beneath, gets it drawn out into a capsule that holds the row's nearer end
-    /// from the sign's point and stands off the row by a few points, so that at the pulse's least it still holds what
-    /// the row shows there and at its most it keeps clear of the words of the rows above and below.
+    /// The sign rings what it points at. A round thing gets the ring as drawn, at the step's place. A row, such as the
+    /// cards' plate with the gold's just beneath it, gets the ring drawn out into a capsule round the whole row, on the
+    /// row's middle whatever the step's offset: the steps' offsets were made for a ring on panels of another shape.
+    /// The rim stands a little off the row, so that at the pulse's most it keeps clear of the letters of the rows above
+    /// and below, and at its least it still holds what the row shows.
     void ringRound(const Node& target) {
         const Rect shown = target.worldBounds();
         if (shown.width < 2 * shown.height) {
@@ -293,12 +293,11 @@ private:
             sign_->setSize({});
             return;
         }
-        const float at = toWorld(sign_->position()).x;
-        const float nearerEnd = std::max(0.0f, std::min(at - shown.x, shown.right() - at));
         sign_->setImage(ROW_RING);
         sign_->setSlice(ROW_RING_STRETCH);
-        sign_->setSize({2 * (nearerEnd + ROW_RING_ROOM.x + ROW_RING_INSET),
+        sign_->setSize({shown.width + 2 * (ROW_RING_ROOM.x + ROW_RING_INSET),
                         shown.height + 2 * (ROW_RING_ROOM.y + ROW_RING_INSET)});
+        sign_->setPosition(toLocal(shown.center()));
     }
 
     void forward(const TouchEvent& touch) {
