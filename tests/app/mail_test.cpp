@@ -109,6 +109,8 @@ TEST_F(MailBox, AttachmentsWithoutAPictureAreSkippedAndARefusalChangesNothing) {
 // tile's frame, in letters no smaller than the art allows; amounts of ordinary size keep the tile as it was.
 TEST_F(MailBox, AnAttachmentsWholeAmountStandsInsideItsTileAtAReadableSize) {
     constexpr float LEAST_SIZE = 14;
+    // The letters keep this much room from their plate's ends.
+    constexpr float ROOM = 3.5f;
     struct Case {
         std::int64_t amount;
         const char* english;
@@ -141,12 +143,13 @@ TEST_F(MailBox, AnAttachmentsWholeAmountStandsInsideItsTileAtAReadableSize) {
             const TextLayout shown = layOutText(amount.text(), amount.style(), amount.box());
             EXPECT_GE(shown.fontSize, LEAST_SIZE);
             EXPECT_FALSE(amount.overflows());
-            // The letters, as they are set in their box, stand inside the plate, and the plate inside the tile.
+            // The letters, as they are set in their box, stand inside the plate with room to spare, and the plate
+            // inside the tile.
             const Rect box = amount.worldBounds();
             const float lettersLeft = box.x + (box.width - shown.textSize.width) / 2;
             const Rect plateBounds = plate.worldBounds(), tileBounds = tile.worldBounds();
-            EXPECT_GE(lettersLeft, plateBounds.x);
-            EXPECT_LE(lettersLeft + shown.textSize.width, plateBounds.right());
+            EXPECT_GE(lettersLeft, plateBounds.x + ROOM);
+            EXPECT_LE(lettersLeft + shown.textSize.width, plateBounds.right() - ROOM);
             EXPECT_GE(plateBounds.x, tileBounds.x);
             EXPECT_LE(plateBounds.right(), tileBounds.right());
             if (cases[i].keepsTheTile) {
