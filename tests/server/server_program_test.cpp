@@ -31,10 +31,12 @@ protected:
         std::string said;
     };
 
-    /// Runs the server until it stops by itself, or is stopped as Ctrl+C does once it listens.
+    /// Runs the server until it stops by itself, or is stopped as Ctrl+C does once it listens. What an earlier run
+    /// said goes first: the background job empties the files only once it starts, and an earlier run's ports would
+    /// have the server stopped before it listens.
     Run run(const std::string& arguments) const {
         const std::string command = fmt::format(
-            "REEFSHOT_API_KEY=246810 {1} {2} >{0}out 2>{0}said & server=$!; "
+            "rm -f {0}out {0}said; REEFSHOT_API_KEY=246810 {1} {2} >{0}out 2>{0}said & server=$!; "
             "for tick in $(seq 600); do [ -s {0}out ] && break; kill -0 $server 2>/dev/null || break; sleep 0.1; done; "
             "kill -INT $server 2>/dev/null; wait $server",
             folder.path(), REEFSHOT_SERVER, arguments);
