@@ -6,6 +6,7 @@
 #include "server/wallet.h"
 #include "support/battle.h"
 #include "support/game_test.h"
+#include "support/role_record.h"
 
 namespace reef::test {
 namespace {
@@ -152,6 +153,33 @@ TEST_F(GuideOverlay, ThePhoneChainsRingHoldsTheCardsToo) {
     battle.enter();
     viewManager->showGuide({101});
     expectTheRingToHoldTheCardsAllThroughItsPulse();
+}
+
+// The phone chain ends on the settings' phone tab: from its own size up the ring holds the whole tab, and the arrow
+// points at it from the page, clear of its caption, its tip short of the tab all through its bob.
+TEST_F(GuideOverlay, ThePhoneTabIsRingedWholeAndPointedAtFromThePage) {
+    constexpr float RIM_INSET = 8;
+    startWithRecord(*this);
+    viewManager->showView(SETTING_VIEW);
+    viewManager->showGuide({104});
+    player.waitFor(pointing);
+    const Rect tab = Player::find<Node>("tabItem4").worldBounds();
+    for (int frame = 0; frame < 100; ++frame) {
+        const auto& sign = Player::find<Node>("guideSign");
+        const float scale = sign.scale().x;
+        const float inset = RIM_INSET * scale;
+        const Rect shown = sign.worldBounds();
+        const Rect rim{shown.x + inset, shown.y + inset, shown.width - 2 * inset, shown.height - 2 * inset};
+        if (scale >= 1) {
+            EXPECT_TRUE(rim.x <= tab.x && tab.right() <= rim.right() && rim.y <= tab.y && tab.top() <= rim.top())
+                << "at " << scale;
+        }
+        const Rect arrow = Player::find<Node>("guideArrow").worldBounds();
+        EXPECT_GE(arrow.x, tab.right()) << "the arrow covers the tab";
+        EXPECT_TRUE(tab.y <= arrow.center().y && arrow.center().y <= tab.top());
+        player.waitFrames();
+    }
+    player.tapAt(tab.center()).waitFor([] { return !viewManager->hasGuide(); });
 }
 
 TEST_F(GuideOverlay, TheCannonChainMirrorsItsSpeechAndStillHoldsItsWordsInTheBubble) {

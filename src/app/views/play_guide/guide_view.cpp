@@ -44,6 +44,8 @@ constexpr std::string_view RING = "guide/guide_sign.png";
 constexpr std::string_view ROW_RING = "guide/guide_sign_row.png";
 constexpr Rect ROW_RING_STRETCH{28, 24, 4, 4};
 constexpr float ROW_RING_INSET = 8;
+/// How many times wider than tall a widget is that the ring rings as a row.
+constexpr float ROW_SHAPE = 1.5f;
 /// How far the rim stands off the row at the sign's own size: beyond its ends, and above and below.
 constexpr Vec2 ROW_RING_ROOM{16, 3};
 
@@ -287,7 +289,7 @@ private:
     /// and below, and at its least it still holds what the row shows.
     void ringRound(const Node& target) {
         const Rect shown = target.worldBounds();
-        if (shown.width < 2 * shown.height) {
+        if (shown.width < ROW_SHAPE * shown.height) {
             sign_->setImage(RING);
             sign_->setSlice(std::nullopt);
             sign_->setSize({});
