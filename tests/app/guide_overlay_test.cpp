@@ -53,15 +53,27 @@ protected:
 
     static CatchFishUI& hud() { return dynamic_cast<CatchFishUI&>(*viewManager->getViewByName(CATCH_FISH_UI)); }
 
+    /// How large the pulsing sign is now, and where its rim lies: 8 points inside its picture, at that scale.
+    struct Ring {
+        float scale;
+        Rect rim;
+    };
+    static Ring ringNow() {
+        constexpr float RIM_INSET = 8;
+        const auto& sign = Player::find<Node>("guideSign");
+        const float scale = sign.scale().x;
+        const float inset = RIM_INSET * scale;
+        const Rect shown = sign.worldBounds();
+        return {scale, {shown.x + inset, shown.y + inset, shown.width - 2 * inset, shown.height - 2 * inset}};
+    }
+
     /// The cards' plate stands just above the gold's, at the screen's edge: from the least of its pulse to the most,
     /// the ring round it holds the card's picture and the count's letters, keeps off the gold's letters and stays on
     /// the screen.
     void expectTheRingToHoldTheCardsAllThroughItsPulse() {
-        // The height of the counts' letters, outline included; how far the card's picture lies inside its image; and
-        // where the rim lies inside the ring's picture.
+        // The height of the counts' letters, outline included, and how far the card's picture lies inside its image.
         constexpr float LETTERS = 16;
         constexpr float CARD_MARGIN = 4;
-        constexpr float RIM_INSET = 8;
         const auto letters = [](const Node& text) {
             const Rect box = text.worldBounds();
             return Rect{box.x, box.center().y - LETTERS / 2, box.width, LETTERS};
@@ -74,11 +86,7 @@ protected:
         float least = 2;
         float most = 0;
         for (int frame = 0; frame < 100; ++frame) {
-            const auto& sign = Player::find<Node>("guideSign");
-            const float scale = sign.scale().x;
-            const float inset = RIM_INSET * scale;
-            const Rect shown = sign.worldBounds();
-            const Rect rim{shown.x + inset, shown.y + inset, shown.width - 2 * inset, shown.height - 2 * inset};
+            const auto [scale, rim] = ringNow();
             least = std::min(least, scale);
             most = std::max(most, scale);
             EXPECT_TRUE(rim.x <= card.x + CARD_MARGIN && count.right() <= rim.right()) << "at " << scale;
@@ -158,18 +166,13 @@ TEST_F(GuideOverlay, ThePhoneChainsRingHoldsTheCardsToo) {
 // The phone chain ends on the settings' phone tab: from its own size up the ring holds the whole tab, and the arrow
 // points at it from the page, clear of its caption, its tip short of the tab all through its bob.
 TEST_F(GuideOverlay, ThePhoneTabIsRingedWholeAndPointedAtFromThePage) {
-    constexpr float RIM_INSET = 8;
     startWithRecord(*this);
     viewManager->showView(SETTING_VIEW);
     viewManager->showGuide({104});
     player.waitFor(pointing);
     const Rect tab = Player::find<Node>("tabItem4").worldBounds();
     for (int frame = 0; frame < 100; ++frame) {
-        const auto& sign = Player::find<Node>("guideSign");
-        const float scale = sign.scale().x;
-        const float inset = RIM_INSET * scale;
-        const Rect shown = sign.worldBounds();
-        const Rect rim{shown.x + inset, shown.y + inset, shown.width - 2 * inset, shown.height - 2 * inset};
+        const auto [scale, rim] = ringNow();
         if (scale >= 1) {
             EXPECT_TRUE(rim.x <= tab.x && tab.right() <= rim.right() && rim.y <= tab.y && tab.top() <= rim.top())
                 << "at " << scale;
