@@ -57,7 +57,6 @@ GalleryEntry::Show guided(std::vector<std::string> taps, int step) {
         viewManager->showGuide({.guideId = step});
     };
 }
-const GalleryOptions GUIDE_IN_FRONT{.front = "play_guide.guide_view"};
 
 const GalleryEntry grid{FUND_VIEW, opened({})};
 const GalleryEntry guideItem{FUND_VIEW, "guide_item", guided({}, 4), GUIDE_IN_FRONT};

@@ -18,6 +18,9 @@ struct GalleryOptions {
     double settleTime = 1;
 };
 
+/// For a screen under the step guide, whose overlay covers the rest on purpose.
+inline const GalleryOptions GUIDE_IN_FRONT{.front = "play_guide.guide_view"};
+
 /// One picture of the gallery, and one case of the sweep that checks every screen. A feature defines its entries in
 /// tests/gallery/FEATURE.cpp. `show` gets a game whose client has not started yet: it seeds the server with believable
 /// data (long names, large numbers), starts the client and opens the screen. It runs once for each language, so it taps

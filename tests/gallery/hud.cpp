@@ -98,7 +98,6 @@ GalleryEntry::Show showGuideStep(int id) {
         viewManager->showGuide({.guideId = id});
     };
 }
-const GalleryOptions GUIDE_IN_FRONT{.front = "play_guide.guide_view"};
 const GalleryEntry cardGuide{CATCH_FISH_UI, "guide_card", showGuideStep(1), GUIDE_IN_FRONT};
 const GalleryEntry menuGuide{CATCH_FISH_UI, "guide_menu", showGuideStep(1001), GUIDE_IN_FRONT};
 const GalleryEntry review{CATCH_FISH_UI, "review", [](Game& game) {

@@ -65,13 +65,12 @@ const GalleryEntry giftCode{SETTING_VIEW, "code", opens(SETTING_VIEW, SettingPar
 const GalleryEntry sound{SETTING_VIEW, "sound", opens(SETTING_VIEW, SettingParams{Tab::SOUND})};
 const GalleryEntry phone{SETTING_VIEW, "phone", opens(SETTING_VIEW, SettingParams{Tab::BIND_PHONE})};
 // The last step of the phone chain: the ring round the phone tab, and the arrow from the page.
-const GalleryEntry phoneGuide{SETTING_VIEW,
-                              "guide_phone",
+const GalleryEntry phoneGuide{SETTING_VIEW, "guide_phone",
                               [](Game& game) {
                                   opens(SETTING_VIEW)(game);
                                   viewManager->showGuide({.guideId = 104});
                               },
-                              {.front = "play_guide.guide_view"}};
+                              GUIDE_IN_FRONT};
 const GalleryEntry phoneBound{SETTING_VIEW, "bound", opensBound(SETTING_VIEW, SettingParams{Tab::BIND_PHONE})};
 
 }  // namespace

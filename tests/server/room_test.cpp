@@ -40,6 +40,14 @@ protected:
     server::RoomService& service() { return server->feature<server::RoomService>(); }
     server::Room& roomOf(const Guest& guest) { return *service().roomOf(guest.role->id); }
 
+    /// A guest in a room of a server that keeps its state in that file, where every hit catches and pays a card.
+    Guest& enterKeptIn(const std::string& stateFile) {
+        options.stateFile = stateFile;
+        restartServer();
+        service().rules = {.robots = 0, .spawning = false, .catchChance = 1, .cardChance = 1};
+        return enter();
+    }
+
     Guest& enter() {
         Guest& guest = guests_.emplace_back();
         const std::string name = fmt::format("guest{}", guests_.size());
@@ -204,10 +212,7 @@ TEST_F(ServerRoom, APaidBulletCatchesOnceAtItsOwnLevelAndTheGoldComesBeforeTheDr
 
 TEST_F(ServerRoom, ACardOrAPrizeWonWithAShotIsSavedBeforeItsPushLeaves) {
     const TemporaryDirectory folder;
-    options.stateFile = folder.path() + "state.json";
-    restartServer();
-    service().rules = {.robots = 0, .spawning = false, .catchChance = 1, .cardChance = 1};
-    Guest& guest = enter();
+    Guest& guest = enterKeptIn(folder.path() + "state.json");
     server::Room& room = roomOf(guest);
     BornFish rich = room.spawner().single(1, room.now() - 3);
     rich.goldDrop = 100;
@@ -240,10 +245,7 @@ TEST_F(ServerRoom, ACardOrAPrizeWonWithAShotIsSavedBeforeItsPushLeaves) {
 
 TEST_F(ServerRoom, ACatchThatABalanceCannotHoldIsNotMadeAndTheStateStaysOneTheNextStartTakes) {
     const TemporaryDirectory folder;
-    options.stateFile = folder.path() + "state.db";
-    restartServer();
-    service().rules = {.robots = 0, .spawning = false, .catchChance = 1, .cardChance = 1};
-    Guest& guest = enter();
+    Guest& guest = enterKeptIn(folder.path() + "state.db");
     server::Room& room = roomOf(guest);
     const auto fish = [&](int goldDrop) {
         BornFish born = room.spawner().single(1, room.now() - 3);
